@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and its tests need.
+# Idempotent: packages already present are not fetched again.
+set -euo pipefail
+
+paquets=(
+  # build
+  build-essential cmake ninja-build pkg-config python3 clang-format
+  libgtk-4-dev libwebkitgtk-6.0-dev nlohmann-json3-dev libbrotli-dev libgtest-dev
+  # running the real window in tests, and media playback of the intro video
+  xvfb xauth openbox dbus dbus-x11 webkit2gtk-driver xdotool
+  gstreamer1.0-plugins-good gstreamer1.0-libav
+  # browser tests and file-format checks
+  chromium unzip zip
+  # assets made by our own scripts
+  ffmpeg
+)
+
+manquants=()
+for p in "${paquets[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+done
+
+if [ ${#manquants[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo_si_besoin=()
+if [ "$(id -u)" -ne 0 ]; then sudo_si_besoin=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_si_besoin[@]}" apt-get update -q
+"${sudo_si_besoin[@]}" apt-get install -y -q --no-install-recommends "${manquants[@]}"
