@@ -146,7 +146,11 @@ export interface OptionsLangue {
   readonly document?: () => Document | null | undefined;
   /** Resolves once the page has drawn a frame. */
   readonly attendreImage?: () => Promise<void>;
+  /** The reference dictionary (the built-in French one unless a test gives its own). */
+  readonly francais?: DictionnaireFrancais;
 }
+
+export type DictionnaireFrancais = Dictionnaire & { readonly mois: readonly string[] };
 
 export interface Traduire {
   (cle: 'mois'): readonly string[];
@@ -157,13 +161,14 @@ export function creerServiceLangue(options: OptionsLangue) {
   const stockage = options.stockage ?? (() => globalThis.localStorage);
   const documentPage = options.document ?? (() => globalThis.document);
   const attendreImage = options.attendreImage ?? attendreImageParDefaut;
+  const francais: DictionnaireFrancais = options.francais ?? dictionnaireFr;
 
   const table: Partial<Record<CodeLangue, EntreeLangue>> = {};
   for (const [code, nom, nomFr, pays] of LANGUES) {
     if (code !== 'fr' && !options.chargeurs[code]) continue;
     const entree: EntreeLangue =
       code === 'fr'
-        ? { nom, nomFr, pays, dict: dictionnaireFr, auto: false }
+        ? { nom, nomFr, pays, dict: francais, auto: false }
         : { nom, nomFr, pays, dict: null, auto: true };
     table[code] = code === 'ar' ? { ...entree, rtl: true } : entree;
   }
@@ -182,8 +187,7 @@ export function creerServiceLangue(options: OptionsLangue) {
     domaine: marqueProduit.domaine,
     ...valeurs,
   });
-  const dictAffiche = (): Dictionnaire =>
-    forceFr ? dictionnaireFr : (table[courante]?.dict ?? dictionnaireFr);
+  const dictAffiche = (): Dictionnaire => (forceFr ? francais : (table[courante]?.dict ?? francais));
 
   function notifier(code: string): void {
     revision++;
@@ -200,8 +204,8 @@ export function creerServiceLangue(options: OptionsLangue) {
   function resoudre(cle: string): { valeur: unknown; fr: boolean } | undefined {
     const dict = dictAffiche();
     const trouvee = chercher(dict, cle);
-    if (trouvee !== undefined) return { valeur: trouvee, fr: dict === dictionnaireFr };
-    const francaise = chercher(dictionnaireFr, cle);
+    if (trouvee !== undefined) return { valeur: trouvee, fr: dict === francais };
+    const francaise = chercher(francais, cle);
     return francaise === undefined ? undefined : { valeur: francaise, fr: true };
   }
 
@@ -218,13 +222,13 @@ export function creerServiceLangue(options: OptionsLangue) {
   }
 
   function traduireFr(cle: string, valeurs?: ValeursTexte): string {
-    return remplir({ valeur: chercher(dictionnaireFr, cle) ?? cle, fr: true }, valeurs) as string;
+    return remplir({ valeur: chercher(francais, cle) ?? cle, fr: true }, valeurs) as string;
   }
 
   function traduireRegime(regime: string | null | undefined, cle: string, valeurs?: ValeursTexte): string {
     if (regime && regime !== 'regime-general') {
       const longue = `${cle}_${regime}`;
-      if (chercher(dictAffiche(), longue) !== undefined || chercher(dictionnaireFr, longue) !== undefined) {
+      if (chercher(dictAffiche(), longue) !== undefined || chercher(francais, longue) !== undefined) {
         return traduire(longue, valeurs);
       }
     }
@@ -240,8 +244,8 @@ export function creerServiceLangue(options: OptionsLangue) {
   }
 
   function nomsMois(): readonly string[] {
-    const mois = (forceFr ? dictionnaireFr : table[courante]?.dict)?.mois;
-    return Array.isArray(mois) ? mois : dictionnaireFr.mois;
+    const mois = (forceFr ? francais : table[courante]?.dict)?.mois;
+    return Array.isArray(mois) ? mois : francais.mois;
   }
 
   function localeLangue(): string {
