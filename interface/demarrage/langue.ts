@@ -108,10 +108,15 @@ export function interpoler(texte: string, valeurs: ValeursTexte | null | undefin
 /** Walks a dotted key; undefined when a component is missing or null. */
 function chercher(racine: unknown, cle: string): unknown {
   let noeud: unknown = racine;
-  for (const composant of cle.split('.')) {
+  let debut = 0;
+  while (debut <= cle.length) {
+    const point = cle.indexOf('.', debut);
+    const fin = point === -1 ? cle.length : point;
+    const composant = debut === 0 && fin === cle.length ? cle : cle.slice(debut, fin);
     if (typeof noeud !== 'object' || noeud === null || !Object.hasOwn(noeud, composant)) return undefined;
     noeud = (noeud as Record<string, unknown>)[composant];
     if (noeud === undefined || noeud === null) return undefined;
+    debut = fin + 1;
   }
   return noeud;
 }
@@ -210,7 +215,8 @@ export function creerServiceLangue(options: OptionsLangue) {
   }
 
   function remplir(r: { valeur: unknown; fr: boolean }, valeurs?: ValeursTexte): unknown {
-    return typeof r.valeur === 'string' ? interpoler(r.valeur, valeursCompletes(valeurs), r.fr) : r.valeur;
+    if (typeof r.valeur !== 'string' || !r.valeur.includes('{')) return r.valeur;
+    return interpoler(r.valeur, valeursCompletes(valeurs), r.fr);
   }
 
   const traduire = ((cle: string, valeurs?: ValeursTexte) =>
