@@ -7,35 +7,11 @@ import {
   type DictionnaireFrancais,
   type OptionsLangue,
 } from './langue';
+import { dictionnaireFr } from '../langues/fr';
+import anglaisReel from '../langues/en';
 
-const MOIS_FR = [
-  'Janvier',
-  'Février',
-  'Mars',
-  'Avril',
-  'Mai',
-  'Juin',
-  'Juillet',
-  'Août',
-  'Septembre',
-  'Octobre',
-  'Novembre',
-  'Décembre',
-];
-const MOIS_EN = [
-  'January',
-  'February',
-  'March',
-  'April',
-  'May',
-  'June',
-  'July',
-  'August',
-  'September',
-  'October',
-  'November',
-  'December',
-];
+const MOIS_FR = dictionnaireFr.mois;
+const MOIS_EN = anglaisReel.mois;
 
 const francais: DictionnaireFrancais = {
   mois: MOIS_FR,

@@ -12,6 +12,7 @@ import type {
   NomEvenement,
   ObjetPontNatif,
 } from './commandes';
+import { dictionnaireFr } from '../langues/fr';
 import { traduireOu, type ValeursTexte } from './langue';
 import { nomCourtProduit } from './marqueProduit';
 
@@ -85,14 +86,14 @@ export function estLienExterne(adresse: string): boolean {
   return LIEN_EXTERNE.test(adresse);
 }
 
-// French texts of the error dialogs, used when a key is missing from every dictionary.
+// The French texts of the error dialogs, also the fallback when a translation lacks them.
 const REPLIS_ERREURS = {
-  errLien: "Impossible d'ouvrir le lien :\n{url}\n\n{err}",
-  errImportDoc: "Impossible d'enregistrer le document :\n\n{err}",
-  errOuvrirDoc: "Impossible d'ouvrir le document.\n\n{err}",
-  errOuvrirCoffre: "Impossible d'ouvrir le dossier des documents.\n\n{err}",
-  errCorbeille: "Impossible d'envoyer le fichier à la corbeille.\n\n{err}",
-  errEcriture: "Échec de l'enregistrement du fichier complet.\n\n{err}",
+  errLien: dictionnaireFr.pont.errLien,
+  errImportDoc: dictionnaireFr.pont.errImportDoc,
+  errOuvrirDoc: dictionnaireFr.pont.errOuvrirDoc,
+  errOuvrirCoffre: dictionnaireFr.pont.errOuvrirCoffre,
+  errCorbeille: dictionnaireFr.pont.errCorbeille,
+  errEcriture: dictionnaireFr.pont.errEcriture,
 } as const;
 type CleErreur = keyof typeof REPLIS_ERREURS;
 
