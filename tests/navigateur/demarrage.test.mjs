@@ -26,15 +26,22 @@ describe('start-up outside the shell', () => {
 
   it('plays the intro film through once, then leaves the page usable', async () => {
     await avecPage({}, async ({ page, capture, erreurs }) => {
-      const debut = Date.now();
       await page.waitForSelector('#lume-ouverture video.lume-video');
       assert.equal(await page.textContent('#lume-ouverture .lume-passer'), 'Passer');
+      const fin = page.evaluate(
+        () =>
+          new Promise((ok) =>
+            document
+              .querySelector('#lume-ouverture video')
+              .addEventListener('ended', (e) => ok(e.target.duration)),
+          ),
+      );
       await page.waitForFunction(() => document.querySelector('#lume-ouverture video')?.currentTime > 2);
       await capture('ouverture-en-cours');
-      await attendreFinOuverture(page);
-      const duree = Date.now() - debut;
-      // Ended with the film (5.7 s + fade), not by the 9 s safety or at once by an error.
-      assert.ok(duree > 5000 && duree < 9000, `fermée après ${duree} ms`);
+      // Closed because the film ended, not by the safety timeout or a decoding error.
+      const duree = await fin;
+      assert.ok(Math.abs(duree - 5.7) < 0.1, `durée du film : ${duree} s`);
+      await attendreFinOuverture(page, 2000);
       await capture('apres-ouverture');
       const dessous = await page.evaluate(() => {
         const boite = document.querySelector('#root main').getBoundingClientRect();
