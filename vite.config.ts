@@ -1,14 +1,14 @@
 import { defineConfig } from 'vite';
-import { resolve } from 'node:path';
+
 
 // The interface is built into static files that the native build compresses
 // and compiles into the executable; nothing is fetched at run time.
 export default defineConfig({
-  root: resolve(__dirname, 'interface'),
+  root: import.meta.dirname + '/interface',
   base: '/',
   publicDir: false,
   build: {
-    outDir: process.env.ORV_DIST ?? resolve(__dirname, 'build/interface-dist'),
+    outDir: process.env.ORV_DIST ?? import.meta.dirname + '/build/interface-dist',
     emptyOutDir: true,
     assetsInlineLimit: 0,
     modulePreload: { polyfill: false },

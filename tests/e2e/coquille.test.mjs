@@ -2,9 +2,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, existsSync, writeFileSync } from 'node:fs';
+import { readFileSync, existsSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, nouveauPersonnel, environnement, lancer, attendre } from './harnais.mjs';
+import { Pilote, nouveauPersonnel, environnement, lancer, attendre, racineDepot } from './harnais.mjs';
 
 let personnel, env, pilote;
 
@@ -164,4 +164,28 @@ test('le stockage de la page survit à un redémarrage', async () => {
   } finally {
     autre.supprimer();
   }
+});
+
+test('les pannes de démarrage se terminent avec le code 101 et un message', async () => {
+  const panne = nouveauPersonnel();
+  try {
+    const base = { ...process.env, ...panne.env, ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-panne' };
+    const contexte = await lancer({ ...base, ORV_TEST_PANNE: 'contexte' });
+    assert.equal(contexte.code, 101);
+    assert.match(contexte.sortie, /le contexte d'application généré a échoué pendant sa création/);
+    const menu = await lancer({ ...base, ORV_TEST_PANNE: 'menu' });
+    assert.equal(menu.code, 101);
+    assert.match(menu.sortie, /Failed to setup app: panne du menu/);
+  } finally {
+    panne.supprimer();
+  }
+});
+
+test('capture de la fenêtre', async () => {
+  await attendre(6500); // the intro has ended
+  const image = await pilote.capture();
+  mkdirSync(join(racineDepot, 'build/captures'), { recursive: true });
+  writeFileSync(join(racineDepot, 'build/captures/e2e-coquille.png'), image);
+  assert.ok(image.length > 1000);
+  assert.equal(await pilote.executer(`return document.getElementById('lume-ouverture') === null;`), true);
 });

@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const depot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-export const DIST = join(depot, 'build/interface-dist');
+export const DIST = process.env.ORV_DIST ?? join(depot, 'build/interface-dist');
 export const CAPTURES = join(depot, 'build/captures');
 export const CHROMIUM = '/usr/bin/chromium';
 export const DRAPEAUX_CHROMIUM = [

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test: native units, type
+# check and formatting, interface units, browser tests and the real program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/preparer.sh
+ctest --test-dir build --output-on-failure "$@"
