@@ -1,6 +1,5 @@
 import { defineConfig } from 'vite';
 
-
 // The interface is built into static files that the native build compresses
 // and compiles into the executable; nothing is fetched at run time.
 export default defineConfig({

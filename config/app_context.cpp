@@ -62,6 +62,8 @@ std::string politique_securite(const AppContext& contexte) {
   return base;
 }
 
-std::string origine(const Configuration& c) { return c.schema + "://" + c.hote; }
+std::string origine(const Configuration& c) {
+  return c.schema + "://" + c.hote;
+}
 
 }  // namespace orv::config

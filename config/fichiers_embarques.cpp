@@ -27,11 +27,11 @@ std::string type_contenu(std::string_view cle, std::string_view debut) {
     std::string_view fin, type;
   };
   static constexpr Extension kTypes[] = {
-      {".html", "text/html"},      {".js", "text/javascript"},  {".mjs", "text/javascript"},
-      {".css", "text/css"},        {".mp4", "video/mp4"},       {".png", "image/png"},
-      {".svg", "image/svg+xml"},   {".woff2", "font/woff2"},    {".woff", "font/woff"},
-      {".ttf", "font/ttf"},        {".json", "application/json"}, {".ico", "image/x-icon"},
-      {".webp", "image/webp"},     {".jpg", "image/jpeg"},      {".txt", "text/plain"},
+      {".html", "text/html"},    {".js", "text/javascript"},    {".mjs", "text/javascript"},
+      {".css", "text/css"},      {".mp4", "video/mp4"},         {".png", "image/png"},
+      {".svg", "image/svg+xml"}, {".woff2", "font/woff2"},      {".woff", "font/woff"},
+      {".ttf", "font/ttf"},      {".json", "application/json"}, {".ico", "image/x-icon"},
+      {".webp", "image/webp"},   {".jpg", "image/jpeg"},        {".txt", "text/plain"},
   };
   for (const auto& e : kTypes)
     if (cle.ends_with(e.fin)) return std::string(e.type);

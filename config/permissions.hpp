@@ -20,8 +20,8 @@ struct Autorisation {
 struct Permissions {
   std::span<const Autorisation> autorisees;
   std::string_view motif_fenetre;  // label pattern of the windows granted ("main")
-  bool pages_locales_seulement;     // only pages served by the program itself
-  std::string_view portee_1;        // the allowed path pattern of scope 1
+  bool pages_locales_seulement;    // only pages served by the program itself
+  std::string_view portee_1;       // the allowed path pattern of scope 1
 };
 
 const Permissions& permissions();
@@ -33,10 +33,12 @@ struct Appelant {
 };
 
 // Empty when allowed; the refusal text otherwise.
-Resultat<void> verifier_commande_plateforme(const Permissions& p, std::string_view commande, const Appelant& appelant);
+Resultat<void> verifier_commande_plateforme(const Permissions& p, std::string_view commande,
+                                            const Appelant& appelant);
 
 // Scope 1: `chemin` must be absolute and lie at any depth below `personnel`
 // once "." and ".." are resolved lexically.
-Resultat<void> verifier_portee_ecriture(const std::filesystem::path& chemin, const std::filesystem::path& personnel);
+Resultat<void> verifier_portee_ecriture(const std::filesystem::path& chemin,
+                                        const std::filesystem::path& personnel);
 
 }  // namespace orv::config

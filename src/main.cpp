@@ -2,7 +2,11 @@
 
 namespace {
 // Nothing but the shell's start routine: the command line is not read.
-int demarrer() { return orv::shell::run(); }
+int demarrer() {
+  return orv::shell::run();
+}
 }  // namespace
 
-int main() { return demarrer(); }
+int main() {
+  return demarrer();
+}

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
     if (!fs::exists(entree.compresse)) {
       std::vector<std::uint8_t> tampon(BrotliEncoderMaxCompressedSize(octets.size()) + 16);
       std::size_t taille = tampon.size();
-      if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, octets.size(),
-                                 octets.data(), &taille, tampon.data())) {
+      if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
+                                 octets.size(), octets.data(), &taille, tampon.data())) {
         std::cerr << "compression impossible : " << e.path() << "\n";
         return 1;
       }
@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
       ++scripts;
     }
   if (scripts == 0) cpp << "    \"\",\n";
-  cpp << "};\nconst std::size_t kNombreEmpreintesScripts = " << scripts << ";\n\n}  // namespace orv::config\n";
+  cpp << "};\nconst std::size_t kNombreEmpreintesScripts = " << scripts
+      << ";\n\n}  // namespace orv::config\n";
 
   ecrire_si_change(sortie / "table_fichiers.cpp", cpp.str());
   ecrire_si_change(sortie / "table_fichiers.S", asm_.str());

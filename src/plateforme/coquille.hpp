@@ -68,8 +68,10 @@ class Fenetre {
   // The dialogs answer later, on the main thread: true when OK/Yes was chosen;
   // the chosen paths; no value when the dialog was dismissed.
   virtual void dialogue_message(const DemandeMessage& demande, Rappel<bool> rappel) = 0;
-  virtual void dialogue_ouvrir(const DemandeOuverture& demande, Rappel<std::optional<std::vector<std::string>>> rappel) = 0;
-  virtual void dialogue_enregistrer(const DemandeEnregistrement& demande, Rappel<std::optional<std::string>> rappel) = 0;
+  virtual void dialogue_ouvrir(const DemandeOuverture& demande,
+                               Rappel<std::optional<std::vector<std::string>>> rappel) = 0;
+  virtual void dialogue_enregistrer(const DemandeEnregistrement& demande,
+                                    Rappel<std::optional<std::string>> rappel) = 0;
 };
 
 // A bridge request of the page, as the web view delivered it.
@@ -105,8 +107,8 @@ class Coquille {
   virtual ~Coquille() = default;
   virtual Fenetre* fenetre(std::string_view libelle) = 0;
   // Installs the application menu; gives the handles of the identified items.
-  virtual Resultat<ElementsMenu> installer_menu(const BarreMenu& barre,
-                                                std::function<void(std::string_view identifiant)> sur_evenement) = 0;
+  virtual Resultat<ElementsMenu> installer_menu(
+      const BarreMenu& barre, std::function<void(std::string_view identifiant)> sur_evenement) = 0;
   // Runs `action` on the main thread after `delai`.
   virtual void programmer(std::chrono::milliseconds delai, std::function<void()> action) = 0;
   virtual Systeme& systeme() = 0;
@@ -115,6 +117,7 @@ class Coquille {
 };
 
 // Builds the real shell. A failure here is fatal for the program.
-Resultat<std::unique_ptr<Coquille>> creer_coquille(const config::AppContext& contexte, Enregistrements enregistrements);
+Resultat<std::unique_ptr<Coquille>> creer_coquille(const config::AppContext& contexte,
+                                                   Enregistrements enregistrements);
 
 }  // namespace orv::plateforme

@@ -36,7 +36,8 @@ bool lire_filtres(const json& a, std::vector<plateforme::FiltreFichiers>& filtre
   }
   for (const auto& f : *it) {
     plateforme::FiltreFichiers filtre;
-    if (!f.is_object() || !lire(f, "name", filtre.nom, erreur) || !lire(f, "extensions", filtre.extensions, erreur)) {
+    if (!f.is_object() || !lire(f, "name", filtre.nom, erreur) ||
+        !lire(f, "extensions", filtre.extensions, erreur)) {
       if (erreur.empty()) erreur = "argument filters invalide";
       return false;
     }
@@ -48,19 +49,28 @@ bool lire_filtres(const json& a, std::vector<plateforme::FiltreFichiers>& filtre
 void message(const json& a, EnvironnementPlateforme& env, Repondre repondre) {
   DemandeMessage d;
   std::string genre = "info", boutons = "Ok", erreur;
-  if (!a.contains("message") || !a["message"].is_string()) return repondre(echec("argument message manquant"));
+  if (!a.contains("message") || !a["message"].is_string())
+    return repondre(echec("argument message manquant"));
   if (!lire(a, "message", d.message, erreur) || !lire(a, "title", d.titre, erreur) ||
       !lire(a, "kind", genre, erreur) || !lire(a, "buttons", boutons, erreur) ||
       !lire(a, "okLabel", d.libelle_ok, erreur) || !lire(a, "cancelLabel", d.libelle_annuler, erreur))
     return repondre(echec(erreur));
-  if (genre == "info") d.genre = DemandeMessage::Genre::Info;
-  else if (genre == "warning") d.genre = DemandeMessage::Genre::Avertissement;
-  else if (genre == "error") d.genre = DemandeMessage::Genre::Erreur;
-  else return repondre(echec("argument kind invalide : " + genre));
-  if (boutons == "Ok") d.boutons = DemandeMessage::Boutons::Ok;
-  else if (boutons == "OkCancel") d.boutons = DemandeMessage::Boutons::OkAnnuler;
-  else if (boutons == "YesNo") d.boutons = DemandeMessage::Boutons::OuiNon;
-  else return repondre(echec("argument buttons invalide : " + boutons));
+  if (genre == "info")
+    d.genre = DemandeMessage::Genre::Info;
+  else if (genre == "warning")
+    d.genre = DemandeMessage::Genre::Avertissement;
+  else if (genre == "error")
+    d.genre = DemandeMessage::Genre::Erreur;
+  else
+    return repondre(echec("argument kind invalide : " + genre));
+  if (boutons == "Ok")
+    d.boutons = DemandeMessage::Boutons::Ok;
+  else if (boutons == "OkCancel")
+    d.boutons = DemandeMessage::Boutons::OkAnnuler;
+  else if (boutons == "YesNo")
+    d.boutons = DemandeMessage::Boutons::OuiNon;
+  else
+    return repondre(echec("argument buttons invalide : " + boutons));
   env.fenetre->dialogue_message(d, [repondre](Resultat<bool> r) {
     if (!r) return repondre(echec(r.error()));
     repondre(commandes::encoder_booleen(*r));

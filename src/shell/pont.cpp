@@ -11,8 +11,9 @@ namespace {
 
 std::optional<std::string_view> entete(const plateforme::RequetePont& r, std::string_view nom) {
   for (const auto& [n, v] : r.entetes)
-    if (n.size() == nom.size() &&
-        std::equal(n.begin(), n.end(), nom.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+    if (n.size() == nom.size() && std::equal(n.begin(), n.end(), nom.begin(), [](char a, char b) {
+          return std::tolower(a) == std::tolower(b);
+        }))
       return std::string_view(v);
   return std::nullopt;
 }
@@ -25,7 +26,9 @@ std::optional<std::uint64_t> numero(std::optional<std::string_view> texte) {
   return n;
 }
 
-bool corps_json(std::string_view type_contenu) { return type_contenu.starts_with("application/json"); }
+bool corps_json(std::string_view type_contenu) {
+  return type_contenu.starts_with("application/json");
+}
 
 }  // namespace
 
@@ -65,7 +68,8 @@ void Pont::traiter(plateforme::RequetePont& r) {
 }
 
 void Pont::traiter_plateforme(plateforme::RequetePont& r) {
-  if (auto permis = config::verifier_commande_plateforme(permissions_, r.nom, {r.libelle_fenetre, r.page_locale});
+  if (auto permis =
+          config::verifier_commande_plateforme(permissions_, r.nom, {r.libelle_fenetre, r.page_locale});
       !permis)
     return r.repondre(echec(permis.error()));
   nlohmann::json arguments = nlohmann::json::object();
@@ -77,7 +81,8 @@ void Pont::traiter_plateforme(plateforme::RequetePont& r) {
   executer_commande_plateforme(r.nom, arguments, env, r.repondre);
 }
 
-void Pont::emettre(std::string_view libelle_fenetre, std::string_view evenement, const std::string& charge_json) {
+void Pont::emettre(std::string_view libelle_fenetre, std::string_view evenement,
+                   const std::string& charge_json) {
   if (auto* f = fenetre_(libelle_fenetre)) f->evaluer_script(script_emission(evenement, charge_json));
 }
 

@@ -26,7 +26,10 @@ test('la page porte le titre du produit et la politique de sécurité', async ()
     const r = await fetch('/index.html');
     return { csp: r.headers.get('content-security-policy'), type: r.headers.get('content-type') };`);
   assert.match(csp.type, /^text\/html/);
-  assert.match(csp.csp, /^default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'( 'sha256-[A-Za-z0-9+/]{43}=')+; connect-src 'self'; object-src 'none'; base-uri 'self'$/);
+  assert.match(
+    csp.csp,
+    /^default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'( 'sha256-[A-Za-z0-9+/]{43}=')+; connect-src 'self'; object-src 'none'; base-uri 'self'$/,
+  );
 });
 
 test('un script venu d’ailleurs et une connexion à un serveur sont refusés', async () => {
@@ -85,7 +88,10 @@ test('écriture brute et ordre des commandes envoyées sans attendre', async () 
   );
   assert.equal(r.length, 60);
   assert.equal(readFileSync(cible, 'utf8'), 'écriture 59');
-  assert.deepEqual(r, [...r].sort((a, b) => a - b));
+  assert.deepEqual(
+    r,
+    [...r].sort((a, b) => a - b),
+  );
 });
 
 test('écriture d’un fichier texte sous le dossier personnel seulement', async () => {
@@ -104,13 +110,30 @@ test('écriture d’un fichier texte sous le dossier personnel seulement', async
 });
 
 test('un choix du menu arrive à la page comme événement', async () => {
-  await pilote.executer(`window.__menu = []; for (const e of ['app:apropos', 'app:annuler']) window.addEventListener(e, () => window.__menu.push(e));`);
+  await pilote.executer(
+    `window.__menu = []; for (const e of ['app:apropos', 'app:annuler']) window.addEventListener(e, () => window.__menu.push(e));`,
+  );
   const gdbus = (methode, ...args) =>
-    execFileSync('gdbus', ['call', '--session', '--dest', 'fr.orv-lumesse.desktop', '--object-path', '/fr/orv_lumesse/desktop', '--method', methode, ...args], { env, encoding: 'utf8' });
+    execFileSync(
+      'gdbus',
+      [
+        'call',
+        '--session',
+        '--dest',
+        'fr.orv-lumesse.desktop',
+        '--object-path',
+        '/fr/orv_lumesse/desktop',
+        '--method',
+        methode,
+        ...args,
+      ],
+      { env, encoding: 'utf8' },
+    );
   gdbus('org.gtk.Actions.Activate', 'aide-apropos', '[]', '{}');
   const etats = gdbus('org.gtk.Actions.DescribeAll');
   // The three editing items start disabled; an activation of one is refused.
-  for (const id of ['edition-annuler', 'edition-retablir', 'edition-recuperer']) assert.match(etats, new RegExp(`'${id}': \\(false,`));
+  for (const id of ['edition-annuler', 'edition-retablir', 'edition-recuperer'])
+    assert.match(etats, new RegExp(`'${id}': \\(false,`));
   assert.match(etats, /'recharger': \(true,/);
   gdbus('org.gtk.Actions.Activate', 'edition-annuler', '[]', '{}');
   await attendre(300);
@@ -118,11 +141,18 @@ test('un choix du menu arrive à la page comme événement', async () => {
   // The menu-state command switches them on together.
   await pilote.executerAsync(`await window.__ORV_NATIF__.invoquer('menu_dossier_ouvert', { ouvert: true });`);
   assert.match(gdbus('org.gtk.Actions.DescribeAll'), /'edition-recuperer': \(true,/);
-  await pilote.executerAsync(`await window.__ORV_NATIF__.invoquer('menu_dossier_ouvert', { ouvert: false });`);
+  await pilote.executerAsync(
+    `await window.__ORV_NATIF__.invoquer('menu_dossier_ouvert', { ouvert: false });`,
+  );
 });
 
 test('une seconde instance passe la main et se termine avec le code 0', async () => {
-  const wid = execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--name', '^ORV Lumesse$'], { env, encoding: 'utf8' }).trim().split('\n')[0];
+  const wid = execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--name', '^ORV Lumesse$'], {
+    env,
+    encoding: 'utf8',
+  })
+    .trim()
+    .split('\n')[0];
   execFileSync('xdotool', ['windowminimize', '--sync', wid], { env });
   const etat = () => execFileSync('xprop', ['-id', wid, '_NET_WM_STATE'], { env, encoding: 'utf8' });
   assert.match(etat(), /_NET_WM_STATE_HIDDEN/);
@@ -134,8 +164,16 @@ test('une seconde instance passe la main et se termine avec le code 0', async ()
 });
 
 test('la fenêtre est maximisée, avec son icône, et jamais plus petite que 1024 × 640', async () => {
-  const wid = execFileSync('xdotool', ['search', '--onlyvisible', '--name', '^ORV Lumesse$'], { env, encoding: 'utf8' }).trim().split('\n')[0];
-  const proprietes = execFileSync('xprop', ['-id', wid, '_NET_WM_STATE', 'WM_NORMAL_HINTS', '_NET_WM_ICON'], { env, encoding: 'utf8' });
+  const wid = execFileSync('xdotool', ['search', '--onlyvisible', '--name', '^ORV Lumesse$'], {
+    env,
+    encoding: 'utf8',
+  })
+    .trim()
+    .split('\n')[0];
+  const proprietes = execFileSync('xprop', ['-id', wid, '_NET_WM_STATE', 'WM_NORMAL_HINTS', '_NET_WM_ICON'], {
+    env,
+    encoding: 'utf8',
+  });
   assert.match(proprietes, /_NET_WM_STATE_MAXIMIZED_VERT/);
   assert.match(proprietes, /program specified minimum size: 1024 by 6\d\d/);
   assert.match(proprietes, /Icon \(32 x 32\)/);
@@ -149,12 +187,18 @@ test('le stockage de la page survit à un redémarrage', async () => {
     const sortie = join(autre.home, 'lu.txt');
     const ecrire = join(autre.home, 'ecrire.js');
     const lire = join(autre.home, 'lire.js');
-    writeFileSync(ecrire, `localStorage.setItem('orv:essai', 'gardé ' + location.origin);
-      window.__ORV_NATIF__.invoquer('plugin:window|destroy', {});`);
-    writeFileSync(lire, `window.__ORV_NATIF__.invoquerBrut('ecrire_fichier',
+    writeFileSync(
+      ecrire,
+      `localStorage.setItem('orv:essai', 'gardé ' + location.origin);
+      window.__ORV_NATIF__.invoquer('plugin:window|destroy', {});`,
+    );
+    writeFileSync(
+      lire,
+      `window.__ORV_NATIF__.invoquerBrut('ecrire_fichier',
         new TextEncoder().encode(String(localStorage.getItem('orv:essai'))),
         { 'x-orv-chemin': encodeURIComponent(${JSON.stringify(sortie)}) })
-      .finally(() => window.__ORV_NATIF__.invoquer('plugin:window|destroy', {}));`);
+      .finally(() => window.__ORV_NATIF__.invoquer('plugin:window|destroy', {}));`,
+    );
     const env2 = { ...process.env, ...autre.env, ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-stockage' };
     const premier = await lancer({ ...env2, ORV_TEST_SCRIPT: ecrire });
     assert.equal(premier.code, 0, premier.sortie);

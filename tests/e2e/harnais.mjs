@@ -53,7 +53,10 @@ export class Pilote {
 
   static async demarrer(env) {
     const port = await portLibre();
-    const processus = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    const processus = spawn('WebKitWebDriver', [`--port=${port}`], {
+      env,
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
     processus.journal = '';
     processus.stdout.on('data', (d) => (processus.journal += d));
     processus.stderr.on('data', (d) => (processus.journal += d));
@@ -97,7 +100,9 @@ export class Pilote {
     const fin = Date.now() + delai;
     for (;;) {
       try {
-        const pret = await this.executer("return document.readyState === 'complete' && !!window.__ORV_NATIF__;");
+        const pret = await this.executer(
+          "return document.readyState === 'complete' && !!window.__ORV_NATIF__;",
+        );
         if (pret) return;
       } catch {
         // The page may be loading.
@@ -116,10 +121,12 @@ export class Pilote {
     const enveloppe = `const fini = arguments[arguments.length - 1];
       Promise.resolve().then(() => (async function () { ${script} }).apply(null, Array.from(arguments).slice(0, -1)))
         .then((v) => fini({ ok: true, v }), (e) => fini({ ok: false, e: String((e && e.message) || e) }));`;
-    return this.requete('POST', `/session/${this.session}/execute/async`, { script: enveloppe, args }).then((r) => {
-      if (!r || !r.ok) throw new Error(r ? r.e : 'pas de résultat');
-      return r.v;
-    });
+    return this.requete('POST', `/session/${this.session}/execute/async`, { script: enveloppe, args }).then(
+      (r) => {
+        if (!r || !r.ok) throw new Error(r ? r.e : 'pas de résultat');
+        return r.v;
+      },
+    );
   }
 
   titre() {

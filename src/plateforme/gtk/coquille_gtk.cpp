@@ -39,10 +39,9 @@ class CoquilleGtk : public Coquille {
     const std::string identifiant =
         identifiant_test && *identifiant_test ? identifiant_test : contexte.configuration.identifiant;
     application_.reset(gtk_application_new(identifiant.c_str(), G_APPLICATION_DEFAULT_FLAGS));
-    g_signal_connect(application_.get(), "activate", ORV_RAPPEL(+[](GApplication*, gpointer self) {
-                       static_cast<CoquilleGtk*>(self)->activer();
-                     }),
-                     this);
+    g_signal_connect(
+        application_.get(), "activate",
+        ORV_RAPPEL(+[](GApplication*, gpointer self) { static_cast<CoquilleGtk*>(self)->activer(); }), this);
   }
 
   ~CoquilleGtk() override { principale_.reset(); }
@@ -87,11 +86,11 @@ class CoquilleGtk : public Coquille {
     demarre_ = true;
     preparer_vue_web();
     const auto& c = contexte_.configuration.fenetres.front();
-    principale_ = std::make_unique<FenetreGtk>(
-        application_.get(), c, contexte_.icone_rgba,
-        ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(), automatisation_,
-                      config::origine(contexte_.configuration)},
-        enregistrements_);
+    principale_ =
+        std::make_unique<FenetreGtk>(application_.get(), c, contexte_.icone_rgba,
+                                     ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(),
+                                                   automatisation_, config::origine(contexte_.configuration)},
+                                     enregistrements_);
     executer_script_de_test();
     principale_->charger(config::origine(contexte_.configuration) + "/" + c.page);
     if (auto r = enregistrements_.preparer(); !r) {
@@ -111,12 +110,14 @@ class CoquilleGtk : public Coquille {
     if (!g_file_get_contents(fichier, &contenu, nullptr, nullptr)) return;
     script_de_test_ = contenu;
     g_free(contenu);
-    g_signal_connect(principale_->vue(), "load-changed", ORV_RAPPEL(+[](WebKitWebView* v, WebKitLoadEvent e, gpointer self) {
+    g_signal_connect(principale_->vue(), "load-changed",
+                     ORV_RAPPEL(+[](WebKitWebView* v, WebKitLoadEvent e, gpointer self) {
                        auto* c = static_cast<CoquilleGtk*>(self);
                        if (e != WEBKIT_LOAD_FINISHED || c->script_de_test_.empty()) return;
                        std::string script = std::move(c->script_de_test_);
                        c->script_de_test_.clear();
-                       webkit_web_view_evaluate_javascript(v, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+                       webkit_web_view_evaluate_javascript(v, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                                           nullptr, nullptr);
                      }),
                      this);
   }
@@ -135,8 +136,9 @@ class CoquilleGtk : public Coquille {
 
     contenu_.reset(webkit_user_content_manager_new());
     const std::string script = shell::script_pont(contexte_.configuration.chemin_pont);
-    WebKitUserScript* s = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    WebKitUserScript* s =
+        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(contenu_.get(), s);
     webkit_user_script_unref(s);
 
@@ -151,12 +153,13 @@ class CoquilleGtk : public Coquille {
                          webkit_application_info_set_version(info, 0, 16, 0);
                          webkit_automation_session_set_application_info(session, info);
                          webkit_application_info_unref(info);
-                         g_signal_connect(session, "create-web-view",
-                                          ORV_RAPPEL(+[](WebKitAutomationSession*, gpointer self) -> WebKitWebView* {
-                                            auto* c = static_cast<CoquilleGtk*>(self);
-                                            return c->principale_ ? c->principale_->vue() : nullptr;
-                                          }),
-                                          c);
+                         g_signal_connect(
+                             session, "create-web-view",
+                             ORV_RAPPEL(+[](WebKitAutomationSession*, gpointer self) -> WebKitWebView* {
+                               auto* c = static_cast<CoquilleGtk*>(self);
+                               return c->principale_ ? c->principale_->vue() : nullptr;
+                             }),
+                             c);
                        }),
                        this);
     }
@@ -202,7 +205,8 @@ class CoquilleGtk : public Coquille {
 }  // namespace
 }  // namespace gtk
 
-Resultat<std::unique_ptr<Coquille>> creer_coquille(const config::AppContext& contexte, Enregistrements enregistrements) {
+Resultat<std::unique_ptr<Coquille>> creer_coquille(const config::AppContext& contexte,
+                                                   Enregistrements enregistrements) {
   if (!g_application_id_is_valid(contexte.configuration.identifiant.c_str()))
     return echec("identifiant d'application invalide : " + contexte.configuration.identifiant);
   return std::make_unique<gtk::CoquilleGtk>(contexte, std::move(enregistrements));

@@ -61,10 +61,13 @@ void montrer_message(GtkWindow* parent, const DemandeMessage& d, Rappel<bool> ra
                         : d.genre == DemandeMessage::Genre::Avertissement ? GTK_MESSAGE_WARNING
                         : d.boutons == DemandeMessage::Boutons::Ok        ? GTK_MESSAGE_INFO
                                                                           : GTK_MESSAGE_QUESTION;
-  GtkWidget* dialogue = gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                               type, GTK_BUTTONS_NONE, "%s", d.message.c_str());
+  GtkWidget* dialogue =
+      gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
+                             GTK_BUTTONS_NONE, "%s", d.message.c_str());
   if (!d.titre.empty()) gtk_window_set_title(GTK_WINDOW(dialogue), d.titre.c_str());
-  auto libelle = [](const std::string& choisi, const char* defaut) { return choisi.empty() ? defaut : choisi.c_str(); };
+  auto libelle = [](const std::string& choisi, const char* defaut) {
+    return choisi.empty() ? defaut : choisi.c_str();
+  };
   switch (d.boutons) {
     case DemandeMessage::Boutons::Ok:
       gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "OK"), GTK_RESPONSE_OK);
@@ -78,8 +81,9 @@ void montrer_message(GtkWindow* parent, const DemandeMessage& d, Rappel<bool> ra
       gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "Oui"), GTK_RESPONSE_YES);
       break;
   }
-  gtk_dialog_set_default_response(GTK_DIALOG(dialogue),
-                                  d.boutons == DemandeMessage::Boutons::OuiNon ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
+  gtk_dialog_set_default_response(GTK_DIALOG(dialogue), d.boutons == DemandeMessage::Boutons::OuiNon
+                                                            ? GTK_RESPONSE_YES
+                                                            : GTK_RESPONSE_OK);
   auto* attente = new Attente<bool>{std::move(rappel)};
   g_signal_connect(dialogue, "response", ORV_RAPPEL(+[](GtkDialog* dlg, int reponse, gpointer p) {
                      std::unique_ptr<Attente<bool>> a(static_cast<Attente<bool>*>(p));
@@ -92,9 +96,9 @@ void montrer_message(GtkWindow* parent, const DemandeMessage& d, Rappel<bool> ra
 
 void montrer_ouverture(GtkWindow* parent, const DemandeOuverture& d,
                        Rappel<std::optional<std::vector<std::string>>> rappel) {
-  GtkFileChooserNative* choix =
-      nouveau_choix(parent, d.titre, d.dossier ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN,
-                    "_Ouvrir");
+  GtkFileChooserNative* choix = nouveau_choix(
+      parent, d.titre, d.dossier ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN,
+      "_Ouvrir");
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(choix), TRUE);
   gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(choix), d.plusieurs);
   ajouter_filtres(GTK_FILE_CHOOSER(choix), d.filtres);

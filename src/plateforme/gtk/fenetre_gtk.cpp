@@ -1,8 +1,8 @@
 #include "plateforme/gtk/fenetre_gtk.hpp"
 
-#include <gdk/x11/gdkx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <gdk/x11/gdkx.h>
 
 #include <vector>
 
@@ -39,12 +39,14 @@ bool adresse_permise(const char* uri, const std::string& origine) {
 }  // namespace
 
 FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationFenetre& c,
-                       std::span<const std::uint8_t> icone_rgba, const ParametresVue& p, Enregistrements& rappels)
+                       std::span<const std::uint8_t> icone_rgba, const ParametresVue& p,
+                       Enregistrements& rappels)
     : icone_(icone_rgba), origine_(p.origine), rappels_(rappels) {
   fenetre_ = GTK_WINDOW(gtk_application_window_new(application));
   gtk_window_set_title(fenetre_, c.titre.c_str());
   gtk_window_set_default_size(fenetre_, static_cast<int>(c.largeur), static_cast<int>(c.hauteur));
-  gtk_widget_set_size_request(GTK_WIDGET(fenetre_), static_cast<int>(c.largeur_min), static_cast<int>(c.hauteur_min));
+  gtk_widget_set_size_request(GTK_WIDGET(fenetre_), static_cast<int>(c.largeur_min),
+                              static_cast<int>(c.hauteur_min));
   gtk_window_set_resizable(fenetre_, c.redimensionnable);
   gtk_window_set_decorated(fenetre_, c.decorations);
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(fenetre_), TRUE);
@@ -52,10 +54,12 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
   Objet<WebKitSettings> reglages(webkit_settings_new());
   webkit_settings_set_enable_javascript(reglages.get(), TRUE);
   webkit_settings_set_javascript_can_access_clipboard(reglages.get(), TRUE);
-  if (g_getenv("ORV_TEST_CONSOLE")) webkit_settings_set_enable_write_console_messages_to_stdout(reglages.get(), TRUE);
-  vue_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", p.contexte_web, "network-session",
-                                      p.session, "user-content-manager", p.contenu, "settings", reglages.get(),
-                                      "is-controlled-by-automation", gboolean(p.automatisation), nullptr));
+  if (g_getenv("ORV_TEST_CONSOLE"))
+    webkit_settings_set_enable_write_console_messages_to_stdout(reglages.get(), TRUE);
+  vue_ =
+      WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", p.contexte_web, "network-session",
+                                   p.session, "user-content-manager", p.contenu, "settings", reglages.get(),
+                                   "is-controlled-by-automation", gboolean(p.automatisation), nullptr));
   gtk_window_set_child(fenetre_, GTK_WIDGET(vue_));
 
   g_signal_connect(fenetre_, "close-request", ORV_RAPPEL(+[](GtkWindow*, gpointer self) -> gboolean {
@@ -103,8 +107,8 @@ void FenetreGtk::installer_politique_navigation() {
   // The window only ever shows the program's own pages; links elsewhere are
   // handed to the system by the page through the link command.
   g_signal_connect(vue_, "decide-policy",
-                   ORV_RAPPEL(+[](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                  gpointer self) -> gboolean {
+                   ORV_RAPPEL(+[](WebKitWebView*, WebKitPolicyDecision* decision,
+                                  WebKitPolicyDecisionType type, gpointer self) -> gboolean {
                      auto* f = static_cast<FenetreGtk*>(self);
                      if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
                        webkit_policy_decision_ignore(decision);
@@ -113,7 +117,8 @@ void FenetreGtk::installer_politique_navigation() {
                      if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
                        auto* action = webkit_navigation_policy_decision_get_navigation_action(
                            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-                       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+                       const char* uri =
+                           webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
                        if (!adresse_permise(uri, f->origine_)) {
                          webkit_policy_decision_ignore(decision);
                          return TRUE;
@@ -129,10 +134,10 @@ void FenetreGtk::installer_politique_navigation() {
                      return FALSE;
                    }),
                    this);
-  g_signal_connect(vue_, "create", ORV_RAPPEL(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
-                     return nullptr;
-                   }),
-                   nullptr);
+  g_signal_connect(
+      vue_, "create",
+      ORV_RAPPEL(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* { return nullptr; }),
+      nullptr);
 }
 
 void FenetreGtk::installer_depot() {
@@ -148,13 +153,15 @@ void FenetreGtk::installer_depot() {
     decltype(signaler) s;
   };
   auto* d = new Donnees{this, signaler};
-  g_signal_connect_data(cible, "enter", ORV_RAPPEL(+[](GtkDropTarget* t, double, double, gpointer p) -> GdkDragAction {
-                          auto* d = static_cast<Donnees*>(p);
-                          d->s(d->f, "enter", gtk_drop_target_get_value(t));
-                          return GDK_ACTION_COPY;
-                        }),
-                        d, +[](gpointer p, GClosure*) { delete static_cast<Donnees*>(p); }, GConnectFlags(0));
-  g_signal_connect(cible, "motion", ORV_RAPPEL(+[](GtkDropTarget* t, double, double, gpointer p) -> GdkDragAction {
+  g_signal_connect_data(
+      cible, "enter", ORV_RAPPEL(+[](GtkDropTarget* t, double, double, gpointer p) -> GdkDragAction {
+        auto* d = static_cast<Donnees*>(p);
+        d->s(d->f, "enter", gtk_drop_target_get_value(t));
+        return GDK_ACTION_COPY;
+      }),
+      d, +[](gpointer p, GClosure*) { delete static_cast<Donnees*>(p); }, GConnectFlags(0));
+  g_signal_connect(cible, "motion",
+                   ORV_RAPPEL(+[](GtkDropTarget* t, double, double, gpointer p) -> GdkDragAction {
                      auto* d = static_cast<Donnees*>(p);
                      // The pointer moves often; the page needs a few updates, not every one.
                      gint64 maintenant = g_get_monotonic_time();
@@ -170,13 +177,14 @@ void FenetreGtk::installer_depot() {
                      d->s(d->f, "leave", nullptr);
                    }),
                    d);
-  g_signal_connect(cible, "drop",
-                   ORV_RAPPEL(+[](GtkDropTarget*, const GValue* valeur, double, double, gpointer p) -> gboolean {
-                     auto* d = static_cast<Donnees*>(p);
-                     d->s(d->f, "drop", valeur);
-                     return TRUE;
-                   }),
-                   d);
+  g_signal_connect(
+      cible, "drop",
+      ORV_RAPPEL(+[](GtkDropTarget*, const GValue* valeur, double, double, gpointer p) -> gboolean {
+        auto* d = static_cast<Donnees*>(p);
+        d->s(d->f, "drop", valeur);
+        return TRUE;
+      }),
+      d);
   gtk_widget_add_controller(GTK_WIDGET(fenetre_), GTK_EVENT_CONTROLLER(cible));
 }
 
@@ -220,17 +228,18 @@ void FenetreGtk::installer_icone() {
                                          static_cast<unsigned long>(px[0]) << 16 |
                                          static_cast<unsigned long>(px[1]) << 8 | px[2]);
                      }
-                     XChangeProperty(affichage, GDK_SURFACE_XID(surface), XInternAtom(affichage, "_NET_WM_ICON", False),
-                                     XA_CARDINAL, 32, PropModeReplace,
-                                     reinterpret_cast<unsigned char*>(donnees.data()), static_cast<int>(donnees.size()));
+                     XChangeProperty(affichage, GDK_SURFACE_XID(surface),
+                                     XInternAtom(affichage, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                                     PropModeReplace, reinterpret_cast<unsigned char*>(donnees.data()),
+                                     static_cast<int>(donnees.size()));
                    }),
                    this);
 }
 
 void FenetreGtk::evaluer_script(const std::string& script) {
   if (!vue_) return;
-  webkit_web_view_evaluate_javascript(vue_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
-                                      nullptr, nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(vue_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                      nullptr, nullptr, nullptr, nullptr);
 }
 
 Resultat<void> FenetreGtk::sortir_de_la_reduction() {
@@ -255,11 +264,13 @@ Resultat<void> FenetreGtk::prendre_le_focus() {
 Resultat<void> FenetreGtk::detruire() {
   if (!fenetre_) return echec("fenêtre détruite");
   // Later, on the main loop: the reply to this very command must go out first.
-  g_idle_add(+[](gpointer w) -> gboolean {
-    gtk_window_destroy(GTK_WINDOW(w));
-    g_object_unref(w);
-    return G_SOURCE_REMOVE;
-  }, g_object_ref(fenetre_));
+  g_idle_add(
+      +[](gpointer w) -> gboolean {
+        gtk_window_destroy(GTK_WINDOW(w));
+        g_object_unref(w);
+        return G_SOURCE_REMOVE;
+      },
+      g_object_ref(fenetre_));
   return {};
 }
 
@@ -269,8 +280,11 @@ Resultat<void> FenetreGtk::regler_zoom(double facteur) {
   return {};
 }
 
-void FenetreGtk::dialogue_message(const DemandeMessage& d, Rappel<bool> r) { montrer_message(fenetre_, d, std::move(r)); }
-void FenetreGtk::dialogue_ouvrir(const DemandeOuverture& d, Rappel<std::optional<std::vector<std::string>>> r) {
+void FenetreGtk::dialogue_message(const DemandeMessage& d, Rappel<bool> r) {
+  montrer_message(fenetre_, d, std::move(r));
+}
+void FenetreGtk::dialogue_ouvrir(const DemandeOuverture& d,
+                                 Rappel<std::optional<std::vector<std::string>>> r) {
   montrer_ouverture(fenetre_, d, std::move(r));
 }
 void FenetreGtk::dialogue_enregistrer(const DemandeEnregistrement& d, Rappel<std::optional<std::string>> r) {

@@ -37,8 +37,10 @@ class FenetreGtk : public Fenetre {
   Resultat<void> detruire() override;
   Resultat<void> regler_zoom(double facteur) override;
   void dialogue_message(const DemandeMessage& demande, Rappel<bool> rappel) override;
-  void dialogue_ouvrir(const DemandeOuverture& demande, Rappel<std::optional<std::vector<std::string>>> rappel) override;
-  void dialogue_enregistrer(const DemandeEnregistrement& demande, Rappel<std::optional<std::string>> rappel) override;
+  void dialogue_ouvrir(const DemandeOuverture& demande,
+                       Rappel<std::optional<std::vector<std::string>>> rappel) override;
+  void dialogue_enregistrer(const DemandeEnregistrement& demande,
+                            Rappel<std::optional<std::string>> rappel) override;
 
  private:
   void installer_icone();

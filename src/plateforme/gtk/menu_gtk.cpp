@@ -65,7 +65,8 @@ Resultat<ElementsMenu> installer_menu_gtk(GtkApplication* application, const Bar
       }
       const std::string nom =
           entree.genre == EntreeMenu::Genre::Identifie ? entree.identifiant : nom_action(entree.predefini);
-      if (!g_action_name_is_valid(nom.c_str())) return echec("identifiant d'élément de menu invalide : " + nom);
+      if (!g_action_name_is_valid(nom.c_str()))
+        return echec("identifiant d'élément de menu invalide : " + nom);
       if (!g_action_map_lookup_action(G_ACTION_MAP(application), nom.c_str())) {
         Objet<GSimpleAction> action(g_simple_action_new(nom.c_str(), nullptr));
         g_simple_action_set_enabled(action.get(), entree.actif);

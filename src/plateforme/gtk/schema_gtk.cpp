@@ -16,7 +16,8 @@ using Entetes = std::vector<std::pair<std::string, std::string>>;
 void repondre(WebKitURISchemeRequest* requete, guint statut, const std::string& type, std::string corps,
               const Entetes& entetes) {
   auto* tas = new std::string(std::move(corps));
-  GBytes* octets = g_bytes_new_with_free_func(tas->data(), tas->size(), +[](gpointer p) { delete static_cast<std::string*>(p); }, tas);
+  GBytes* octets = g_bytes_new_with_free_func(
+      tas->data(), tas->size(), +[](gpointer p) { delete static_cast<std::string*>(p); }, tas);
   Objet<GInputStream> flux(g_memory_input_stream_new_from_bytes(octets));
   const auto taille = static_cast<gint64>(g_bytes_get_size(octets));
   g_bytes_unref(octets);
@@ -52,7 +53,8 @@ std::string decoder_chemin(const char* chemin) {
 
 }  // namespace
 
-SchemaApplication::SchemaApplication(const config::AppContext& contexte, std::function<void(RequetePont)> repartir)
+SchemaApplication::SchemaApplication(const config::AppContext& contexte,
+                                     std::function<void(RequetePont)> repartir)
     : contexte_(contexte),
       repartir_(std::move(repartir)),
       politique_(config::politique_securite(contexte)),
@@ -62,7 +64,8 @@ void SchemaApplication::enregistrer(WebKitWebContext* contexte_web) {
   const char* schema = contexte_.configuration.schema.c_str();
   WebKitSecurityManager* securite = webkit_web_context_get_security_manager(contexte_web);
   webkit_security_manager_register_uri_scheme_as_secure(securite, schema);
-  webkit_web_context_register_uri_scheme(contexte_web, schema, &SchemaApplication::sur_requete, this, nullptr);
+  webkit_web_context_register_uri_scheme(contexte_web, schema, &SchemaApplication::sur_requete, this,
+                                         nullptr);
 }
 
 bool SchemaApplication::page_locale(WebKitURISchemeRequest* requete) const {
@@ -75,7 +78,8 @@ void SchemaApplication::sur_requete(WebKitURISchemeRequest* requete, gpointer do
   auto* self = static_cast<SchemaApplication*>(donnees);
   const std::string chemin = webkit_uri_scheme_request_get_path(requete);
   const std::string& pont = self->contexte_.configuration.chemin_pont;
-  if (chemin.starts_with(pont)) return self->servir_pont(requete, decoder_chemin(chemin.c_str() + pont.size()));
+  if (chemin.starts_with(pont))
+    return self->servir_pont(requete, decoder_chemin(chemin.c_str() + pont.size()));
   self->servir_fichier(requete, chemin.empty() || chemin == "/" ? "/index.html" : chemin);
 }
 

@@ -8,7 +8,9 @@ namespace orv::plateforme::gtk {
 
 namespace {
 
-std::string texte_gerror(const GError* e) { return e && e->message ? e->message : "erreur inconnue"; }
+std::string texte_gerror(const GError* e) {
+  return e && e->message ? e->message : "erreur inconnue";
+}
 
 Resultat<std::filesystem::path> dossier_utilisateur(GUserDirectory repertoire, const char* repli) {
   // The lookup gives nothing when the user has no user-dirs file: fall back
@@ -69,6 +71,8 @@ Resultat<void> SystemeGtk::mettre_a_la_corbeille(const std::filesystem::path& ch
   return {};
 }
 
-std::chrono::system_clock::time_point SystemeGtk::maintenant() const { return std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point SystemeGtk::maintenant() const {
+  return std::chrono::system_clock::now();
+}
 
 }  // namespace orv::plateforme::gtk
