@@ -99,7 +99,7 @@ function deplacerLiensDocuments(journal: unknown, coffre: unknown): { journal: u
   pieces.forEach((p, i) => {
     if (estObjet(p)) indexParId.set(p.id, i);
   });
-  const nouvellesLignes = lignes.map((l) => {
+  const nouvellesLignes = mapPartage(lignes, (l) => {
     if (!estObjet(l) || l.documentId == null) return l;
     const i = indexParId.get(l.documentId);
     if (i === undefined) return l;
