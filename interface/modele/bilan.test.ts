@@ -161,8 +161,9 @@ describe('calculerMois', () => {
 
   it('keeps every line when no member has a dated period', () => {
     const d = dossierFixe();
-    d.profil.foyer.adulte2.periodes = [{ de: null, a: null }];
-    d.profil.foyer.enfants[0].periodes = [{ de: null, a: null }];
+    const toujours = [{ de: null, a: null }] as unknown as typeof d.profil.foyer.adulte2.periodes;
+    d.profil.foyer.adulte2.periodes = toujours;
+    d.profil.foyer.enfants[0].periodes = toujours;
     expect(lignesDuFoyer(d, env)).toHaveLength(5);
     expect(calculerMois(d, 2025, 2, env).ressources).toBe(1338);
     const avecPeriodes = dossierFixe();

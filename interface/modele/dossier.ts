@@ -73,7 +73,7 @@ export function marquerRevision<T extends Record<string, unknown>>(
   precedent: unknown,
   nouveau: T,
   env?: Environnement,
-): T {
+): T & { dateModif?: string; revision?: number } {
   if (precedent != null) {
     try {
       if (egauxJson(normaliserDossier(precedent, env), nouveau, ['dateModif', 'revision'])) return nouveau;
@@ -89,7 +89,7 @@ export function renommerDossier<T extends Record<string, unknown>>(
   dossier: T,
   nom: unknown,
   env?: Environnement,
-): T {
+): T & { libelle: string; dateModif: string; revision: number } {
   const libelle = texte(nom).trim() || libelleParDefaut(dossier.profil);
   return { ...dossier, libelle, dateModif: instant(env).toISOString(), revision: revisionSuivante(dossier) };
 }

@@ -176,7 +176,7 @@ export function modifierFoyer<P extends Partial<Profil>>(
   profil: P,
   changement: (foyer: Foyer) => Partial<Foyer>,
   env?: Environnement,
-): P {
+): P & { foyer: Foyer; tailleFoyer: number; situationFam: string } {
   const courant: Foyer = { ...foyerVide(), ...(estObjet(profil.foyer) ? profil.foyer : {}) };
   const change: Foyer = { ...foyerVide(), ...changement(courant) };
   const enfants = mapPartage(change.enfants ?? [], (e) => {
@@ -207,7 +207,7 @@ export function modifierFoyer<P extends Partial<Profil>>(
     estObjet(profil.foyer) &&
     egauxJson(profil.foyer, nouveau)
   ) {
-    return profil;
+    return profil as P & { foyer: Foyer; tailleFoyer: number; situationFam: string };
   }
   return { ...profil, foyer: nouveau, tailleFoyer: taille, situationFam };
 }
