@@ -12,6 +12,18 @@ export const dictionnaireFr = {
     errSelecteur: "Impossible d'ouvrir le sélecteur de dossier.\n\n{err}",
     titreChoisirDossier: "Choisir l'emplacement des documents",
   },
+  cadran: {
+    motTient: 'ça tient',
+    motMargeSerree: 'ça tient, marge serrée',
+    motAbsorbent: 'vos charges absorbent presque tout',
+    motNonCouvertes: 'vos revenus ne couvrent pas vos charges fixes',
+    motSansRevenuSaisi: 'aucun revenu saisi ce mois-ci',
+    motIncomplet: "mois incomplet : un revenu n'a pas son net",
+    motEnCours: 'mois en cours',
+    resteAVivre: 'reste à vivre du mois',
+    aria: 'Reçu {recu}, à payer {apayer}, reste à vivre {reste} : {mot}',
+    mentionEnCours: 'Chiffres au {date} : les versements qui ne sont pas encore arrivés ne sont pas comptés.',
+  },
   commun: {
     enregistrer: 'Enregistrer',
     annuler: 'Annuler',

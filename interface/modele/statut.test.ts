@@ -5,10 +5,12 @@ import {
   indicateursBudget,
   melangerCouleurs,
   motStatut,
+  motsStatut,
   paletteCategories,
   statutMois,
   tauxLogement,
 } from './statut';
+import { dictionnaireFr } from '../langues/fr';
 import { envAu } from './testOutils';
 import type { FonctionTraduction } from './types';
 
@@ -59,6 +61,14 @@ describe('statutMois', () => {
     expect(motStatut(t, statutMois(10, 8))).toBe('ça tient, marge serrée');
     expect(motStatut(t, { mot: 'libre' })).toBe('libre');
     expect(motStatut(t, null)).toBe('');
+  });
+
+  it('keeps its French words equal to the dictionary section', () => {
+    for (const [cle, mot] of Object.entries(motsStatut)) {
+      expect(dictionnaireFr.cadran[cle.slice('cadran.'.length) as keyof typeof dictionnaireFr.cadran]).toBe(
+        mot,
+      );
+    }
   });
 });
 
