@@ -1,8 +1,38 @@
+// The start-up module: prepares everything the interface relies on before any screen
+// exists, then loads the intro and the main module. The language lookup, the native
+// bridge and the product identity travel in the same script; the main module imports
+// them from their own modules.
+
 import { createRoot } from 'react-dom/client';
+import { initialiserLangue } from './langue';
+import { interceptionLiens } from './interceptionLiens';
+import { produitCourant, resoudreProduit } from './marqueProduit';
 
-function AppLumesse() {
-  return <main>ORV Lumesse</main>;
-}
+// 1. Themes: the display module registers its contrast-preference listener here.
 
-const racine = document.getElementById('root');
-if (racine) createRoot(racine).render(<AppLumesse />);
+// 2. Identity: `marqueProduit` and the two names derived from it are fixed when their
+//    module is evaluated (imported above).
+
+// 3. Language: stored choice, page language and direction, dictionary load.
+initialiserLangue();
+
+// 4. Product guard: a build for an unknown product renders nothing.
+if (!resoudreProduit(produitCourant)) throw new Error('PRODUIT non résolu');
+
+// 5. Zoom: the display module applies the stored zoom and follows screen changes here.
+
+// 6. Links.
+interceptionLiens();
+
+// 7. Intro, and 8. the main module: started one after the other, neither waits.
+import('./ouverture-lumesse').then(
+  (module) => module.joueOuvertureLumesse(),
+  () => undefined,
+);
+import('./AppLumesse').then(
+  ({ AppLumesse }) => {
+    const racine = document.getElementById('root');
+    if (racine) createRoot(racine).render(<AppLumesse />);
+  },
+  () => undefined,
+);

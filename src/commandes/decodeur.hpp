@@ -1,0 +1,39 @@
+#pragma once
+// Decodes a command's arguments in the order the command declares them. The
+// first failure is kept and every later read returns an empty value, so a
+// command reads all its arguments, then checks `echec()` once.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commandes/requete.hpp"
+
+namespace orv::commandes {
+
+class Decodeur {
+ public:
+  explicit Decodeur(const Requete& requete) : requete_(requete) {}
+  explicit Decodeur(Requete&&) = delete;  // the request must outlive the decoder
+
+  std::string texte(std::string_view cle);
+  // Absent key and null both give no value.
+  std::optional<std::string> texte_optionnel(std::string_view cle);
+  bool booleen(std::string_view cle);
+  std::uint64_t compte(std::string_view cle);
+  std::vector<std::uint8_t> octets(std::string_view cle);
+
+  bool echec() const { return !erreur_.empty(); }
+  const std::string& erreur() const { return erreur_; }
+
+ private:
+  // The value under `cle`, or null after recording why there is none.
+  const nlohmann::json* valeur(std::string_view cle, bool optionnelle);
+  void refuser_type(std::string_view cle, const nlohmann::json& valeur, std::string_view attendu);
+
+  const Requete& requete_;
+  std::string erreur_;
+};
+
+}  // namespace orv::commandes

@@ -1,0 +1,50 @@
+#include "commandes/encodage.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace orv::commandes {
+
+using json = nlohmann::json;
+
+namespace {
+// Texts from the disk may hold invalid UTF-8; the reply must stay valid JSON.
+std::string vers_json(const json& v) {
+  return v.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+}  // namespace
+
+std::string encoder_rien() {
+  return "null";
+}
+std::string encoder_texte(const std::string& texte) {
+  return vers_json(texte);
+}
+std::string encoder_texte_optionnel(const std::optional<std::string>& texte) {
+  return texte ? encoder_texte(*texte) : encoder_rien();
+}
+std::string encoder_booleen(bool valeur) {
+  return valeur ? "true" : "false";
+}
+std::string encoder_compte(std::uint64_t valeur) {
+  return std::to_string(valeur);
+}
+std::string encoder_textes(const std::vector<std::string>& textes) {
+  return vers_json(textes);
+}
+
+std::string encoder_octets(std::span<const std::uint8_t> octets) {
+  std::string r;
+  r.reserve(octets.size() * 4 + 2);
+  r.push_back('[');
+  for (std::size_t i = 0; i < octets.size(); ++i) {
+    if (i) r.push_back(',');
+    unsigned v = octets[i];
+    if (v >= 100) r.push_back(static_cast<char>('0' + v / 100));
+    if (v >= 10) r.push_back(static_cast<char>('0' + v / 10 % 10));
+    r.push_back(static_cast<char>('0' + v % 10));
+  }
+  r.push_back(']');
+  return r;
+}
+
+}  // namespace orv::commandes

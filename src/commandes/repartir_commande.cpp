@@ -1,0 +1,17 @@
+#include "commandes/repartir_commande.hpp"
+
+#include <string>
+
+namespace orv::commandes {
+
+std::optional<Reponse> repartir_commande(const Requete& requete, Contexte& contexte) {
+  for (const Commande& c : table_commandes())
+    if (c.nom == requete.nom) return c.executer(requete, contexte);
+  return std::nullopt;
+}
+
+std::string texte_commande_introuvable(std::string_view nom) {
+  return "Command " + std::string(nom) + " not found";
+}
+
+}  // namespace orv::commandes

@@ -1,0 +1,141 @@
+#include "commandes/requete.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace orv::commandes {
+
+using json = nlohmann::json;
+
+namespace {
+
+std::string en_minuscules(std::string_view texte) {
+  std::string r(texte);
+  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return std::tolower(c); });
+  return r;
+}
+
+// SAX handler that builds the argument object like the standard DOM parser,
+// except that the array under the top-level key "octets" is collected as bytes.
+class LecteurArguments : public nlohmann::detail::json_sax_dom_parser<json> {
+  using Base = nlohmann::detail::json_sax_dom_parser<json>;
+
+ public:
+  LecteurArguments(json& racine, Requete& requete) : Base(racine, false), requete_(requete) {}
+
+  bool null() { return capture_ ? refuser("null") : Base::null(); }
+  bool boolean(bool v) { return capture_ ? refuser("a boolean") : Base::boolean(v); }
+  bool number_integer(json::number_integer_t v) {
+    if (!capture_) return Base::number_integer(v);
+    if (v < 0 || v > 255) return refuser("integer " + std::to_string(v));
+    octets_.push_back(static_cast<std::uint8_t>(v));
+    return true;
+  }
+  bool number_unsigned(json::number_unsigned_t v) {
+    if (!capture_) return Base::number_unsigned(v);
+    if (v > 255) return refuser("integer " + std::to_string(v));
+    octets_.push_back(static_cast<std::uint8_t>(v));
+    return true;
+  }
+  bool number_float(json::number_float_t v, const json::string_t& s) {
+    return capture_ ? refuser("floating point " + s) : Base::number_float(v, s);
+  }
+  bool string(json::string_t& v) { return capture_ ? refuser("a string") : Base::string(v); }
+  bool binary(json::binary_t& v) { return capture_ ? refuser("binary") : Base::binary(v); }
+  bool start_object(std::size_t n) {
+    if (capture_) return refuser("an object");
+    ++profondeur_;
+    return Base::start_object(n);
+  }
+  bool end_object() {
+    --profondeur_;
+    return Base::end_object();
+  }
+  bool key(json::string_t& v) {
+    cle_octets_ = profondeur_ == 1 && v == "octets";
+    return Base::key(v);
+  }
+  bool start_array(std::size_t n) {
+    if (capture_) return refuser("an array");
+    if (cle_octets_ && profondeur_ == 1) {
+      capture_ = true;
+      cle_octets_ = false;
+      octets_.clear();
+      // A placeholder keeps the key present for the decoder.
+      return Base::null();
+    }
+    cle_octets_ = false;
+    ++profondeur_;
+    return Base::start_array(n);
+  }
+  bool parse_error(std::size_t position, const std::string& jeton, const nlohmann::detail::exception& e) {
+    erreur_ = e.what();
+    return Base::parse_error(position, jeton, e);
+  }
+  const std::string& erreur() const { return erreur_; }
+
+  bool end_array() {
+    if (capture_) {
+      capture_ = false;
+      if (requete_.octets_json_erreur.empty()) requete_.octets_json = std::move(octets_);
+      return true;
+    }
+    --profondeur_;
+    return Base::end_array();
+  }
+
+ private:
+  // Keeps reading so the whole body is checked, but remembers the first fault.
+  bool refuser(const std::string& trouve) {
+    if (requete_.octets_json_erreur.empty())
+      requete_.octets_json_erreur =
+          "invalid value: " + trouve + ", expected a byte (an integer from 0 to 255)";
+    return true;
+  }
+
+  Requete& requete_;
+  std::string erreur_;
+  std::vector<std::uint8_t> octets_;
+  int profondeur_ = 0;
+  bool cle_octets_ = false;
+  bool capture_ = false;
+};
+
+}  // namespace
+
+std::optional<std::string_view> Requete::entete(std::string_view nom) const {
+  const std::string cle = en_minuscules(nom);
+  for (const auto& [n, v] : entetes)
+    if (n == cle) return std::string_view(v);
+  return std::nullopt;
+}
+
+void Requete::ajouter_entete(std::string_view nom, std::string valeur) {
+  entetes.emplace_back(en_minuscules(nom), std::move(valeur));
+}
+
+Resultat<Requete> lire_requete_json(std::string nom, std::string_view corps) {
+  Requete requete;
+  requete.nom = std::move(nom);
+  requete.corps = Requete::Corps::Json;
+  if (corps.empty()) return requete;
+  json racine;
+  LecteurArguments lecteur(racine, requete);
+  try {
+    if (!json::sax_parse(corps, &lecteur) || lecteur.is_errored()) return echec(lecteur.erreur());
+  } catch (const json::exception& e) {
+    return echec(e.what());
+  }
+  requete.arguments = std::move(racine);
+  return requete;
+}
+
+Requete requete_brute(std::string nom, std::string corps) {
+  Requete requete;
+  requete.nom = std::move(nom);
+  requete.corps = Requete::Corps::Brut;
+  requete.brut = std::move(corps);
+  return requete;
+}
+
+}  // namespace orv::commandes

@@ -1,0 +1,139 @@
+#include "plateforme/gtk/dialogues_gtk.hpp"
+
+#include <filesystem>
+
+#include "plateforme/gtk/compat.hpp"
+#include "plateforme/gtk/objets.hpp"
+
+namespace orv::plateforme::gtk {
+
+ORV_DEBUT_API_DEPRECIEE
+
+namespace {
+
+template <class T>
+struct Attente {
+  Rappel<T> rappel;
+  bool plusieurs = false;
+};
+
+void ajouter_filtres(GtkFileChooser* choix, const std::vector<FiltreFichiers>& filtres) {
+  for (const auto& f : filtres) {
+    GtkFileFilter* filtre = gtk_file_filter_new();
+    gtk_file_filter_set_name(filtre, f.nom.c_str());
+    for (const auto& e : f.extensions) gtk_file_filter_add_suffix(filtre, e.c_str());
+    gtk_file_chooser_add_filter(choix, filtre);
+    g_object_unref(filtre);
+  }
+}
+
+std::vector<std::string> fichiers_choisis(GtkFileChooser* choix) {
+  std::vector<std::string> chemins;
+  Objet<GListModel> liste(gtk_file_chooser_get_files(choix));
+  for (guint i = 0; liste && i < g_list_model_get_n_items(liste.get()); ++i) {
+    Objet<GFile> f(G_FILE(g_list_model_get_item(liste.get(), i)));
+    Texte chemin(g_file_get_path(f.get()));
+    if (chemin) chemins.emplace_back(chemin.get());
+  }
+  return chemins;
+}
+
+GtkFileChooserNative* nouveau_choix(GtkWindow* parent, const std::string& titre, GtkFileChooserAction action,
+                                    const char* accepter) {
+  return gtk_file_chooser_native_new(titre.c_str(), parent, action, accepter, "_Annuler");
+}
+
+void placer_chemin_defaut(GtkFileChooser* choix, const std::string& chemin, bool nom_aussi) {
+  if (chemin.empty()) return;
+  std::filesystem::path p(chemin);
+  std::filesystem::path dossier = nom_aussi ? p.parent_path() : p;
+  if (!dossier.empty() && std::filesystem::is_directory(dossier)) {
+    Objet<GFile> d(g_file_new_for_path(dossier.c_str()));
+    gtk_file_chooser_set_current_folder(choix, d.get(), nullptr);
+  }
+  if (nom_aussi && !p.filename().empty()) gtk_file_chooser_set_current_name(choix, p.filename().c_str());
+}
+
+}  // namespace
+
+void montrer_message(GtkWindow* parent, const DemandeMessage& d, Rappel<bool> rappel) {
+  GtkMessageType type = d.genre == DemandeMessage::Genre::Erreur          ? GTK_MESSAGE_ERROR
+                        : d.genre == DemandeMessage::Genre::Avertissement ? GTK_MESSAGE_WARNING
+                        : d.boutons == DemandeMessage::Boutons::Ok        ? GTK_MESSAGE_INFO
+                                                                          : GTK_MESSAGE_QUESTION;
+  GtkWidget* dialogue = gtk_message_dialog_new(parent, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                                               type, GTK_BUTTONS_NONE, "%s", d.message.c_str());
+  if (!d.titre.empty()) gtk_window_set_title(GTK_WINDOW(dialogue), d.titre.c_str());
+  auto libelle = [](const std::string& choisi, const char* defaut) { return choisi.empty() ? defaut : choisi.c_str(); };
+  switch (d.boutons) {
+    case DemandeMessage::Boutons::Ok:
+      gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "OK"), GTK_RESPONSE_OK);
+      break;
+    case DemandeMessage::Boutons::OkAnnuler:
+      gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_annuler, "Annuler"), GTK_RESPONSE_CANCEL);
+      gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "OK"), GTK_RESPONSE_OK);
+      break;
+    case DemandeMessage::Boutons::OuiNon:
+      gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_annuler, "Non"), GTK_RESPONSE_NO);
+      gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "Oui"), GTK_RESPONSE_YES);
+      break;
+  }
+  gtk_dialog_set_default_response(GTK_DIALOG(dialogue),
+                                  d.boutons == DemandeMessage::Boutons::OuiNon ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
+  auto* attente = new Attente<bool>{std::move(rappel)};
+  g_signal_connect(dialogue, "response", ORV_RAPPEL(+[](GtkDialog* dlg, int reponse, gpointer p) {
+                     std::unique_ptr<Attente<bool>> a(static_cast<Attente<bool>*>(p));
+                     gtk_window_destroy(GTK_WINDOW(dlg));
+                     a->rappel(reponse == GTK_RESPONSE_OK || reponse == GTK_RESPONSE_YES);
+                   }),
+                   attente);
+  gtk_window_present(GTK_WINDOW(dialogue));
+}
+
+void montrer_ouverture(GtkWindow* parent, const DemandeOuverture& d,
+                       Rappel<std::optional<std::vector<std::string>>> rappel) {
+  GtkFileChooserNative* choix =
+      nouveau_choix(parent, d.titre, d.dossier ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN,
+                    "_Ouvrir");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(choix), TRUE);
+  gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(choix), d.plusieurs);
+  ajouter_filtres(GTK_FILE_CHOOSER(choix), d.filtres);
+  placer_chemin_defaut(GTK_FILE_CHOOSER(choix), d.chemin_defaut, false);
+  using T = std::optional<std::vector<std::string>>;
+  auto* attente = new Attente<T>{std::move(rappel)};
+  g_signal_connect(choix, "response", ORV_RAPPEL(+[](GtkNativeDialog* dlg, int reponse, gpointer p) {
+                     std::unique_ptr<Attente<T>> a(static_cast<Attente<T>*>(p));
+                     T choisis;
+                     if (reponse == GTK_RESPONSE_ACCEPT) choisis = fichiers_choisis(GTK_FILE_CHOOSER(dlg));
+                     g_object_unref(dlg);
+                     a->rappel(std::move(choisis));
+                   }),
+                   attente);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(choix));
+}
+
+void montrer_enregistrement(GtkWindow* parent, const DemandeEnregistrement& d,
+                            Rappel<std::optional<std::string>> rappel) {
+  GtkFileChooserNative* choix = nouveau_choix(parent, d.titre, GTK_FILE_CHOOSER_ACTION_SAVE, "_Enregistrer");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(choix), TRUE);
+  ajouter_filtres(GTK_FILE_CHOOSER(choix), d.filtres);
+  placer_chemin_defaut(GTK_FILE_CHOOSER(choix), d.chemin_defaut, true);
+  using T = std::optional<std::string>;
+  auto* attente = new Attente<T>{std::move(rappel)};
+  g_signal_connect(choix, "response", ORV_RAPPEL(+[](GtkNativeDialog* dlg, int reponse, gpointer p) {
+                     std::unique_ptr<Attente<T>> a(static_cast<Attente<T>*>(p));
+                     T choisi;
+                     if (reponse == GTK_RESPONSE_ACCEPT) {
+                       auto chemins = fichiers_choisis(GTK_FILE_CHOOSER(dlg));
+                       if (!chemins.empty()) choisi = chemins.front();
+                     }
+                     g_object_unref(dlg);
+                     a->rappel(std::move(choisi));
+                   }),
+                   attente);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(choix));
+}
+
+ORV_FIN_API_DEPRECIEE
+
+}  // namespace orv::plateforme::gtk

@@ -1,0 +1,57 @@
+#pragma once
+#include <gtk/gtk.h>
+#include <webkit/webkit.h>
+
+#include <span>
+#include <string>
+
+#include "config/app_context.hpp"
+#include "plateforme/coquille.hpp"
+
+namespace orv::plateforme::gtk {
+
+struct ParametresVue {
+  WebKitWebContext* contexte_web;
+  WebKitNetworkSession* session;
+  WebKitUserContentManager* contenu;
+  bool automatisation;
+  std::string origine;  // pages of this origin only are shown in the window
+};
+
+// The main window holding the web view.
+class FenetreGtk : public Fenetre {
+ public:
+  FenetreGtk(GtkApplication* application, const config::ConfigurationFenetre& configuration,
+             std::span<const std::uint8_t> icone_rgba, const ParametresVue& vue, Enregistrements& rappels);
+  ~FenetreGtk() override;
+
+  GtkWindow* fenetre() const { return fenetre_; }
+  WebKitWebView* vue() const { return vue_; }
+  bool detruite() const { return fenetre_ == nullptr; }
+  void charger(const std::string& uri);
+
+  void evaluer_script(const std::string& script) override;
+  Resultat<void> sortir_de_la_reduction() override;
+  Resultat<void> montrer() override;
+  Resultat<void> prendre_le_focus() override;
+  Resultat<void> detruire() override;
+  Resultat<void> regler_zoom(double facteur) override;
+  void dialogue_message(const DemandeMessage& demande, Rappel<bool> rappel) override;
+  void dialogue_ouvrir(const DemandeOuverture& demande, Rappel<std::optional<std::vector<std::string>>> rappel) override;
+  void dialogue_enregistrer(const DemandeEnregistrement& demande, Rappel<std::optional<std::string>> rappel) override;
+
+ private:
+  void installer_icone();
+  void installer_depot();
+  void installer_raccourcis_zoom();
+  void installer_politique_navigation();
+
+  GtkWindow* fenetre_ = nullptr;
+  WebKitWebView* vue_ = nullptr;
+  std::span<const std::uint8_t> icone_;
+  std::string origine_;
+  Enregistrements& rappels_;
+  gint64 dernier_survol_ = 0;
+};
+
+}  // namespace orv::plateforme::gtk

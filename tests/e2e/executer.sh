@@ -1,0 +1,17 @@
+#!/bin/sh
+# Runs a command inside a virtual display, a private session bus and a window
+# manager (maximising needs one), as a user would have them.
+set -eu
+if [ "${ORV_DANS_AFFICHAGE:-}" != 1 ]; then
+  export ORV_DANS_AFFICHAGE=1
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- "$0" "$@"
+fi
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+i=0
+while [ $i -lt 50 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do
+  sleep 0.1
+  i=$((i + 1))
+done
+"$@"

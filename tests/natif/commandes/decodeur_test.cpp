@@ -1,0 +1,134 @@
+#include "commandes/decodeur.hpp"
+
+#include <gtest/gtest.h>
+
+#include "commandes/encodage.hpp"
+
+namespace orv::commandes {
+namespace {
+
+Requete json_(std::string_view corps, std::string nom = "essai") {
+  auto r = lire_requete_json(std::move(nom), corps);
+  EXPECT_TRUE(r) << r.error();
+  return r ? *r : Requete{};
+}
+
+TEST(Decodeur, LitLesArgumentsDansLOrdreEtIgnoreLesClesEnTrop) {
+  Requete r = json_(R"({"a":"x","b":true,"n":7,"r":null,"plus":[1,{}]})");
+  Decodeur d(r);
+  EXPECT_EQ(d.texte("a"), "x");
+  EXPECT_TRUE(d.booleen("b"));
+  EXPECT_EQ(d.compte("n"), 7u);
+  EXPECT_EQ(d.texte_optionnel("r"), std::nullopt);
+  EXPECT_EQ(d.texte_optionnel("absente"), std::nullopt);
+  EXPECT_FALSE(d.echec());
+}
+
+TEST(Decodeur, LaPremiereErreurArreteLeDecodage) {
+  Requete r = json_(R"({"b":"pas un texte manquant"})", "dossier_existe");
+  Decodeur d(r);
+  d.texte("chemin");
+  d.booleen("b");  // would fail too, but the first failure is the reply
+  ASSERT_TRUE(d.echec());
+  EXPECT_EQ(d.erreur(), "command dossier_existe missing required key chemin");
+}
+
+TEST(Decodeur, CorpsBrutPourUnArgumentNomme) {
+  Requete r = requete_brute("chemin_coffre", "abc");
+  Decodeur d(r);
+  d.texte("sousDossier");
+  EXPECT_EQ(
+      d.erreur(),
+      "command chemin_coffre expected a value for key sousDossier but the IPC call used a bytes payload");
+}
+
+struct CasType {
+  const char* libelle;
+  const char* corps;
+  char genre;  // t texte, o optionnel, b booleen, c compte, x octets
+};
+
+class DecodeurTypes : public testing::TestWithParam<CasType> {};
+
+TEST_P(DecodeurTypes, UnMauvaisTypeEstRefuseEnNommantLaCle) {
+  const auto& c = GetParam();
+  Requete r = json_(c.corps, "cmd");
+  Decodeur d(r);
+  switch (c.genre) {
+    case 't':
+      d.texte("k");
+      break;
+    case 'o':
+      d.texte_optionnel("k");
+      break;
+    case 'b':
+      d.booleen("k");
+      break;
+    case 'c':
+      d.compte("k");
+      break;
+    default:
+      d.octets("octets");
+      break;
+  }
+  ASSERT_TRUE(d.echec()) << c.libelle;
+  EXPECT_NE(d.erreur().find("cmd"), std::string::npos) << d.erreur();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DecodeurTypes,
+    testing::Values(CasType{"racine 5", R"({"k":5})", 'o'}, CasType{"texte nul", R"({"k":null})", 't'},
+                    CasType{"ouvert 1", R"({"k":1})", 'b'}, CasType{"ouvert texte", R"({"k":"true"})", 'b'},
+                    CasType{"compte -1", R"({"k":-1})", 'c'}, CasType{"compte 2.5", R"({"k":2.5})", 'c'},
+                    CasType{"compte 2.0", R"({"k":2.0})", 'c'},
+                    CasType{"octet 256", R"({"octets":[1,256]})", 'x'},
+                    CasType{"octet -1", R"({"octets":[-1]})", 'x'},
+                    CasType{"octet texte", R"({"octets":["1"]})", 'x'},
+                    CasType{"octet imbriqué", R"({"octets":[[1]]})", 'x'},
+                    CasType{"octets texte", R"({"octets":"AQI="})", 'x'}),
+    [](const auto& info) { return "cas" + std::to_string(info.index); });
+
+TEST(Decodeur, OctetsLusSansArbreJsonEtGrandsComptes) {
+  Requete r = json_(R"({"sousDossier":"a","octets":[0,16,255],"n":18446744073709551615})");
+  ASSERT_TRUE(r.octets_json);
+  EXPECT_TRUE(r.arguments["octets"].is_null());  // only a placeholder in the tree
+  Decodeur d(r);
+  EXPECT_EQ(d.octets("octets"), (std::vector<std::uint8_t>{0, 16, 255}));
+  EXPECT_EQ(d.compte("n"), 18446744073709551615u);
+  EXPECT_EQ(d.texte("sousDossier"), "a");
+  EXPECT_FALSE(d.echec());
+}
+
+TEST(Decodeur, OctetsImbriquesPlusBasNeSontPasCaptures) {
+  Requete r = json_(R"({"autre":{"octets":[1,2]},"octets":[]})");
+  EXPECT_EQ(r.arguments["autre"]["octets"].size(), 2u);
+  Decodeur d(r);
+  EXPECT_TRUE(d.octets("octets").empty());
+  EXPECT_FALSE(d.echec());
+}
+
+TEST(Requete, JsonInvalideEstUneErreurEtLesEntetesIgnorentLaCasse) {
+  EXPECT_FALSE(lire_requete_json("x", "{\"a\":"));
+  Requete r = requete_brute("ecrire_fichier", "");
+  r.ajouter_entete("X-Orv-Chemin", "%2F");
+  EXPECT_EQ(r.entete("x-orv-chemin"), "%2F");
+  EXPECT_EQ(r.entete("X-ORV-CHEMIN"), "%2F");
+  EXPECT_EQ(r.entete("autre"), std::nullopt);
+}
+
+TEST(Encodage, ChaqueGenreDeReponse) {
+  EXPECT_EQ(encoder_rien(), "null");
+  EXPECT_EQ(encoder_texte("é\""), "\"é\\\"\"");
+  EXPECT_EQ(encoder_texte_optionnel(std::nullopt), "null");
+  EXPECT_EQ(encoder_booleen(false), "false");
+  EXPECT_EQ(encoder_compte(42), "42");
+  EXPECT_EQ(encoder_textes({"a", "b"}), R"(["a","b"])");
+  const std::uint8_t trois[] = {0, 16, 255};
+  EXPECT_EQ(encoder_octets(trois), "[0,16,255]");
+  EXPECT_EQ(encoder_octets({}), "[]");
+  // A file name that is not UTF-8 still gives valid JSON.
+  EXPECT_EQ(encoder_texte("a\xff"), "\"a\xEF\xBF\xBD\"");
+}
+
+}  // namespace
+}  // namespace orv::commandes

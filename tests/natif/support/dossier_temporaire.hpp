@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orv::test {
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class DossierTemporaire {
+ public:
+  DossierTemporaire();
+  ~DossierTemporaire();
+  DossierTemporaire(const DossierTemporaire&) = delete;
+  DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+
+  const std::filesystem::path& chemin() const { return chemin_; }
+  std::filesystem::path operator/(const std::filesystem::path& p) const { return chemin_ / p; }
+
+ private:
+  std::filesystem::path chemin_;
+};
+
+std::string lire_fichier(const std::filesystem::path& chemin);
+void ecrire_fichier_test(const std::filesystem::path& chemin, const std::string& contenu);
+// Names of the entries of a folder, sorted.
+std::vector<std::string> lister(const std::filesystem::path& dossier);
+
+}  // namespace orv::test

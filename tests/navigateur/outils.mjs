@@ -1,0 +1,181 @@
+// Browser tests of the built interface: serves build/interface-dist (made beforehand by
+// `npx vite build`) on 127.0.0.1 and drives Debian's Chromium through playwright-core.
+// No browser is ever downloaded.
+
+import { existsSync, mkdirSync, mkdtempSync, rmSync, statSync, createReadStream } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const depot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const DIST = join(depot, 'build/interface-dist');
+export const CAPTURES = join(depot, 'build/captures');
+export const CHROMIUM = '/usr/bin/chromium';
+export const DRAPEAUX_CHROMIUM = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+];
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.mp4': 'video/mp4',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.woff2': 'font/woff2',
+  '.json': 'application/json',
+};
+
+/**
+ * Serves `dossier` over HTTP on 127.0.0.1 (a free port). Single byte ranges are
+ * honoured, as media elements ask for them. Resolves with { url, requetes, fermer }.
+ */
+export async function servir(dossier = DIST) {
+  const base = resolve(dossier);
+  const requetes = [];
+  const serveur = createServer((req, res) => {
+    const chemin = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
+    requetes.push(chemin);
+    const fichier = resolve(base, '.' + (chemin === '/' ? '/index.html' : chemin));
+    if (
+      (fichier !== base && !fichier.startsWith(base + sep)) ||
+      !existsSync(fichier) ||
+      !statSync(fichier).isFile()
+    ) {
+      res.writeHead(404).end();
+      return;
+    }
+    const taille = statSync(fichier).size;
+    const entetes = {
+      'Content-Type': TYPES[extname(fichier)] ?? 'application/octet-stream',
+      'Accept-Ranges': 'bytes',
+      'Cache-Control': 'no-store',
+    };
+    const plage = /^bytes=(\d*)-(\d*)$/.exec(req.headers.range ?? '');
+    if (plage && (plage[1] !== '' || plage[2] !== '')) {
+      const debut = plage[1] === '' ? Math.max(0, taille - Number(plage[2])) : Number(plage[1]);
+      const fin = plage[1] === '' || plage[2] === '' ? taille - 1 : Math.min(Number(plage[2]), taille - 1);
+      if (debut > fin || debut >= taille) {
+        res.writeHead(416, { 'Content-Range': `bytes */${taille}` }).end();
+        return;
+      }
+      res.writeHead(206, {
+        ...entetes,
+        'Content-Range': `bytes ${debut}-${fin}/${taille}`,
+        'Content-Length': fin - debut + 1,
+      });
+      createReadStream(fichier, { start: debut, end: fin }).pipe(res);
+      return;
+    }
+    res.writeHead(200, { ...entetes, 'Content-Length': taille });
+    createReadStream(fichier).pipe(res);
+  });
+  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
+  const { port } = serveur.address();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    requetes,
+    fermer: () =>
+      new Promise((ok) => {
+        serveur.closeAllConnections();
+        serveur.close(() => ok());
+      }),
+  };
+}
+
+/**
+ * Script run in the page before any of its own: a stand-in for the shell's bridge
+ * object. `reponses` maps a command name to its reply, or to { erreur: text } for a
+ * failure; a command without an entry fails as the shell answers an unknown command.
+ * Every call is recorded in window.__appelsNatifs ({ nom, args } or, for raw calls,
+ * { nom, octets: [...], entetes }).
+ *
+ * @param {Partial<Record<import('../../interface/demarrage/commandes').NomCommande, unknown>>} reponses
+ */
+function scriptPontFactice(reponses) {
+  return `(() => {
+    const reponses = ${JSON.stringify(reponses)};
+    const appels = (window.__appelsNatifs = []);
+    const repondre = async (nom, enregistrement) => {
+      appels.push(enregistrement);
+      if (!Object.hasOwn(reponses, nom)) throw new Error('Command ' + nom + ' not found');
+      const r = reponses[nom];
+      if (r && typeof r === 'object' && !Array.isArray(r) && 'erreur' in r) throw new Error(r.erreur);
+      return r;
+    };
+    window.__ORV_NATIF__ = {
+      invoquer: (nom, args) => repondre(nom, { nom, args: args === undefined ? undefined : JSON.parse(JSON.stringify(args)) }),
+      invoquerBrut: (nom, octets, entetes) => repondre(nom, { nom, octets: Array.from(new Uint8Array(octets.buffer ?? octets)), entetes }),
+      ecouter: () => () => {},
+    };
+  })();`;
+}
+
+/**
+ * Opens the built interface in a fresh Chromium (its own temporary profile), runs
+ * `essai(outils)` and closes everything, whatever happens.
+ *
+ * options:
+ *  - natif: replies of a fake bridge object (see scriptPontFactice); absent: a plain browser
+ *  - stockage: localStorage entries written before the page's first script
+ *  - mouvementReduit: emulate the reduced-motion preference
+ *  - ouvrir: false to get the page without loading the interface (default true)
+ *
+ * outils: { page, contexte, url, requetes (paths served), erreurs (uncaught page errors),
+ *           capture(nom) → path of a PNG in build/captures }
+ */
+export async function avecPage(options, essai) {
+  if (!existsSync(join(DIST, 'index.html'))) {
+    throw new Error(`${DIST}/index.html manque : lancer « npx vite build » d'abord`);
+  }
+  if (!existsSync(CHROMIUM)) throw new Error(`${CHROMIUM} manque (paquet Debian chromium)`);
+  const serveur = await servir(DIST);
+  const profil = mkdtempSync(join(tmpdir(), 'orv-chromium-'));
+  let contexte;
+  try {
+    contexte = await chromium.launchPersistentContext(profil, {
+      executablePath: CHROMIUM,
+      headless: true,
+      args: DRAPEAUX_CHROMIUM,
+      viewport: { width: 1280, height: 860 },
+      reducedMotion: options.mouvementReduit ? 'reduce' : 'no-preference',
+    });
+    if (options.stockage) {
+      await contexte.addInitScript((entrees) => {
+        if (sessionStorage.getItem('__orvStockageEcrit')) return;
+        sessionStorage.setItem('__orvStockageEcrit', '1');
+        for (const [cle, valeur] of Object.entries(entrees)) localStorage.setItem(cle, valeur);
+      }, options.stockage);
+    }
+    if (options.natif) await contexte.addInitScript(scriptPontFactice(options.natif));
+    const page = contexte.pages()[0] ?? (await contexte.newPage());
+    const erreurs = [];
+    page.on('pageerror', (e) => erreurs.push(e));
+    if (options.ouvrir !== false) await page.goto(serveur.url);
+    mkdirSync(CAPTURES, { recursive: true });
+    const capture = async (nom) => {
+      const chemin = join(CAPTURES, `${nom}.png`);
+      await page.screenshot({ path: chemin });
+      return chemin;
+    };
+    return await essai({ page, contexte, url: serveur.url, requetes: serveur.requetes, erreurs, capture });
+  } finally {
+    await contexte?.close().catch(() => {});
+    await serveur.fermer();
+    rmSync(profil, { recursive: true, force: true });
+  }
+}
+
+/** Paths of the translated dictionary modules among the served paths. */
+export function dictionnairesServis(requetes) {
+  return requetes.filter((p) => /^\/assets\/[a-z]{2}-[\w-]{8}\.js$/.test(p));
+}
