@@ -4,6 +4,7 @@
 // milestones and month inputs write calendar months 01 to 12 ("2025-01").
 // Both become the same month index, year × 12 + 0-based month.
 
+import { localeLangue } from '../demarrage/langue';
 import { instant, type Environnement } from './horloge';
 
 export const moisFr: readonly string[] = [
@@ -139,9 +140,9 @@ export function anneesProposeesAu(date: Date): number[] {
 export const anneesProposees: readonly number[] = anneesProposeesAu(new Date());
 
 /**
- * The day and the long month name, and the year when asked, in the given
- * locale ("fr-FR" by default, where the first day reads "1er"); when the locale
- * cannot format, the day and the French month name.
+ * The day and the long month name, and the year when asked, in the interface's
+ * locale (or the one given; in "fr-FR" the first day reads "1er"); when the
+ * locale cannot format, the day and the French month name.
  */
 export function dateEnLettres(
   date: Date | string,
@@ -150,7 +151,7 @@ export function dateEnLettres(
   const d = lireDate(date);
   if (!d) return '';
   const jour = new Date(d.annee, d.mois, d.jour);
-  const locale = options.locale || 'fr-FR';
+  const locale = options.locale || localeLangue() || 'fr-FR';
   try {
     const f = new Intl.DateTimeFormat(locale, {
       day: 'numeric',
