@@ -3,7 +3,7 @@
 // model changes, every past month without a snapshot gets one holding the
 // charges it had.
 
-import { estObjet } from './commun';
+import { estObjet, mapPartage } from './commun';
 import { cleMois, indexMois, lireCleMois, moisDeIndex } from './dates';
 import { chiffresBase36, instant, type Environnement } from './horloge';
 import { lireMontant } from './montants';
@@ -161,7 +161,10 @@ export interface ContexteCharges {
   depuis: MoisDonnees | null;
 }
 
-/** Applies an edit to one month's snapshot, made from the model first when the month has none. */
+/**
+ * Applies an edit to one month's snapshot, made from the model first when the
+ * month has none; the very same charges when the edit returns its list unchanged.
+ */
 export function modifierInstantane(
   depenses: Depenses,
   annee: number,
@@ -175,18 +178,41 @@ export function modifierInstantane(
     ? existant
     : chargesDeDepenses({ modele: depenses.modele }, annee, mois);
   const apres = edition(lignes);
-  if (apres === existant) return depenses;
+  if (apres === lignes) return depenses;
   return { ...depenses, snapshots: { ...snapshots, [cle]: apres } };
 }
 
 const champsDuMois = new Set(['montantDefaut', 'compte', 'libelle']);
 
-function modeleModifie(depenses: Depenses, modele: LigneCharge[]): Depenses {
-  return modele === depenses.modele ? depenses : { ...depenses, modele };
+/** Changes the model; when `figer`, every past month keeps the charges it had first. */
+function modifierModele(
+  depenses: Depenses,
+  contexte: ContexteCharges,
+  edition: (lignes: LigneCharge[]) => LigneCharge[],
+  figer: boolean,
+  env?: Environnement,
+): Depenses {
+  const modele = Array.isArray(depenses.modele) ? depenses.modele : [];
+  const apres = edition(modele);
+  if (apres === modele) return depenses;
+  const base = figer ? figerMoisPasses(depenses, contexte.depuis, instant(env)) : depenses;
+  return { ...base, modele: apres };
 }
 
-function listeModele(depenses: Depenses): LigneCharge[] {
-  return Array.isArray(depenses.modele) ? depenses.modele : [];
+function estLigne(l: unknown, id: string): boolean {
+  return estObjet(l) && l.id === id;
+}
+
+function avecChamp(id: string, champ: string, valeur: unknown) {
+  return <L>(lignes: L[]): L[] =>
+    mapPartage(lignes, (l) =>
+      estLigne(l, id) && (l as Record<string, unknown>)[champ] !== valeur ? { ...l, [champ]: valeur } : l,
+    );
+}
+
+function sansLigne(id: string) {
+  return <L>(lignes: L[]): L[] =>
+    lignes.some((l) => estLigne(l, id)) ? lignes.filter((l) => !estLigne(l, id)) : lignes;
 }
 
 /**
@@ -204,22 +230,12 @@ export function modifierCharge(
   valeur: unknown,
   env?: Environnement,
 ): Depenses {
-  if (contexte.passe && champsDuMois.has(champ)) {
+  const duMois = champsDuMois.has(champ);
+  if (contexte.passe && duMois) {
     const cible = champ === 'montantDefaut' ? 'montant' : champ;
-    const actuelles = chargesDeDepenses(depenses, contexte.annee, contexte.mois);
-    const ligne = actuelles.find((l) => l.id === id);
-    if (!ligne || (ligne as unknown as Record<string, unknown>)[cible] === valeur) return depenses;
-    return modifierInstantane(depenses, contexte.annee, contexte.mois, (lignes) =>
-      lignes.map((l) => (l.id === id ? { ...l, [cible]: valeur } : l)),
-    );
+    return modifierInstantane(depenses, contexte.annee, contexte.mois, avecChamp(id, cible, valeur));
   }
-  const modele = listeModele(depenses);
-  const index = modele.findIndex((l) => estObjet(l) && l.id === id);
-  if (index < 0 || (modele[index] as Record<string, unknown>)[champ] === valeur) return depenses;
-  const base = champsDuMois.has(champ) ? figerMoisPasses(depenses, contexte.depuis, instant(env)) : depenses;
-  const nouveau = modele.slice();
-  nouveau[index] = { ...modele[index], [champ]: valeur };
-  return modeleModifie(base, nouveau);
+  return modifierModele(depenses, contexte, avecChamp(id, champ, valeur), duMois, env);
 }
 
 /** Adds an empty counted line: to the month's snapshot in a past month, else to the model (past frozen first). */
@@ -235,8 +251,8 @@ export function ajouterCharge(
       { id, libelle: '', montant: 0, compte: true },
     ]);
   }
-  const base = figerMoisPasses(depenses, contexte.depuis, instant(env));
-  return { ...base, modele: [...listeModele(base), { id, libelle: '', montantDefaut: 0, compte: true }] };
+  const ligne: LigneCharge = { id, libelle: '', montantDefaut: 0, compte: true };
+  return modifierModele(depenses, contexte, (lignes) => [...lignes, ligne], true, env);
 }
 
 /** Removes a line: from the month's snapshot in a past month, else from the model (past frozen first). */
@@ -246,14 +262,6 @@ export function supprimerCharge(
   id: string,
   env?: Environnement,
 ): Depenses {
-  if (contexte.passe) {
-    if (!chargesDeDepenses(depenses, contexte.annee, contexte.mois).some((l) => l.id === id)) return depenses;
-    return modifierInstantane(depenses, contexte.annee, contexte.mois, (lignes) =>
-      lignes.filter((l) => l.id !== id),
-    );
-  }
-  const modele = listeModele(depenses);
-  if (!modele.some((l) => estObjet(l) && l.id === id)) return depenses;
-  const base = figerMoisPasses(depenses, contexte.depuis, instant(env));
-  return { ...base, modele: modele.filter((l) => !(estObjet(l) && l.id === id)) };
+  if (contexte.passe) return modifierInstantane(depenses, contexte.annee, contexte.mois, sansLigne(id));
+  return modifierModele(depenses, contexte, sansLigne(id), true, env);
 }

@@ -5,22 +5,11 @@
 // Both become the same month index, year × 12 + 0-based month.
 
 import { localeLangue } from '../demarrage/langue';
+import { dictionnaireFr } from '../langues/fr';
 import { instant, type Environnement } from './horloge';
 
-export const moisFr: readonly string[] = [
-  'Janvier',
-  'Février',
-  'Mars',
-  'Avril',
-  'Mai',
-  'Juin',
-  'Juillet',
-  'Août',
-  'Septembre',
-  'Octobre',
-  'Novembre',
-  'Décembre',
-];
+/** The French month names with a capital, January first (those of the French dictionary). */
+export const moisFr: readonly string[] = dictionnaireFr.mois;
 
 export const moisMinuscules: readonly string[] = moisFr.map((m) => m.toLocaleLowerCase('fr-FR'));
 
