@@ -70,31 +70,15 @@ let compteurCadrans = 0;
 function Repere({ angle, couleur }: { angle: number; couleur: string }) {
   const [x1, y1] = point(angle, 98);
   const [x2, y2] = point(angle, 90.6);
-  const pointe = point(angle, 98);
-  const g = point(angle - 4, 111);
-  const d = point(angle + 4, 111);
-  const triangle = [pointe, g, d].map(([x, y]) => `${n(x)},${n(y)}`).join(' ');
+  const tige = { x1: n(x1), y1: n(y1), x2: n(x2), y2: n(y2), strokeLinecap: 'round' as const };
+  // A triangle pointing inwards: its tip on the stem, its base 4° either side.
+  const triangle = [point(angle, 98), point(angle - 4, 111), point(angle + 4, 111)]
+    .map(([x, y]) => `${n(x)},${n(y)}`)
+    .join(' ');
   return (
     <g>
-      <line
-        x1={n(x1)}
-        y1={n(y1)}
-        x2={n(x2)}
-        y2={n(y2)}
-        stroke="#fff"
-        strokeWidth={4}
-        opacity={0.95}
-        strokeLinecap="round"
-      />
-      <line
-        x1={n(x1)}
-        y1={n(y1)}
-        x2={n(x2)}
-        y2={n(y2)}
-        stroke="#334155"
-        strokeWidth={2.2}
-        strokeLinecap="round"
-      />
+      <line {...tige} stroke="#fff" strokeWidth={4} opacity={0.95} />
+      <line {...tige} stroke="#334155" strokeWidth={2.2} />
       <polygon points={triangle} fill="#fff" stroke="#fff" strokeWidth={4.4} strokeLinejoin="round" />
       <polygon points={triangle} fill={couleur} stroke={couleur} strokeWidth={2.8} strokeLinejoin="round" />
     </g>

@@ -87,6 +87,12 @@ describe('normaliserDossier on older shapes', () => {
     },
   );
 
+  it('always gives lists for the journal and the documents, even from null', () => {
+    const d = normaliserDossier({ profil: {}, journal: null, coffre: null }, env);
+    expect(d.journal).toEqual([]);
+    expect(d.coffre).toEqual([]);
+  });
+
   it('makes a fresh record of nothing', () => {
     const d = normaliserDossier(undefined, env);
     expect(d.profil.annee).toBe(2025);
