@@ -4,7 +4,7 @@
 // calendar months YYYY-MM (01 to 12) and both are inclusive; every function
 // here that takes a month takes a year and a 0-based month, like the journal.
 
-import { arrondir, estObjet } from './commun';
+import { arrondir, estObjet, type Objet } from './commun';
 import { ageEnAnnees, anneeDe, indexMois, indexMoisTexte, moisDeIndex, moisMinuscules } from './dates';
 import { instant, type Environnement } from './horloge';
 import type { AncienMembre, FonctionTraduction, Foyer, MembreFoyer, PeriodePresence } from './types';
@@ -469,8 +469,6 @@ function construirePhrase(
   if (heberges > 0) parties.push(texte(heberges > 1 ? 'frHebergeN' : 'frHeberge1', { n: heberges }));
   return parties.join(' · ');
 }
-
-type Objet = Record<string, unknown>;
 
 /** The French household sentence: "Couple marié · 2 adultes · 2 enfants à charge (A, 8 ans · B)". */
 export function phraseFoyer(foyer: unknown, env?: Environnement): string {
