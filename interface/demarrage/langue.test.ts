@@ -423,7 +423,7 @@ describe('the page language service', () => {
   });
 
   it('each translated dictionary module gives twelve month names', async () => {
-    const modules = import.meta.glob<{ default: Dictionnaire }>(['../langues/*.ts', '!../langues/fr.ts'], {
+    const modules = import.meta.glob<{ default: Dictionnaire }>(['../langues/*.ts', '!../langues/fr.ts', '!../langues/*.test.ts'], {
       eager: true,
     });
     expect(Object.keys(modules)).toHaveLength(21);
