@@ -423,9 +423,12 @@ describe('the page language service', () => {
   });
 
   it('each translated dictionary module gives twelve month names', async () => {
-    const modules = import.meta.glob<{ default: Dictionnaire }>(['../langues/*.ts', '!../langues/fr.ts', '!../langues/*.test.ts'], {
-      eager: true,
-    });
+    const modules = import.meta.glob<{ default: Dictionnaire }>(
+      ['../langues/*.ts', '!../langues/fr.ts', '!../langues/*.test.ts'],
+      {
+        eager: true,
+      },
+    );
     expect(Object.keys(modules)).toHaveLength(21);
     for (const [chemin, module] of Object.entries(modules)) {
       const mois = module.default.mois;
