@@ -158,8 +158,10 @@ export const dictionnaireFr = {
     triToutGarder: 'Tout garder',
     triCaseAria: 'Garder « {nom} »',
     triBadgeSanteTip: 'Document reconnu comme lié à la santé : écarté par défaut.',
-    triGarderToutTip: 'Cocher tous les documents de ce groupe',
-    triEcarterToutTip: 'Décocher tous les documents de ce groupe',
+    suppCorbeillePleine:
+      "Ce dossier n'a pas été supprimé : l'espace de stockage de l'ordinateur est plein et il n'a pas pu être mis à la corbeille. Il reste dans votre liste.",
+    impAvantImpossible:
+      "Import annulé : l'espace de stockage de l'ordinateur est plein, la version actuelle du dossier n'a pas pu être mise de côté pour revenir en arrière. Rien n'a changé.",
     triValiderTip: 'Charger le dossier avec les documents cochés seulement',
     triToutGarderTip: 'Charger le dossier avec tous ses documents, santé comprise',
   },
