@@ -64,13 +64,17 @@ describe('ecrireZip', () => {
     expect([v.getUint16(26, true), v.getUint16(28, true)]).toEqual([6, 0]);
     const c = 39;
     expect(v.getUint32(c, true)).toBe(0x02014b50);
-    expect([4, 6, 8, 10, 12, 14].map((o) => v.getUint16(c + o, true))).toEqual([20, 20, 0x0800, 0, 0, 0x0021]);
+    expect([4, 6, 8, 10, 12, 14].map((o) => v.getUint16(c + o, true))).toEqual([
+      20, 20, 0x0800, 0, 0, 0x0021,
+    ]);
     expect([v.getUint32(c + 38, true), v.getUint32(c + 42, true)]).toEqual([0, 0]);
     const f = c + 52;
     expect([v.getUint32(f, true), v.getUint16(f + 8, true), v.getUint16(f + 10, true)]).toEqual([
       0x06054b50, 1, 1,
     ]);
-    expect([v.getUint32(f + 12, true), v.getUint32(f + 16, true), v.getUint16(f + 20, true)]).toEqual([52, 39, 0]);
+    expect([v.getUint32(f + 12, true), v.getUint32(f + 16, true), v.getUint16(f + 20, true)]).toEqual([
+      52, 39, 0,
+    ]);
   });
 
   it('gives byte-identical archives for the same entries, and reads them back in order', () => {
@@ -106,7 +110,14 @@ with zipfile.ZipFile(sys.argv[1]) as z:
 `;
     const infos = JSON.parse(execFileSync('python3', ['-c', script, chemin], { encoding: 'utf8' }));
     expect(infos).toEqual(
-      ENTREES.map((e) => [e.nom, crc32(e.data), 0, 0x0800, [1980, 1, 1, 0, 0, 0], [...e.data.subarray(0, 4)]]),
+      ENTREES.map((e) => [
+        e.nom,
+        crc32(e.data),
+        0,
+        0x0800,
+        [1980, 1, 1, 0, 0, 0],
+        [...e.data.subarray(0, 4)],
+      ]),
     );
   });
 
@@ -116,7 +127,9 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     writeFileSync(join(source, 'documents', 'facture é.txt'), 'électricité');
     writeFileSync(join(source, 'orv-dossier.json'), '{"a":1}');
     const cible = join(dossierTemp, 'infozip.zip');
-    execFileSync('zip', ['-0', '-X', '-q', cible, 'orv-dossier.json', 'documents/facture é.txt'], { cwd: source });
+    execFileSync('zip', ['-0', '-X', '-q', cible, 'orv-dossier.json', 'documents/facture é.txt'], {
+      cwd: source,
+    });
     expect(lu(lireZip(readFileSync(cible)))).toEqual([
       ['orv-dossier.json', '{"a":1}'],
       ['documents/facture é.txt', 'électricité'],

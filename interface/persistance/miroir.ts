@@ -1,0 +1,194 @@
+// The durable mirror: a copy of the storage keys that matter, kept by the
+// desktop shell in a file of the user's application-data folder, rewritten after
+// every saved change and used at start to put back what storage lost. The shell
+// moves the file's text unchanged; what goes in and what comes back is decided here.
+
+import { estObjet } from '../modele/commun';
+import { estNatif, invoquer } from '../demarrage/pontNatif';
+import { cleIndex, cleTombes, prefixeAvant, prefixeDossier } from './dossiers';
+import {
+  ecrireTexte,
+  etatParStockage,
+  lireJson,
+  lireTexte,
+  stockageParDefaut,
+  type Stockage,
+} from './stockage';
+
+/** {storage key: the raw text stored under it}. */
+export type MiroirDurable = Record<string, string>;
+
+const CLE_PRO = 'velaune:dossier-pro';
+
+/** A key is mirrored when it begins with one of these texts. */
+export const clesMiroir: readonly string[] = [
+  prefixeDossier,
+  cleIndex,
+  prefixeAvant,
+  'velaune:dossier-sauvegarde',
+  'velaune:racine-coffre',
+  cleTombes,
+  CLE_PRO,
+  'orv:zoom-interface',
+  'orv:marques',
+  'orv:categories',
+  'orv:options-archives',
+];
+
+export function estCleMiroir(cle: string): boolean {
+  return clesMiroir.some((prefixe) => cle.startsWith(prefixe));
+}
+
+/** The last mirror known to be in the file, per storage: null until the restore reads it or a mirror is written. */
+const memoire = etatParStockage<{ dernier: unknown }>(() => ({ dernier: null }));
+
+export function dernierMiroir(stockage: Stockage | null = stockageParDefaut()): unknown {
+  return memoire(stockage).dernier;
+}
+
+function idDeCle(cle: string, prefixe: string): string | null {
+  return cle.startsWith(prefixe) ? cle.slice(prefixe.length) : null;
+}
+
+function tombesDe(valeur: unknown): Set<string> {
+  if (typeof valeur !== 'string') return new Set();
+  try {
+    const liste: unknown = JSON.parse(valeur);
+    return new Set(Array.isArray(liste) ? liste.map(String) : []);
+  } catch {
+    return new Set();
+  }
+}
+
+/** The ids of the local index, or null when storage holds no usable index. */
+function idsIndexLocal(stockage: Stockage | null): Set<string> | null {
+  const index = lireJson(stockage, cleIndex);
+  return estObjet(index) && Array.isArray(index.ids) ? new Set(index.ids.map(String)) : null;
+}
+
+/** The mirrored keys of storage, in storage order; a failure while walking keeps what was gathered. */
+export function instantaneMiroir(stockage: Stockage | null): MiroirDurable {
+  const instantane: MiroirDurable = {};
+  if (!stockage) return instantane;
+  try {
+    const n = stockage.length;
+    for (let i = 0; i < n; i++) {
+      const cle = stockage.key(i);
+      if (cle === null || !estCleMiroir(cle)) continue;
+      const valeur = stockage.getItem(cle);
+      if (valeur !== null) instantane[cle] = valeur;
+    }
+  } catch {
+    // the keys gathered so far
+  }
+  return instantane;
+}
+
+/**
+ * The snapshot completed from the last mirror: records that the local index still
+ * lists but storage lost (and that are not tombstoned), and the workspace record
+ * when storage lacks it.
+ */
+export function completerMiroir(
+  instantane: MiroirDurable,
+  dernier: unknown,
+  stockage: Stockage | null = stockageParDefaut(),
+): MiroirDurable {
+  if (!estObjet(dernier)) return instantane;
+  const ids = idsIndexLocal(stockage) ?? new Set<string>();
+  const tombes = tombesDe(instantane[cleTombes]);
+  const complet: MiroirDurable = { ...instantane };
+  for (const [cle, valeur] of Object.entries(dernier)) {
+    const id = idDeCle(cle, prefixeDossier);
+    if (id === null || cle in complet || typeof valeur !== 'string') continue;
+    if (ids.has(id) && !tombes.has(id)) complet[cle] = valeur;
+  }
+  const pro = dernier[CLE_PRO];
+  if (!(CLE_PRO in complet) && typeof pro === 'string') complet[CLE_PRO] = pro;
+  return complet;
+}
+
+/** The (key, value) pairs of the mirror to write back into storage, in order. */
+export function clesARestaurer(
+  miroir: Record<string, unknown>,
+  stockage: Stockage | null = stockageParDefaut(),
+): [string, string][] {
+  const tombes = tombesDe(miroir[cleTombes]);
+  for (const id of tombesDe(lireTexte(stockage, cleTombes))) tombes.add(id);
+  let cles: string[];
+  try {
+    if (!stockage) return [];
+    cles = [];
+    const n = stockage.length;
+    for (let i = 0; i < n; i++) {
+      const cle = stockage.key(i);
+      if (cle !== null) cles.push(cle);
+    }
+  } catch {
+    return [];
+  }
+  const presentes = new Set(cles);
+  const manque = (cle: string) => !presentes.has(cle);
+  const tiennentDes = cles.some((cle) => cle === cleIndex || cle.startsWith(prefixeDossier));
+  const paires: [string, string][] = [];
+
+  if (!tiennentDes) {
+    for (const [cle, valeur] of Object.entries(miroir)) {
+      if (typeof valeur !== 'string' || !estCleMiroir(cle)) continue;
+      const id = idDeCle(cle, prefixeDossier) ?? idDeCle(cle, prefixeAvant);
+      if (id !== null && tombes.has(id)) continue;
+      if (manque(cle)) paires.push([cle, valeur]);
+    }
+    return paires;
+  }
+
+  const ids = idsIndexLocal(stockage);
+  if (ids === null) return [];
+  for (const [cle, valeur] of Object.entries(miroir)) {
+    const id = idDeCle(cle, prefixeDossier);
+    if (id === null || typeof valeur !== 'string' || !ids.has(id) || tombes.has(id)) continue;
+    if (manque(cle)) paires.push([cle, valeur]);
+  }
+  const pro = miroir[CLE_PRO];
+  if (typeof pro === 'string' && manque(CLE_PRO)) paires.push([CLE_PRO, pro]);
+  return paires;
+}
+
+/** Writes a fresh snapshot of storage into the durable file; every failure is swallowed. */
+export async function miroirEspaceDurable(stockage: Stockage | null = stockageParDefaut()): Promise<void> {
+  if (!estNatif()) return;
+  try {
+    const etat = memoire(stockage);
+    const instantane = completerMiroir(instantaneMiroir(stockage), etat.dernier, stockage);
+    await invoquer('ecrire_espace_durable', { contenu: JSON.stringify(instantane) });
+    etat.dernier = instantane;
+  } catch {
+    // the file keeps its previous content; the next saved change writes a fresh one
+  }
+}
+
+/** At start, puts back into storage what it lacks from the durable file; the number of keys written. */
+export async function restaurerEspaceDurable(
+  stockage: Stockage | null = stockageParDefaut(),
+): Promise<number> {
+  if (!estNatif()) return 0;
+  try {
+    const texte = await invoquer('lire_espace_durable');
+    if (typeof texte !== 'string' || texte === '') return 0;
+    let miroir: unknown;
+    try {
+      miroir = JSON.parse(texte);
+    } catch {
+      return 0;
+    }
+    memoire(stockage).dernier = miroir;
+    if (!estObjet(miroir)) return 0;
+    let ecrites = 0;
+    for (const [cle, valeur] of clesARestaurer(miroir, stockage)) {
+      if (ecrireTexte(stockage, cle, valeur)) ecrites++;
+    }
+    return ecrites;
+  } catch {
+    return 0;
+  }
+}
