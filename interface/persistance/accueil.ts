@@ -1,0 +1,343 @@
+// The two intakes of a picked file: over the open record (file screen) and into
+// the list of records (the station's "Charger un dossier"). Each is one sequence:
+// read, check, confirm, keep the way back, triage, deposit the documents; the list
+// is replaced only at its end, and the caller saves it. The dialogs and the clock
+// are handed in, so the whole sequence runs in tests.
+
+import { dictionnaireFr } from '../langues/fr';
+import { localeLangue, traduireOu, type ValeursTexte } from '../demarrage/langue';
+import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../demarrage/pontNatif';
+import { estObjet } from '../modele/commun';
+import { identifierDossier, schemaCourant } from '../modele/dossier';
+import { instant, type Environnement } from '../modele/horloge';
+import { normaliserDossier } from '../modele/normaliser';
+import type { Dossier } from '../modele/types';
+import {
+  deposerDans,
+  lireFichierComplet,
+  messageLectureFichier,
+  avisPiecesManquantes,
+} from './dossierComplet';
+import type { Document, FichierChoisi, FichierCompletLu } from './dossierComplet';
+import { garderAvant } from './dossiers';
+import {
+  accueillirPartage,
+  appliquerRenommes,
+  classerFichesSante,
+  comparerVersions,
+  documentsRetenus,
+  estPartage,
+  estPlusPauvre,
+  estZipDeguise,
+  messageRefus,
+  retirerIndices,
+  validerImport,
+  type TriSante,
+} from './importation';
+import { stockageParDefaut, type Stockage } from './stockage';
+
+const coque = dictionnaireFr.coque;
+const t = (cle: keyof typeof coque, valeurs?: ValeursTexte) =>
+  traduireOu(`coque.${cle}`, coque[cle] as string, valeurs);
+
+// ---------------------------------------------------------------------------
+// Reading the file
+
+export type FichierImport =
+  | { readonly ok: true; readonly contenu: unknown; readonly archive: FichierCompletLu | null }
+  | { readonly ok: false; readonly message: string };
+
+/** Reads a picked file: a ".zip" as a complete-record archive, anything else as JSON. */
+export async function lireFichierImport(fichier: FichierChoisi): Promise<FichierImport> {
+  if (/\.zip$/i.test(fichier.name)) {
+    try {
+      const archive = await lireFichierComplet(fichier);
+      return { ok: true, contenu: archive.dossier, archive };
+    } catch (erreur) {
+      const message = erreur instanceof Error && erreur.message ? erreur.message : t('msgFichierIllisible');
+      return { ok: false, message };
+    }
+  }
+  let texte: string;
+  try {
+    texte = await fichier.text();
+  } catch {
+    return { ok: false, message: messageLectureFichier() };
+  }
+  try {
+    return { ok: true, contenu: JSON.parse(texte) as unknown, archive: null };
+  } catch {
+    return { ok: false, message: estZipDeguise(texte) ? t('msgZipDeguise') : t('msgFichierIllisible') };
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Documents
+
+export interface DepotDocuments {
+  ok: number;
+  echecs: string[];
+  renommes: { avant: string; apres: string }[];
+}
+
+/** Writes an archive's documents into a record's vault folder (inside the desktop shell). */
+export async function deposerDocuments(cle: string, documents: readonly Document[]): Promise<DepotDocuments> {
+  const { ecrits, echecs, renommes } = await deposerDans(cle, documents);
+  return { ok: ecrits, echecs, renommes };
+}
+
+/** The new names of renamed documents: three at most, then " et " the number of the others. */
+export function resumeRenommes(renommes: readonly { apres: string }[]): string {
+  const noms = renommes.slice(0, 3).map((r) => r.apres);
+  const autres = renommes.length - noms.length;
+  return noms.join(', ') + (autres > 0 ? ` et ${autres} ${autres === 1 ? 'autre' : 'autres'}` : '');
+}
+
+// ---------------------------------------------------------------------------
+// The intakes
+
+export interface OptionsConfirmation {
+  titre: string;
+  ok: string;
+  annuler: string;
+}
+
+export interface ContexteAccueil {
+  /** The frame's confirmation: true when the user goes on. */
+  confirmer: (question: string, options: OptionsConfirmation) => Promise<boolean>;
+  /** Shows the health triage; the excluded positions, or null when the user cancels the intake. */
+  trierSante: (tri: TriSante) => Promise<ReadonlySet<number> | null>;
+  /** A `dateModif` as the user reads it (default: short date and time in the interface language). */
+  formaterDate?: (iso: string) => string;
+  stockage?: Stockage | null;
+  env?: Environnement;
+}
+
+export interface ListeDossiers {
+  readonly dossiers: readonly Dossier[];
+  readonly actif: number | null;
+}
+
+/** The outcome of an intake: a new list to save and open, or the list unchanged. */
+export type IssueAccueil =
+  | { readonly change: true; readonly dossiers: Dossier[]; readonly actif: number; readonly message: string }
+  | { readonly change: false; readonly message: string };
+
+const refus = (message: string): IssueAccueil => ({ change: false, message });
+
+function dateCourte(iso: string): string {
+  const d = new Date(iso);
+  if (Number.isNaN(d.getTime())) return iso;
+  return d.toLocaleString(localeLangue(), { dateStyle: 'short', timeStyle: 'short' });
+}
+
+function normaliser(dossier: unknown, env?: Environnement): Dossier | null {
+  try {
+    return normaliserDossier({ ...(dossier as object), demo: false }, env);
+  } catch {
+    return null;
+  }
+}
+
+const estReel = (d: unknown): d is Dossier => estObjet(d) && d.demo !== true;
+
+interface Reception {
+  dossier: Dossier;
+  ecartes: number;
+  ecrits: number;
+}
+
+/**
+ * The end shared by every intake of a record: health triage, then, for an archive,
+ * the vault folder gathered and the retained documents written, the record's entries
+ * following any document the vault stored under a free name. Null when cancelled.
+ */
+async function recevoir(
+  dossier: Dossier,
+  archive: FichierCompletLu | null,
+  ctx: ContexteAccueil,
+): Promise<Reception | null> {
+  const coffreEntrant = dossier.coffre;
+  let ecartes: ReadonlySet<number> = new Set();
+  const tri = classerFichesSante(coffreEntrant);
+  if (tri.nbSante > 0) {
+    const choix = await ctx.trierSante(tri);
+    if (choix === null) return null;
+    ecartes = choix;
+  }
+  let recu: Dossier =
+    ecartes.size > 0 ? { ...dossier, coffre: retirerIndices(coffreEntrant, ecartes) } : dossier;
+  let ecrits = 0;
+  if (archive) {
+    const cle = cleDossierCoffre(recu);
+    await migrerCoffreParId(String(recu.id ?? ''), cle, libelleOuDossier(recu));
+    const depot = await deposerDocuments(cle, documentsRetenus(archive.documents, coffreEntrant, ecartes));
+    ecrits = depot.ok;
+    const coffre = appliquerRenommes(recu.coffre, depot.renommes);
+    if (coffre !== recu.coffre) recu = { ...recu, coffre };
+  }
+  return { dossier: recu, ecartes: ecartes.size, ecrits };
+}
+
+/** " Dossier complet chargé…", the missing-pieces notice and the triage count, as the intakes append them. */
+function suiteMessage(reception: Reception, archive: FichierCompletLu | null, espace: boolean): string {
+  let message = '';
+  if (reception.ecrits > 0) message += (espace ? ' ' : '') + t('msgColisCharge', { n: reception.ecrits });
+  message += avisPiecesManquantes(archive);
+  if (reception.ecartes > 0) message += ' ' + t('msgTriEcartes', { n: reception.ecartes });
+  return message;
+}
+
+/**
+ * Imports a file over the open record. The open record is kept for the way back
+ * before it is replaced; when storage cannot keep it, the import stops with a
+ * warning rather than replace a record it could not bring back.
+ */
+export async function importerSurDossierOuvert(
+  liste: ListeDossiers,
+  fichier: FichierChoisi,
+  ctx: ContexteAccueil,
+): Promise<IssueAccueil> {
+  const stockage = ctx.stockage === undefined ? stockageParDefaut() : ctx.stockage;
+  const ouvert = liste.actif === null ? undefined : liste.dossiers[liste.actif];
+  if (!ouvert) return refus(traduireOu('coque.restAucunDossier', coque.restAucunDossier));
+  if (estReel(ouvert) && ouvert.archive != null) return refus('');
+
+  const lu = await lireFichierImport(fichier);
+  if (!lu.ok) return refus(lu.message);
+  if (estPartage(lu.contenu)) return refus(t('msgPartageDepuisListe'));
+  const verdict = validerImport(lu.contenu, { refuserSorelle: true });
+  if (!verdict.ok) return refus(messageRefus(verdict.raison));
+  const etaitDemo = verdict.dossier.demo === true;
+  const entrant = normaliser(verdict.dossier, ctx.env);
+  if (!entrant) return refus(t('msgFichierIllisible'));
+
+  const reel = estReel(ouvert);
+  const plusAncien = reel && comparerVersions(entrant, ouvert) === 'cible-plus-recente';
+  const plusPauvre = reel && estPlusPauvre(entrant, ouvert);
+  const formater = ctx.formaterDate ?? dateCourte;
+  let alerte = '';
+  if (plusAncien) {
+    alerte += t('impPlusAncien', {
+      fichier: formater(String(entrant.dateModif)),
+      actuel: formater(String(ouvert.dateModif)),
+    });
+  }
+  if (plusPauvre) alerte += t('impAppauvrit');
+  if (plusAncien || plusPauvre) alerte += t('impRecours');
+  const libelle = typeof ouvert.libelle === 'string' ? ouvert.libelle.trim() : '';
+  const question = libelle
+    ? t('impConfirmeNomme', { nom: libelle, alerte })
+    : t('impConfirmeAnonyme', { alerte });
+  const averti = plusAncien || plusPauvre;
+  const accepte = await ctx.confirmer(question, {
+    titre: t('impTitre'),
+    ok: averti ? t('impQuandMeme') : t('impOk'),
+    annuler: averti ? t('impGarder') : t('impAnnuler'),
+  });
+  if (!accepte) return refus(t('impAnnule'));
+
+  let identite: Dossier;
+  if (!reel) {
+    const prise = liste.dossiers.some((d, i) => i !== liste.actif && d.id === entrant.id);
+    identite = prise ? { ...entrant, id: undefined } : entrant;
+  } else if (ouvert.id) {
+    identite = { ...entrant, id: ouvert.id, libelle: ouvert.libelle };
+  } else {
+    identite = entrant;
+  }
+  const dossier = identifierDossier(identite, ctx.env);
+
+  if (reel && ouvert.id && !garderAvant(ouvert.id, ouvert, stockage)) return refus(t('impAvantImpossible'));
+
+  const reception = await recevoir(dossier, lu.archive, ctx);
+  if (!reception) return refus(t('triImportAnnule'));
+
+  const dossiers = liste.dossiers.map((d, i) => (i === liste.actif ? reception.dossier : d));
+  let message = t('impFait', { schema: schemaCourant });
+  if (etaitDemo) message += t('impDemoRetire');
+  message += suiteMessage(reception, lu.archive, true);
+  return { change: true, dossiers, actif: liste.actif!, message };
+}
+
+/**
+ * Loads a file into the list of records: a share becomes a received record; another
+ * record reconnects to the local record of the same id (kept first for the way back;
+ * not replaced when it cannot be kept) or joins the list.
+ */
+export async function chargerDansListe(
+  liste: ListeDossiers,
+  fichier: FichierChoisi,
+  ctx: ContexteAccueil,
+): Promise<IssueAccueil> {
+  const stockage = ctx.stockage === undefined ? stockageParDefaut() : ctx.stockage;
+  const lu = await lireFichierImport(fichier);
+  if (!lu.ok) return refus(lu.message);
+
+  if (estPartage(lu.contenu)) {
+    const maintenant = instant(ctx.env);
+    const verdict = accueillirPartage(lu.contenu, {
+      idNeuf: `recu-${maintenant.getTime().toString(36)}`,
+      dateISO: maintenant.toISOString(),
+    });
+    if (!verdict.ok) {
+      const raison = verdict.raison === 'sorelle' || verdict.raison === 'futur' ? verdict.raison : 'format';
+      return refus(messageRefus(raison));
+    }
+    let recu: Dossier;
+    try {
+      recu = identifierDossier(normaliserDossier(verdict.dossier, ctx.env), ctx.env);
+    } catch {
+      return refus(t('msgFichierIllisible'));
+    }
+    const de = estObjet(recu.partageDe) ? recu.partageDe.titulaireLibelle : '';
+    const nom = typeof de === 'string' && de !== '' ? de : String(recu.libelle ?? '');
+    const dossiers = [...liste.dossiers, recu];
+    const cle = recu.consultation === true ? 'msgConsultationOuverte' : 'msgPartageAccueilli';
+    return { change: true, dossiers, actif: dossiers.length - 1, message: t(cle, { nom }) };
+  }
+
+  const verdict = validerImport(lu.contenu, { refuserSorelle: true });
+  if (!verdict.ok) return refus(messageRefus(verdict.raison));
+  const normal = normaliser(verdict.dossier, ctx.env);
+  if (!normal) return refus(t('msgFichierIllisible'));
+  const entrant = identifierDossier(normal, ctx.env);
+
+  const position = liste.dossiers.findIndex((d) => estReel(d) && d.id === entrant.id);
+  if (position >= 0) {
+    const local = liste.dossiers[position];
+    const plusAncien = comparerVersions(entrant, local) === 'cible-plus-recente';
+    if (plusAncien || estPlusPauvre(entrant, local)) {
+      const formater = ctx.formaterDate ?? dateCourte;
+      const nom = String(local.libelle ?? '');
+      const question = plusAncien
+        ? t('impConfirmeReconnexionAncien', {
+            nom,
+            fichier: formater(String(entrant.dateModif)),
+            actuel: formater(String(local.dateModif)),
+          })
+        : t('impConfirmeReconnexion', { nom });
+      const accepte = await ctx.confirmer(question, {
+        titre: t('impTitre'),
+        ok: t('impQuandMeme'),
+        annuler: t('impGarder'),
+      });
+      if (!accepte) return refus(t('impAnnule'));
+    }
+    if (!garderAvant(String(local.id), local, stockage)) return refus(t('impAvantImpossible'));
+    const reception = await recevoir(entrant, lu.archive, ctx);
+    if (!reception) return refus(t('triImportAnnule'));
+    const dossiers = liste.dossiers.map((d, i) => (i === position ? reception.dossier : d));
+    return { change: true, dossiers, actif: position, message: suiteMessage(reception, lu.archive, false) };
+  }
+
+  const reception = await recevoir(entrant, lu.archive, ctx);
+  if (!reception) return refus(t('triImportAnnule'));
+  const dossiers = [...liste.dossiers, reception.dossier];
+  return {
+    change: true,
+    dossiers,
+    actif: dossiers.length - 1,
+    message: suiteMessage(reception, lu.archive, false),
+  };
+}
