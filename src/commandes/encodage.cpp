@@ -47,4 +47,16 @@ std::string encoder_octets(std::span<const std::uint8_t> octets) {
   return r;
 }
 
+std::string encoder_generations(const std::vector<sauvegarde::Generation>& generations) {
+  std::string r = "[";
+  for (const auto& g : generations) {
+    if (r.size() > 1) r.push_back(',');
+    r += "{\"fichier\":" + encoder_texte(g.fichier) + ",\"id\":" + encoder_texte(g.id) +
+         ",\"nom\":" + encoder_texte(g.nom) + ",\"stamp\":" + encoder_texte(g.stamp) +
+         ",\"octets\":" + encoder_compte(g.octets) + "}";
+  }
+  r.push_back(']');
+  return r;
+}
+
 }  // namespace orv::commandes
