@@ -33,17 +33,21 @@ std::string encoder_textes(const std::vector<std::string>& textes) {
 }
 
 std::string encoder_octets(std::span<const std::uint8_t> octets) {
-  std::string r;
-  r.reserve(octets.size() * 4 + 2);
-  r.push_back('[');
+  // Exact length first, then the digits written straight into the buffer:
+  // the reply holds no spare capacity.
+  std::size_t longueur = 2 + (octets.empty() ? 0 : octets.size() - 1);
+  for (std::uint8_t v : octets) longueur += 1 + (v >= 10) + (v >= 100);
+  std::string r(longueur, '\0');
+  char* p = r.data();
+  *p++ = '[';
   for (std::size_t i = 0; i < octets.size(); ++i) {
-    if (i) r.push_back(',');
+    if (i) *p++ = ',';
     unsigned v = octets[i];
-    if (v >= 100) r.push_back(static_cast<char>('0' + v / 100));
-    if (v >= 10) r.push_back(static_cast<char>('0' + v / 10 % 10));
-    r.push_back(static_cast<char>('0' + v % 10));
+    if (v >= 100) *p++ = static_cast<char>('0' + v / 100);
+    if (v >= 10) *p++ = static_cast<char>('0' + v / 10 % 10);
+    *p++ = static_cast<char>('0' + v % 10);
   }
-  r.push_back(']');
+  *p = ']';
   return r;
 }
 
