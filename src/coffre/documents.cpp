@@ -48,9 +48,10 @@ Resultat<std::string> importer_document(const plateforme::Systeme& systeme, cons
   return nom;
 }
 
-Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme, std::string_view sous_dossier,
-                                             std::string_view nom, std::span<const std::uint8_t> octets,
-                                             const Racine& racine, const Pause& pause) {
+Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
+                                             std::string_view sous_dossier, std::string_view nom,
+                                             std::span<const std::uint8_t> octets, const Racine& racine,
+                                             const Pause& pause) {
   auto dossier = preparer_dossier(systeme, sous_dossier, racine);
   if (!dossier) return echec(dossier.error());
   const std::string propre = nettoyer_nom(nom);
@@ -73,7 +74,8 @@ Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
 }
 
 Resultat<std::vector<std::string>> lister_documents_coffre(const plateforme::Systeme& systeme,
-                                                           std::string_view sous_dossier, const Racine& racine) {
+                                                           std::string_view sous_dossier,
+                                                           const Racine& racine) {
   auto dossier = dossier_coffre(systeme, racine, sous_dossier);
   if (!dossier) return echec(dossier.error());
   std::error_code ec;
@@ -86,7 +88,8 @@ Resultat<std::vector<std::string>> lister_documents_coffre(const plateforme::Sys
     // A link to a file counts as a document; a folder or a dangling link does not.
     auto genre = genre_suivi(*it);
     if (!genre) return echec(genre.error());
-    if (*genre == Genre::Fichier && !nom.starts_with('.') && est_utf8_valide(nom)) noms.push_back(std::move(nom));
+    if (*genre == Genre::Fichier && !nom.starts_with('.') && est_utf8_valide(nom))
+      noms.push_back(std::move(nom));
   }
   if (ec) return echec(texte_erreur_systeme(ec));
   return noms;
@@ -125,7 +128,8 @@ Resultat<std::string> chemin_coffre(const plateforme::Systeme& systeme, std::str
   return dossier->native();
 }
 
-Resultat<void> ouvrir_coffre(plateforme::Systeme& systeme, std::string_view sous_dossier, const Racine& racine) {
+Resultat<void> ouvrir_coffre(plateforme::Systeme& systeme, std::string_view sous_dossier,
+                             const Racine& racine) {
   auto dossier = dossier_coffre(systeme, racine, sous_dossier);
   if (!dossier) return echec(dossier.error());
   if (auto cree = creer_dossiers(*dossier); !cree) return cree;

@@ -25,14 +25,16 @@ Resultat<std::string> importer_document(const plateforme::Systeme& systeme, cons
 
 // Stores `octets` under the cleaned `nom`, or leaves the file there when it
 // already holds exactly these bytes, or else takes the first numbered free name.
-Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme, std::string_view sous_dossier,
-                                             std::string_view nom, std::span<const std::uint8_t> octets,
-                                             const Racine& racine, const Pause& pause = pause_reelle);
+Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
+                                             std::string_view sous_dossier, std::string_view nom,
+                                             std::span<const std::uint8_t> octets, const Racine& racine,
+                                             const Pause& pause = pause_reelle);
 
 // The record folder's visible documents (regular files, UTF-8 names not
 // starting with "."), in folder order; empty when the folder is absent.
 Resultat<std::vector<std::string>> lister_documents_coffre(const plateforme::Systeme& systeme,
-                                                           std::string_view sous_dossier, const Racine& racine);
+                                                           std::string_view sous_dossier,
+                                                           const Racine& racine);
 
 Resultat<std::vector<std::uint8_t>> lire_document_coffre(const plateforme::Systeme& systeme,
                                                          std::string_view sous_dossier, std::string_view nom,
@@ -51,6 +53,7 @@ Resultat<std::string> chemin_coffre(const plateforme::Systeme& systeme, std::str
 
 // Creates the record folder (marked when the key is not blank) and the root's
 // notice, then shows the folder in the file manager.
-Resultat<void> ouvrir_coffre(plateforme::Systeme& systeme, std::string_view sous_dossier, const Racine& racine);
+Resultat<void> ouvrir_coffre(plateforme::Systeme& systeme, std::string_view sous_dossier,
+                             const Racine& racine);
 
 }  // namespace orv::coffre

@@ -97,7 +97,8 @@ Resultat<void> renommer_coffre(const plateforme::Systeme& systeme, std::string_v
 }
 
 Resultat<void> migrer_coffre_par_id(const plateforme::Systeme& systeme, std::string_view id,
-                                    std::string_view cle_cible, const std::optional<std::string>& ancien_libelle,
+                                    std::string_view cle_cible,
+                                    const std::optional<std::string>& ancien_libelle,
                                     const std::optional<std::string>& racine) {
   auto r = resoudre_racine_coffre(systeme, racine);
   if (!r) return echec(r.error());

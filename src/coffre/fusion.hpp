@@ -11,7 +11,8 @@
 
 namespace orv::coffre {
 
-inline constexpr const char* kFusionParLien = "fusion refusée : l'un des deux dossiers est un lien symbolique";
+inline constexpr const char* kFusionParLien =
+    "fusion refusée : l'un des deux dossiers est un lien symbolique";
 
 // Moves `source` onto `cible` in one move when nothing stands at `cible`,
 // else moves its entries in, one by one, without ever replacing a file. Only
@@ -30,7 +31,8 @@ Resultat<void> renommer_coffre(const plateforme::Systeme& systeme, std::string_v
 // whose name ends with "__" and the cleaned `id`, or else the folder named
 // after the former label.
 Resultat<void> migrer_coffre_par_id(const plateforme::Systeme& systeme, std::string_view id,
-                                    std::string_view cle_cible, const std::optional<std::string>& ancien_libelle,
+                                    std::string_view cle_cible,
+                                    const std::optional<std::string>& ancien_libelle,
                                     const std::optional<std::string>& racine);
 
 }  // namespace orv::coffre

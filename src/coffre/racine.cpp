@@ -17,8 +17,8 @@ Resultat<fs::path> resoudre_racine_coffre(const plateforme::Systeme& systeme,
   return *documents / "ORV Lumesse" / "documents";
 }
 
-Resultat<fs::path> dossier_coffre(const plateforme::Systeme& systeme, const std::optional<std::string>& racine,
-                                  std::string_view sous_dossier) {
+Resultat<fs::path> dossier_coffre(const plateforme::Systeme& systeme,
+                                  const std::optional<std::string>& racine, std::string_view sous_dossier) {
   auto r = resoudre_racine_coffre(systeme, racine);
   if (!r || est_blanc(sous_dossier)) return r;
   return *r / nettoyer_nom(sous_dossier);

@@ -38,7 +38,8 @@ Resultat<void> copier_vers_nouveau(const std::filesystem::path& source, const st
 
 // Renames `source` to `cible` only when nothing stands at `cible` (checked by
 // the system in the same step where the file system supports it).
-Resultat<void> deplacer_sans_remplacer(const std::filesystem::path& source, const std::filesystem::path& cible);
+Resultat<void> deplacer_sans_remplacer(const std::filesystem::path& source,
+                                       const std::filesystem::path& cible);
 
 // Creates the folder with its missing parents; success when it already exists.
 Resultat<void> creer_dossiers(const std::filesystem::path& dossier);

@@ -27,7 +27,8 @@ std::vector<fs::path> racines_de_recherche(const plateforme::Systeme& systeme) {
     if (auto chemin = systeme.dossier_connu(d)) racines.push_back(sans_separateur_final(*chemin));
   if (auto maison = systeme.dossier_connu(DossierConnu::Personnel)) {
     fs::path m = sans_separateur_final(*maison);
-    for (const char* nuage : {"iCloudDrive", "iCloud Drive", "OneDrive", "Dropbox", "Google Drive", "Mon Drive"})
+    for (const char* nuage :
+         {"iCloudDrive", "iCloud Drive", "OneDrive", "Dropbox", "Google Drive", "Mon Drive"})
       racines.push_back(m / nuage);
     racines.push_back(m);
   }

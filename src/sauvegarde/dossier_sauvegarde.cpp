@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 const std::string_view kMarqueurSauvegarde =
     "{\n"
     "  \"type\": \"sauvegarde-suite-orv/1\",\n"
-    "  \"note\": \"Dossier de sauvegarde. Ne supprimez pas ce fichier : il permet a vos logiciels de retrouver "
+    "  \"note\": \"Dossier de sauvegarde. Ne supprimez pas ce fichier : il permet a vos logiciels de "
+    "retrouver "
     "ce dossier, meme s'il est renomme ou deplace. Vous POUVEZ renommer ce dossier librement.\"\n"
     "}\n";
 
@@ -32,14 +33,15 @@ bool temporaire_perime(const fs::directory_entry& entree, std::chrono::system_cl
   std::error_code ec;
   auto ecrit = entree.last_write_time(ec);
   if (ec) return false;
-  auto age = std::chrono::duration_cast<std::chrono::seconds>(maintenant -
-                                                              std::chrono::file_clock::to_sys(ecrit));
+  auto age =
+      std::chrono::duration_cast<std::chrono::seconds>(maintenant - std::chrono::file_clock::to_sys(ecrit));
   return age >= kAgeMinTemporaire;
 }
 
 }  // namespace
 
-void purger_temporaires(const fs::path& dossier, int profondeur, std::chrono::system_clock::time_point maintenant) {
+void purger_temporaires(const fs::path& dossier, int profondeur,
+                        std::chrono::system_clock::time_point maintenant) {
   std::error_code ec;
   for (fs::directory_iterator it(dossier, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     auto genre = genre_propre(*it);

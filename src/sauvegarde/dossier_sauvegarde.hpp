@@ -18,7 +18,8 @@ inline constexpr std::chrono::seconds kAgeMinTemporaire{600};
 // Writes the marker unless it already holds exactly its bytes (errors
 // ignored), then purges the folder; "dossier introuvable" when `chemin` is
 // not an existing folder.
-Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin, std::chrono::system_clock::time_point maintenant);
+Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
+                                          std::chrono::system_clock::time_point maintenant);
 
 // Removes the regular files named "….ecriture-tmp" last written at least 600
 // seconds before `maintenant`, in the folder, in its "documents" sub-folder

@@ -56,8 +56,8 @@ Resultat<void> ecarter_miroir_illisible(const plateforme::Systeme& systeme, cons
   if (!*present) return {};
   auto texte = lire_texte(chemin);
   if (texte && (texte->empty() || ressemble_a_un_objet_json(*texte))) return {};
-  auto libre = coffre::nom_libre(chemin.parent_path(),
-                                 "espace-local-illisible-" + horodatage_local(systeme.maintenant()) + ".json");
+  auto libre = coffre::nom_libre(
+      chemin.parent_path(), "espace-local-illisible-" + horodatage_local(systeme.maintenant()) + ".json");
   if (!libre) return echec(libre.error());
   return deplacer_sans_remplacer(chemin, *libre);
 }

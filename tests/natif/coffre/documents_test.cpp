@@ -28,12 +28,14 @@ std::vector<std::string> tries(std::vector<std::string> v) {
 TEST(EcrireDocumentCoffre, MemesOctetsDeuxFoisLaissentLeFichier) {
   CoffreTemporaire c;
   const fs::path dossier = c.racine() / "Dupont__d_1";
-  auto r1 = ecrire_document_coffre(c.systeme, "Dupont__d_1", "releve.pdf", octets_de("%PDF-1"), {}, kSansPause);
+  auto r1 =
+      ecrire_document_coffre(c.systeme, "Dupont__d_1", "releve.pdf", octets_de("%PDF-1"), {}, kSansPause);
   ASSERT_TRUE(r1) << r1.error();
   EXPECT_EQ(*r1, "releve.pdf");
   const auto ancien = fs::file_time_type::clock::now() - std::chrono::hours(1);
   fs::last_write_time(dossier / "releve.pdf", ancien);
-  auto r2 = ecrire_document_coffre(c.systeme, "Dupont__d_1", "releve.pdf", octets_de("%PDF-1"), {}, kSansPause);
+  auto r2 =
+      ecrire_document_coffre(c.systeme, "Dupont__d_1", "releve.pdf", octets_de("%PDF-1"), {}, kSansPause);
   EXPECT_EQ(*r2, "releve.pdf");
   EXPECT_EQ(fs::last_write_time(dossier / "releve.pdf"), ancien);
   EXPECT_EQ(lister(dossier), (std::vector<std::string>{".coffre-dossier.json", "releve.pdf"}));
@@ -66,16 +68,19 @@ TEST(EcrireDocumentCoffre, OctetsVides) {
 TEST(EcrireDocumentCoffre, UnDossierOuUnLienCasseAuNomDuDocumentDonneUnNomNumerote) {
   CoffreTemporaire c;
   fs::create_directories(c.racine() / "k" / "releve.pdf");
-  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "releve.pdf", octets_de("x"), {}, kSansPause), "releve_1.pdf");
+  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "releve.pdf", octets_de("x"), {}, kSansPause),
+            "releve_1.pdf");
   fs::create_symlink(c.d / "ailleurs.pdf", c.racine() / "k" / "lettre.pdf");
-  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "lettre.pdf", octets_de("x"), {}, kSansPause), "lettre_1.pdf");
+  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "lettre.pdf", octets_de("x"), {}, kSansPause),
+            "lettre_1.pdf");
   EXPECT_FALSE(fs::exists(c.d / "ailleurs.pdf"));
 }
 
 TEST(EcrireDocumentCoffre, CleBlancheEtRacineDonnee) {
   CoffreTemporaire c;
   const fs::path racine = c.d / "sauvegarde" / "documents";
-  auto r = ecrire_document_coffre(c.systeme, " ", "a/b.pdf", octets_de("x"), " " + racine.string() + " ", kSansPause);
+  auto r = ecrire_document_coffre(c.systeme, " ", "a/b.pdf", octets_de("x"), " " + racine.string() + " ",
+                                  kSansPause);
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(*r, "a_b.pdf");
   EXPECT_EQ(tries(lister(racine)),
@@ -87,7 +92,8 @@ TEST(EcrireDocumentCoffre, CleBlancheEtRacineDonnee) {
 TEST(EcrireDocumentCoffre, DossierImpossibleACreer) {
   CoffreTemporaire c;
   test::ecrire_fichier_test(c.d / "fichier", "x");
-  auto r = ecrire_document_coffre(c.systeme, "k", "a.pdf", octets_de("x"), (c.d / "fichier").string(), kSansPause);
+  auto r =
+      ecrire_document_coffre(c.systeme, "k", "a.pdf", octets_de("x"), (c.d / "fichier").string(), kSansPause);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error(), "Not a directory (os error 20)");
   test::SystemeFactice sans_documents;
@@ -101,7 +107,8 @@ TEST(ImporterDocument, CopieSousLeNomNettoyeEtLibre) {
   test::ecrire_fichier_test(c.d / "choisi.pdf", "contenu choisi");
   const std::string source = (c.d / "choisi.pdf").string();
   EXPECT_EQ(*importer_document(c.systeme, source, "Dupont__d_1", "Relevé: mars.pdf", {}), "Relevé_ mars.pdf");
-  EXPECT_EQ(*importer_document(c.systeme, source, "Dupont__d_1", "Relevé: mars.pdf", {}), "Relevé_ mars_1.pdf");
+  EXPECT_EQ(*importer_document(c.systeme, source, "Dupont__d_1", "Relevé: mars.pdf", {}),
+            "Relevé_ mars_1.pdf");
   const fs::path dossier = c.racine() / "Dupont__d_1";
   EXPECT_EQ(lire_fichier(dossier / "Relevé_ mars_1.pdf"), "contenu choisi");
   EXPECT_EQ(lire_fichier(dossier / ".coffre-dossier.json"), texte_marqueur_coffre("Dupont__d_1"));
@@ -174,7 +181,8 @@ TEST(OuvrirDocument, DemandeALOuvreurSansVerifierLExistence) {
   ASSERT_TRUE(ouvrir_document(c.systeme, "k", " a:b.pdf", {}));
   EXPECT_EQ(c.systeme.chemins_ouverts, std::vector<fs::path>{c.racine() / "k" / "a_b.pdf"});
   c.systeme.erreur_ouverture = "Aucune application ne peut ouvrir ce fichier";
-  EXPECT_EQ(ouvrir_document(c.systeme, "k", "absent.pdf", {}).error(), "Aucune application ne peut ouvrir ce fichier");
+  EXPECT_EQ(ouvrir_document(c.systeme, "k", "absent.pdf", {}).error(),
+            "Aucune application ne peut ouvrir ce fichier");
 }
 
 TEST(OuvrirDocument, CheminSansFormeTexte) {
@@ -212,7 +220,8 @@ TEST(OuvrirCoffre, PreparePuisOuvreLeDossier) {
   CoffreTemporaire c;
   ASSERT_TRUE(ouvrir_coffre(c.systeme, "Dupont__d_1", {}));
   EXPECT_EQ(c.systeme.chemins_ouverts, std::vector<fs::path>{c.racine() / "Dupont__d_1"});
-  EXPECT_EQ(lire_fichier(c.racine() / "Dupont__d_1" / ".coffre-dossier.json"), texte_marqueur_coffre("Dupont__d_1"));
+  EXPECT_EQ(lire_fichier(c.racine() / "Dupont__d_1" / ".coffre-dossier.json"),
+            texte_marqueur_coffre("Dupont__d_1"));
   EXPECT_TRUE(fs::exists(c.racine() / kNomAvertissement));
 }
 
@@ -222,7 +231,8 @@ TEST(OuvrirCoffre, CleBlancheSansMarqueurEtErreurDeLOuvreur) {
   EXPECT_EQ(ouvrir_coffre(c.systeme, "  ", {}).error(), "Impossible d'ouvrir le dossier");
   EXPECT_EQ(lister(c.racine()), std::vector<std::string>{std::string(kNomAvertissement)});
   test::ecrire_fichier_test(c.d / "fichier", "x");
-  EXPECT_EQ(ouvrir_coffre(c.systeme, "k", (c.d / "fichier").string()).error(), "Not a directory (os error 20)");
+  EXPECT_EQ(ouvrir_coffre(c.systeme, "k", (c.d / "fichier").string()).error(),
+            "Not a directory (os error 20)");
 }
 
 }  // namespace

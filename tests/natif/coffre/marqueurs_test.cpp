@@ -20,7 +20,8 @@ TEST(MarqueurCoffre, TexteExactPourLaCleDossier) {
       "{\n"
       "  \"type\": \"coffre-dossier/1\",\n"
       "  \"dossier\": \"dossier\",\n"
-      "  \"note\": \"Documents du dossier \xC2\xAB dossier \xC2\xBB. Ne supprimez pas ce fichier : il permet de "
+      "  \"note\": \"Documents du dossier \xC2\xAB dossier \xC2\xBB. Ne supprimez pas ce fichier : il permet "
+      "de "
       "retrouver ce dossier s'il est d\xC3\xA9plac\xC3\xA9.\"\n"
       "}\n";
   EXPECT_EQ(lire_fichier(d / ".coffre-dossier.json"), attendu);
@@ -51,7 +52,9 @@ TEST(MarqueurCoffre, UnMarqueurDifferentEstReecrit) {
 }
 
 TEST(MarqueurCoffre, EchappementDeLaCle) {
-  EXPECT_EQ(echapper_marqueur("a\"b\tc\\d\ne\rf\x01g\x7F\u2028"), "a\\\"b c\\\\d e f" "g\x7F\u2028");
+  EXPECT_EQ(echapper_marqueur("a\"b\tc\\d\ne\rf\x01g\x7F\u2028"),
+            "a\\\"b c\\\\d e f"
+            "g\x7F\u2028");
   DossierTemporaire d;
   const std::string cle = "\"Dupont\"\t\\ Marie\x01";
   marquer_coffre_dossier(d.chemin(), cle);
@@ -88,7 +91,8 @@ TEST(Avertissement, TexteExactDe425Octets) {
     debut = fin + 2;
   }
   EXPECT_EQ(longueurs, (std::vector<std::size_t>{94, 36, 0, 99, 0, 89, 93}));
-  EXPECT_TRUE(texte.starts_with("Ce dossier contient les DOCUMENTS (fiches de paie, courriers, PDF...) rang"));
+  EXPECT_TRUE(
+      texte.starts_with("Ce dossier contient les DOCUMENTS (fiches de paie, courriers, PDF...) rang"));
   EXPECT_NE(texte.find("\r\n\xE2\x9A\xA0 NE SUPPRIMEZ PAS"), std::string::npos);
   EXPECT_TRUE(texte.ends_with("\xC2\xAB Retrouver mes dossiers \xC2\xBB dans l'application.\r\n"));
 }

@@ -12,8 +12,9 @@ using test::CoffreTemporaire;
 
 TEST(RacineCoffre, RacineDonneeRogneeSinonDocuments) {
   CoffreTemporaire c;
-  for (std::optional<std::string> racine : {std::optional<std::string>(), std::optional<std::string>(""),
-                                            std::optional<std::string>(" \t"), std::optional<std::string>("\u00A0")})
+  for (std::optional<std::string> racine :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>(" \t"),
+        std::optional<std::string>("\u00A0")})
     EXPECT_EQ(*resoudre_racine_coffre(c.systeme, racine), c.racine());
   EXPECT_EQ(*resoudre_racine_coffre(c.systeme, " /mnt/Coffre\u00A0"), fs::path("/mnt/Coffre"));
   EXPECT_EQ(*resoudre_racine_coffre(c.systeme, "relatif"), fs::path("relatif"));

@@ -29,13 +29,28 @@ struct Banc {
 TEST(TableCommandes, LesVingtDeuxNoms) {
   std::vector<std::string> noms;
   for (const auto& c : table_commandes()) noms.emplace_back(c.nom);
-  std::vector<std::string> attendus = {
-      "ouvrir_lien",          "chemin_coffre",          "ouvrir_coffre",           "ecrire_fichier",
-      "dossier_existe",       "ouvrir_document",        "lire_generation",         "renommer_coffre",
-      "importer_document",    "retrouver_coffres",      "corbeille_document",      "lister_generations",
-      "elaguer_generations",  "lire_espace_durable",    "menu_dossier_ouvert",     "lire_document_coffre",
-      "migrer_coffre_par_id", "retrouver_sauvegardes",  "ecrire_espace_durable",   "ecrire_document_coffre",
-      "lister_documents_coffre", "marquer_dossier_sauvegarde"};
+  std::vector<std::string> attendus = {"ouvrir_lien",
+                                       "chemin_coffre",
+                                       "ouvrir_coffre",
+                                       "ecrire_fichier",
+                                       "dossier_existe",
+                                       "ouvrir_document",
+                                       "lire_generation",
+                                       "renommer_coffre",
+                                       "importer_document",
+                                       "retrouver_coffres",
+                                       "corbeille_document",
+                                       "lister_generations",
+                                       "elaguer_generations",
+                                       "lire_espace_durable",
+                                       "menu_dossier_ouvert",
+                                       "lire_document_coffre",
+                                       "migrer_coffre_par_id",
+                                       "retrouver_sauvegardes",
+                                       "ecrire_espace_durable",
+                                       "ecrire_document_coffre",
+                                       "lister_documents_coffre",
+                                       "marquer_dossier_sauvegarde"};
   EXPECT_EQ(noms, attendus);
 }
 
@@ -45,8 +60,9 @@ TEST(CommandesCoffre, RacineNulleOuAbsenteEtRacineDeMauvaisType) {
   EXPECT_EQ(*b.json("chemin_coffre", R"({"sousDossier":"k"})"), defaut);
   EXPECT_EQ(*b.json("chemin_coffre", R"({"sousDossier":"k","racine":null})"), defaut);
   EXPECT_EQ(*b.json("chemin_coffre", R"({"sousDossier":"k","racine":"  /r "})"), "\"/r/k\"");
-  EXPECT_EQ(b.json("chemin_coffre", R"({"sousDossier":"k","racine":5})").error(),
-            "invalid args `racine` for command `chemin_coffre`: invalid type: integer `5`, expected a string");
+  EXPECT_EQ(
+      b.json("chemin_coffre", R"({"sousDossier":"k","racine":5})").error(),
+      "invalid args `racine` for command `chemin_coffre`: invalid type: integer `5`, expected a string");
 }
 
 TEST(CommandesCoffre, ArgumentsDecodesDansLOrdre) {
@@ -55,12 +71,14 @@ TEST(CommandesCoffre, ArgumentsDecodesDansLOrdre) {
             "command importer_document missing required key source");
   EXPECT_EQ(b.json("migrer_coffre_par_id", R"({"id":"d_1"})").error(),
             "command migrer_coffre_par_id missing required key cleCible");
-  EXPECT_EQ(b.json("renommer_coffre", R"({"ancien":"a","nouveau":1})").error(),
-            "invalid args `nouveau` for command `renommer_coffre`: invalid type: integer `1`, expected a string");
+  EXPECT_EQ(
+      b.json("renommer_coffre", R"({"ancien":"a","nouveau":1})").error(),
+      "invalid args `nouveau` for command `renommer_coffre`: invalid type: integer `1`, expected a string");
   auto brut = repartir_commande(requete_brute("lister_documents_coffre", "x"), b.contexte);
-  EXPECT_EQ(brut->error(),
-            "command lister_documents_coffre expected a value for key sousDossier but the IPC call used a bytes "
-            "payload");
+  EXPECT_EQ(
+      brut->error(),
+      "command lister_documents_coffre expected a value for key sousDossier but the IPC call used a bytes "
+      "payload");
   EXPECT_FALSE(fs::exists(b.coffre.racine()));
 }
 
@@ -89,9 +107,10 @@ TEST(CommandesCoffre, ImporterOuvrirCorbeilleRenommerMigrer) {
   Banc b;
   test::ecrire_fichier_test(b.coffre.d / "choisi.pdf", "x");
   const std::string source = (b.coffre.d / "choisi.pdf").string();
-  EXPECT_EQ(*b.json("importer_document",
-                    R"({"source":")" + source + R"(","sousDossier":"Ancien__d_1","nomCible":"Relevé: mars.pdf"})"),
-            "\"Relevé_ mars.pdf\"");
+  EXPECT_EQ(
+      *b.json("importer_document",
+              R"({"source":")" + source + R"(","sousDossier":"Ancien__d_1","nomCible":"Relevé: mars.pdf"})"),
+      "\"Relevé_ mars.pdf\"");
   EXPECT_EQ(*b.json("ouvrir_document", R"({"sousDossier":"Ancien__d_1","nom":"Relevé_ mars.pdf"})"), "null");
   EXPECT_EQ(*b.json("ouvrir_coffre", R"({"sousDossier":"Ancien__d_1","racine":null})"), "null");
   EXPECT_EQ(b.coffre.systeme.chemins_ouverts,
@@ -100,8 +119,10 @@ TEST(CommandesCoffre, ImporterOuvrirCorbeilleRenommerMigrer) {
   EXPECT_EQ(*b.json("migrer_coffre_par_id", R"({"id":"d_1","cleCible":"Nouveau__d_1","ancienLibelle":null})"),
             "null");
   EXPECT_EQ(*b.json("renommer_coffre", R"({"ancien":"Nouveau__d_1","nouveau":"Dernier__d_1"})"), "null");
-  EXPECT_EQ(*b.json("lister_documents_coffre", R"({"sousDossier":"Dernier__d_1"})"), R"(["Relevé_ mars.pdf"])");
-  EXPECT_EQ(*b.json("corbeille_document", R"({"sousDossier":"Dernier__d_1","nom":"Relevé_ mars.pdf"})"), "null");
+  EXPECT_EQ(*b.json("lister_documents_coffre", R"({"sousDossier":"Dernier__d_1"})"),
+            R"(["Relevé_ mars.pdf"])");
+  EXPECT_EQ(*b.json("corbeille_document", R"({"sousDossier":"Dernier__d_1","nom":"Relevé_ mars.pdf"})"),
+            "null");
   EXPECT_EQ(b.coffre.systeme.mis_a_la_corbeille.size(), 1u);
 }
 

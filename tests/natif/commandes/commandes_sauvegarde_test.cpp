@@ -51,7 +51,8 @@ TEST(CommandesSauvegarde, ElaguerDecodeDesComptesEntiers) {
   for (const char* mauvais : {"-1", "2.5", "\"1\""}) {
     auto r = b.json("elaguer_generations", debut + mauvais + R"(,"garderJours":0})");
     ASSERT_FALSE(r) << mauvais;
-    EXPECT_NE(r.error().find("`garderRecentes` for command `elaguer_generations`"), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find("`garderRecentes` for command `elaguer_generations`"), std::string::npos)
+        << r.error();
   }
   EXPECT_EQ(lister(b.d.chemin()).size(), 2u);
   EXPECT_EQ(b.json("elaguer_generations", debut + "0}").error(),
@@ -66,7 +67,8 @@ TEST(CommandesSauvegarde, EspaceDurable) {
   EXPECT_EQ(*b.json("lire_espace_durable", "{}"), "null");
   EXPECT_EQ(*b.json("ecrire_espace_durable", R"({"contenu":"{\"a\":\"é\"}"})"), "null");
   EXPECT_EQ(*b.json("lire_espace_durable", "{}"), R"("{\"a\":\"é\"}")");
-  EXPECT_EQ(b.json("ecrire_espace_durable", "{}").error(), "command ecrire_espace_durable missing required key contenu");
+  EXPECT_EQ(b.json("ecrire_espace_durable", "{}").error(),
+            "command ecrire_espace_durable missing required key contenu");
   b.systeme.dossiers.clear();
   EXPECT_EQ(b.json("lire_espace_durable", "{}").error(), "unknown path");
 }

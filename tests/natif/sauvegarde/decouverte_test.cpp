@@ -38,10 +38,11 @@ struct Decouverte : testing::Test {
 
 TEST_F(Decouverte, RacinesDansLOrdre) {
   systeme.dossiers[DossierConnu::Personnel] = maison.string() + "/";
-  EXPECT_EQ(racines_de_recherche(systeme),
-            (std::vector<fs::path>{documents, maison / "Bureau", maison / "Téléchargements", maison / "iCloudDrive",
-                                   maison / "iCloud Drive", maison / "OneDrive", maison / "Dropbox",
-                                   maison / "Google Drive", maison / "Mon Drive", maison}));
+  EXPECT_EQ(
+      racines_de_recherche(systeme),
+      (std::vector<fs::path>{documents, maison / "Bureau", maison / "Téléchargements", maison / "iCloudDrive",
+                             maison / "iCloud Drive", maison / "OneDrive", maison / "Dropbox",
+                             maison / "Google Drive", maison / "Mon Drive", maison}));
   test::SystemeFactice seul_bureau;
   seul_bureau.dossiers[DossierConnu::Bureau] = "/b";
   EXPECT_EQ(racines_de_recherche(seul_bureau), std::vector<fs::path>{"/b"});
@@ -58,12 +59,14 @@ TEST_F(Decouverte, ProfondeurMaximaleTrois) {
 }
 
 TEST_F(Decouverte, DossiersExclusEtTriParOctets) {
-  for (const char* exclu : {".cache", "AppData", "Library", "node_modules"}) sauvegarde(documents / exclu / "s");
+  for (const char* exclu : {".cache", "AppData", "Library", "node_modules"})
+    sauvegarde(documents / exclu / "s");
   sauvegarde(documents / "appdata" / "s");
   sauvegarde(documents / "Zeta");
   sauvegarde(documents / "alpha");
-  EXPECT_EQ(retrouver_sauvegardes(systeme), (Noms{(documents / "Zeta").string(), (documents / "alpha").string(),
-                                                  (documents / "appdata" / "s").string()}));
+  EXPECT_EQ(retrouver_sauvegardes(systeme),
+            (Noms{(documents / "Zeta").string(), (documents / "alpha").string(),
+                  (documents / "appdata" / "s").string()}));
 }
 
 TEST_F(Decouverte, UnMarqueurQuiEstUnDossierNeCompteQuePourExclureLesCoffres) {

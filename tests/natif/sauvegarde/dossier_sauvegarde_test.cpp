@@ -15,7 +15,8 @@ using test::lire_fichier;
 using test::lister;
 using Noms = std::vector<std::string>;
 
-const std::chrono::system_clock::time_point kMaintenant = std::chrono::sys_days{std::chrono::March / 5 / 2024} + 18h;
+const std::chrono::system_clock::time_point kMaintenant =
+    std::chrono::sys_days{std::chrono::March / 5 / 2024} + 18h;
 
 void ecrire_date(const fs::path& chemin, std::chrono::system_clock::duration age) {
   fs::create_directories(chemin.parent_path());
@@ -28,7 +29,8 @@ TEST(MarqueurSauvegarde, TexteExactDe233Octets) {
   auto lu = nlohmann::json::parse(kMarqueurSauvegarde);
   EXPECT_EQ(lu["type"], "sauvegarde-suite-orv/1");
   EXPECT_EQ(lu["note"].get<std::string>().size(), 180u);
-  EXPECT_TRUE(kMarqueurSauvegarde.starts_with("{\n  \"type\": \"sauvegarde-suite-orv/1\",\n  \"note\": \"Dossier de"));
+  EXPECT_TRUE(kMarqueurSauvegarde.starts_with(
+      "{\n  \"type\": \"sauvegarde-suite-orv/1\",\n  \"note\": \"Dossier de"));
   EXPECT_TRUE(kMarqueurSauvegarde.ends_with("Vous POUVEZ renommer ce dossier librement.\"\n}\n"));
   for (unsigned char c : kMarqueurSauvegarde) EXPECT_LT(c, 0x80);
 }
@@ -81,7 +83,8 @@ TEST(MarqueurSauvegarde, MarqueurImpossibleAEcrireLaPurgeSeFaitQuandMeme) {
 TEST(PurgerTemporaires, OuEtQuandUnTemporaireEstRetire) {
   test::DossierTemporaire d;
   const fs::path b = d.chemin();
-  const std::vector<fs::path> retires = {b / "r__d_1__2024.zip.ecriture-tmp", b / "documents" / "x.ecriture-tmp",
+  const std::vector<fs::path> retires = {b / "r__d_1__2024.zip.ecriture-tmp",
+                                         b / "documents" / "x.ecriture-tmp",
                                          b / "documents" / "Dupont__d_1" / "a.pdf.ecriture-tmp",
                                          b / ".ecriture-tmp", b / "documents" / "b.ecriture-tmp"};
   const std::vector<fs::path> gardes = {
@@ -124,7 +127,8 @@ TEST(DossierExiste, SeulementUnDossierExistant) {
   fs::create_directory_symlink(d.chemin(), d / "lien");
   EXPECT_TRUE(dossier_existe(d.chemin().string()));
   EXPECT_TRUE(dossier_existe((d / "lien").string()));
-  for (std::string c : {std::string(), (d / "f").string(), (d / "absent").string()}) EXPECT_FALSE(dossier_existe(c));
+  for (std::string c : {std::string(), (d / "f").string(), (d / "absent").string()})
+    EXPECT_FALSE(dossier_existe(c));
 }
 
 }  // namespace

@@ -93,8 +93,9 @@ TEST_F(EspaceDurable, UnMiroirQuiNEstPasUnObjetEstMisDeCoteAChaqueFois) {
   ASSERT_TRUE(ecrire_espace_durable(systeme, "[1]", kSansPause));
   // The same second again: the next free name.
   ASSERT_TRUE(ecrire_espace_durable(systeme, "{}", kSansPause));
-  EXPECT_EQ(lister(dossier), (Noms{"espace-local-illisible-2024-03-05_18h02m09.json",
-                                   "espace-local-illisible-2024-03-05_18h02m09_1.json", "espace-local.json"}));
+  EXPECT_EQ(lister(dossier),
+            (Noms{"espace-local-illisible-2024-03-05_18h02m09.json",
+                  "espace-local-illisible-2024-03-05_18h02m09_1.json", "espace-local.json"}));
   EXPECT_EQ(lire_fichier(dossier / "espace-local-illisible-2024-03-05_18h02m09_1.json"), "[1]");
 }
 

@@ -36,18 +36,23 @@ TEST_P(Reconnaissance, DuNomDeFichier) {
 INSTANTIATE_TEST_SUITE_P(
     Cas, Reconnaissance,
     testing::Values(
-        CasNom{"dossier__d_lx3k9_0a7q__2024-03-05_18h02m09.zip", true, "dossier", "d_lx3k9_0a7q", "2024-03-05_18h02m09"},
+        CasNom{"dossier__d_lx3k9_0a7q__2024-03-05_18h02m09.zip", true, "dossier", "d_lx3k9_0a7q",
+               "2024-03-05_18h02m09"},
         CasNom{"a__b__c__2024-03-05_18h02m09.zip", true, "a", "b__c", "2024-03-05_18h02m09"},
         CasNom{"__d_k9__2024-03-05_18h02m09.zip", true, "", "d_k9", "2024-03-05_18h02m09"},
         CasNom{"__x__2024-03-05_18h02m09.ZIP", true, "", "x", "2024-03-05_18h02m09"},
         CasNom{"x__y__2024-13-45_99h99m99.zip", true, "x", "y", "2024-13-45_99h99m99"},
-        CasNom{"Dupont Marie__d_1__2024-03-05_18h02m09.zip", true, "Dupont Marie", "d_1", "2024-03-05_18h02m09"},
+        CasNom{"Dupont Marie__d_1__2024-03-05_18h02m09.zip", true, "Dupont Marie", "d_1",
+               "2024-03-05_18h02m09"},
         CasNom{"x__d_k9__2024-03-05_18h02m09.Zip", false}, CasNom{"d_k9__2024-03-05_18h02m09.zip", false},
         CasNom{"a____2024-03-05_18h02m09.zip", false}, CasNom{"x__y__2024-03-05_18H02m09.zip", false},
         CasNom{"x__y_2024-03-05_18h02m09.zip", false}, CasNom{"x__y__2024-03-05-18h02m09.zip", false},
-        CasNom{"x__y__2024-03-05_18h02m0.zip", false}, CasNom{"x__y__\xC3\xA9" "024-03-05_18h02m09.zip", false},
-        CasNom{"x__y__2024-03-05_18h02m09.zip.ecriture-tmp", false}, CasNom{"__2024-03-05_18h02m09.zip", false},
-        CasNom{"\xFF__y__2024-03-05_18h02m09.zip", false}),
+        CasNom{"x__y__2024-03-05_18h02m0.zip", false},
+        CasNom{"x__y__\xC3\xA9"
+               "024-03-05_18h02m09.zip",
+               false},
+        CasNom{"x__y__2024-03-05_18h02m09.zip.ecriture-tmp", false},
+        CasNom{"__2024-03-05_18h02m09.zip", false}, CasNom{"\xFF__y__2024-03-05_18h02m09.zip", false}),
     [](const auto& info) { return "cas" + std::to_string(info.index); });
 
 TEST(Reconnaissance, ExtensionDeToutesCassesPourLElagage) {
@@ -55,7 +60,8 @@ TEST(Reconnaissance, ExtensionDeToutesCassesPourLElagage) {
   EXPECT_FALSE(reconnaitre_generation("x__d_k9__2024-03-05_18h02m09.zap", Extension::ToutesCasses));
 }
 
-std::string nom_generation(const std::string& id, int jour, int seconde = 0, const std::string& ext = ".zip") {
+std::string nom_generation(const std::string& id, int jour, int seconde = 0,
+                           const std::string& ext = ".zip") {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "2024-%02d-%02d_10h00m%02d", 1 + jour / 28, 1 + jour % 28, seconde);
   return "Dupont__" + id + "__" + stamp + ext;
@@ -84,7 +90,8 @@ TEST(ListerGenerations, LesPlusRecentesDAbordAvecLeurTaille) {
 
 TEST(ListerGenerations, EgalitesDansLOrdreDuDossier) {
   test::DossierTemporaire d;
-  for (const char* n : {"a", "b", "c", "d", "e"}) test::ecrire_fichier_test(d / (std::string(n) + "__i__2024-01-01_00h00m00.zip"), "");
+  for (const char* n : {"a", "b", "c", "d", "e"})
+    test::ecrire_fichier_test(d / (std::string(n) + "__i__2024-01-01_00h00m00.zip"), "");
   Noms ordre_du_dossier;
   for (const auto& e : fs::directory_iterator(d.chemin())) ordre_du_dossier.push_back(e.path().filename());
   auto r = lister_generations(d.chemin().string());
@@ -118,7 +125,8 @@ TEST(LireGeneration, LimiteDe200Mio) {
   const fs::path chemin = d / "g.zip";
   test::ecrire_fichier_test(chemin, "");
   fs::resize_file(chemin, kTailleMaxGeneration + 1);  // sparse: costs no disk
-  EXPECT_EQ(lire_generation(d.chemin().string(), "g.zip").error(), "génération trop volumineuse (209715201 octets)");
+  EXPECT_EQ(lire_generation(d.chemin().string(), "g.zip").error(),
+            "génération trop volumineuse (209715201 octets)");
   fs::resize_file(chemin, kTailleMaxGeneration);
   auto r = lire_generation(d.chemin().string(), "g.zip");
   ASSERT_TRUE(r) << r.error();
@@ -180,10 +188,10 @@ TEST_F(Elagage, ZeroZeroRetireToutEtExtensionsDeToutesCasses) {
 TEST_F(Elagage, JamaisLesArchivesDUnAutreDossier) {
   for (int j = 0; j < 5; ++j) creer(nom_generation("d_k9", j));
   const Noms autres = {
-      "x__a__d_k9__2024-01-01_10h00m00.zip",    // id "a__d_k9" holds the prefix
-      "a__d_k9__b__2024-01-01_10h00m00.zip",    // id "d_k9__b"
-      "rapport__d_k9__notes.zip",               // not an archive at all
-      "x__d_k9__.zip",                          // no stamp
+      "x__a__d_k9__2024-01-01_10h00m00.zip",  // id "a__d_k9" holds the prefix
+      "a__d_k9__b__2024-01-01_10h00m00.zip",  // id "d_k9__b"
+      "rapport__d_k9__notes.zip",             // not an archive at all
+      "x__d_k9__.zip",                        // no stamp
       "sauvegarde__d_k9__2024-01-01_10h00m00.zip.ecriture-tmp",
   };
   for (const auto& n : autres) creer(n);
