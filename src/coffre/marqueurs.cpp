@@ -41,11 +41,7 @@ std::string texte_marqueur_coffre(std::string_view cle) {
 }
 
 void marquer_coffre_dossier(const fs::path& dossier, std::string_view cle) {
-  const fs::path chemin = dossier / kNomMarqueurCoffre;
-  const std::string texte = texte_marqueur_coffre(cle);
-  // An unchanged marker costs one small read and no write.
-  if (auto actuel = lire_texte(chemin); actuel && *actuel == texte) return;
-  (void)ecrire_simplement(chemin, texte, Creation::RemplacerLeContenu);
+  ecrire_si_different(dossier / kNomMarqueurCoffre, texte_marqueur_coffre(cle));
 }
 
 void ecrire_avertissement(const fs::path& racine) {

@@ -140,6 +140,11 @@ Resultat<void> ecrire_simplement(const fs::path& chemin, std::string_view conten
   return {};
 }
 
+void ecrire_si_different(const fs::path& chemin, std::string_view texte) {
+  if (auto actuel = lire_texte(chemin); actuel && *actuel == texte) return;
+  (void)ecrire_simplement(chemin, texte, Creation::RemplacerLeContenu);
+}
+
 Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible) {
   Descripteur entree(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   if (!entree.valide()) return erreur_errno();

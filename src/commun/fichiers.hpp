@@ -32,6 +32,11 @@ enum class Creation { RemplacerLeContenu, SeulementSiAbsent };
 Resultat<void> ecrire_simplement(const std::filesystem::path& chemin, std::string_view contenu,
                                  Creation creation);
 
+// Rewrites the file plainly (as RemplacerLeContenu) unless it already holds
+// exactly `texte`, so an unchanged marker costs one small read and no write.
+// Errors are ignored: markers are best effort.
+void ecrire_si_different(const std::filesystem::path& chemin, std::string_view texte);
+
 // Copies the content of `source` (links followed) to `cible`, which must not
 // exist (not even as a dangling link). A partial copy is removed.
 Resultat<void> copier_vers_nouveau(const std::filesystem::path& source, const std::filesystem::path& cible);

@@ -11,16 +11,13 @@ const std::string_view kMarqueurSauvegarde =
     "{\n"
     "  \"type\": \"sauvegarde-suite-orv/1\",\n"
     "  \"note\": \"Dossier de sauvegarde. Ne supprimez pas ce fichier : il permet a vos logiciels de "
-    "retrouver "
-    "ce dossier, meme s'il est renomme ou deplace. Vous POUVEZ renommer ce dossier librement.\"\n"
+    "retrouver ce dossier, meme s'il est renomme ou deplace. Vous POUVEZ renommer ce dossier librement.\"\n"
     "}\n";
 
 Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
                                           std::chrono::system_clock::time_point maintenant) {
   if (!dossier_existe(chemin)) return echec("dossier introuvable");
-  const fs::path marqueur = fs::path(chemin) / kNomMarqueurSauvegarde;
-  if (auto actuel = lire_texte(marqueur); !actuel || *actuel != kMarqueurSauvegarde)
-    (void)ecrire_simplement(marqueur, kMarqueurSauvegarde, Creation::RemplacerLeContenu);
+  ecrire_si_different(fs::path(chemin) / kNomMarqueurSauvegarde, kMarqueurSauvegarde);
   purger_temporaires(chemin, 0, maintenant);
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include "commandes/repartir_commande.hpp"
 #include "support/coffre_test.hpp"
+#include "support/repartir_json.hpp"
 
 namespace orv::commandes {
 namespace {
@@ -16,14 +17,7 @@ struct Banc {
   CoffreTemporaire coffre;
   Contexte contexte{coffre.systeme, nullptr, [](std::chrono::milliseconds) {}};
 
-  Reponse json(std::string nom, std::string_view corps) {
-    auto r = lire_requete_json(std::move(nom), corps);
-    EXPECT_TRUE(r) << r.error();
-    auto rep = repartir_commande(*r, contexte);
-    EXPECT_TRUE(rep) << "not dispatched";
-    return rep ? *rep : Reponse{};
-  }
-  std::string racine_json() const { return "\"" + coffre.racine().string() + "\""; }
+  Reponse json(std::string nom, std::string_view corps) { return test::repartir_json(contexte, nom, corps); }
 };
 
 TEST(TableCommandes, LesVingtDeuxNoms) {

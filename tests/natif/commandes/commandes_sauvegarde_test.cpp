@@ -4,6 +4,7 @@
 
 #include "commandes/repartir_commande.hpp"
 #include "support/dossier_temporaire.hpp"
+#include "support/repartir_json.hpp"
 #include "support/systeme_factice.hpp"
 
 namespace orv::commandes {
@@ -17,13 +18,7 @@ struct Banc {
   test::SystemeFactice systeme;
   Contexte contexte{systeme, nullptr, [](std::chrono::milliseconds) {}};
 
-  Reponse json(std::string nom, std::string_view corps) {
-    auto r = lire_requete_json(std::move(nom), corps);
-    EXPECT_TRUE(r) << r.error();
-    auto rep = repartir_commande(*r, contexte);
-    EXPECT_TRUE(rep) << "not dispatched";
-    return rep ? *rep : Reponse{};
-  }
+  Reponse json(std::string nom, std::string_view corps) { return test::repartir_json(contexte, nom, corps); }
   std::string dossier_json() const { return "\"" + d.chemin().string() + "\""; }
 };
 
