@@ -37,6 +37,10 @@ class Descripteur {
   int fd_;
 };
 
+// A pipe standing at a name must not hold the main thread while it is opened;
+// on a regular file the flag changes nothing.
+constexpr int kLecture = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
 Resultat<void> erreur_errno() {
   return echec(texte_erreur_systeme(errno));
 }
@@ -73,7 +77,7 @@ bool ecrire_tout(int fd, const char* donnees, std::size_t taille) {
 // One buffer sized from the file's size, grown only if the file grew meanwhile.
 template <class Tampon>
 Resultat<Tampon> lire_tout(const fs::path& chemin) {
-  Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+  Descripteur fd(::open(chemin.c_str(), kLecture));
   if (!fd.valide()) return echec(texte_erreur_systeme(errno));
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) return echec(texte_erreur_systeme(errno));
@@ -112,7 +116,7 @@ Resultat<std::string> lire_texte(const fs::path& chemin) {
 }
 
 Resultat<bool> contenu_identique(const fs::path& chemin, std::span<const std::uint8_t> octets) {
-  Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+  Descripteur fd(::open(chemin.c_str(), kLecture));
   if (!fd.valide()) return echec(texte_erreur_systeme(errno));
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) return echec(texte_erreur_systeme(errno));
@@ -124,14 +128,14 @@ Resultat<bool> contenu_identique(const fs::path& chemin, std::span<const std::ui
     auto n = lire_au_plus(fd.get(), bloc.data(), bloc.size());
     if (!n) return echec(n.error());
     if (*n > octets.size() - compare) return false;
-    if (std::memcmp(bloc.data(), octets.data() + compare, *n) != 0) return false;
+    if (*n && std::memcmp(bloc.data(), octets.data() + compare, *n) != 0) return false;
     compare += *n;
     if (*n < bloc.size()) return compare == octets.size();
   }
 }
 
 Resultat<void> ecrire_simplement(const fs::path& chemin, std::string_view contenu, Creation creation) {
-  int drapeaux = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+  int drapeaux = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   drapeaux |= creation == Creation::SeulementSiAbsent ? O_EXCL : O_TRUNC;
   Descripteur fd(::open(chemin.c_str(), drapeaux, 0666));
   if (!fd.valide()) return erreur_errno();
@@ -146,7 +150,7 @@ void ecrire_si_different(const fs::path& chemin, std::string_view texte) {
 }
 
 Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible) {
-  Descripteur entree(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  Descripteur entree(::open(source.c_str(), kLecture));
   if (!entree.valide()) return erreur_errno();
   struct stat st;
   if (::fstat(entree.get(), &st) != 0) return erreur_errno();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "coffre/marqueurs.hpp"
@@ -172,6 +174,16 @@ TEST(LireDocumentCoffre, OctetsEtErreurs) {
   EXPECT_EQ(lire_document_coffre(c.systeme, "k", "dossier.pdf", {}).error(), "Is a directory (os error 21)");
   EXPECT_EQ(lire_document_coffre(c.systeme, "k", "absent.pdf", {}).error(),
             "No such file or directory (os error 2)");
+}
+
+TEST(LireDocumentCoffre, UnTubeNeRetientPasLeFilPrincipal) {
+  CoffreTemporaire c;
+  fs::create_directories(c.racine() / "k");
+  ASSERT_EQ(::mkfifo((c.racine() / "k" / "tube").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((c.racine() / "k" / ".coffre-dossier.json").c_str(), 0600), 0);
+  // Opened without waiting for a writer: an empty read, not a hang.
+  EXPECT_TRUE(lire_document_coffre(c.systeme, "k", "tube", {}));
+  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "tube", octets_de("x"), {}, kSansPause), "tube_1");
 }
 
 // --- ouvrir, corbeille, chemin
