@@ -36,9 +36,17 @@ test('documents du coffre : importer, lister, lire, réécrire, corbeille', asyn
   const racine = join(personnel.home, 'Documents/ORV Lumesse/documents');
 
   assert.deepEqual(await commande('chemin_coffre', { sousDossier: cle }), { ok: true, v: join(racine, cle) });
-  const premier = await commande('importer_document', { source, sousDossier: cle, nomCible: 'Bulletin: mars?.pdf' });
+  const premier = await commande('importer_document', {
+    source,
+    sousDossier: cle,
+    nomCible: 'Bulletin: mars?.pdf',
+  });
   assert.deepEqual(premier, { ok: true, v: 'Bulletin_ mars_.pdf' });
-  const second = await commande('importer_document', { source, sousDossier: cle, nomCible: 'Bulletin: mars?.pdf' });
+  const second = await commande('importer_document', {
+    source,
+    sousDossier: cle,
+    nomCible: 'Bulletin: mars?.pdf',
+  });
   assert.deepEqual(second, { ok: true, v: 'Bulletin_ mars__1.pdf' });
   assert.ok(existsSync(join(racine, cle, '.coffre-dossier.json')));
   assert.ok(existsSync(join(racine, '⚠ IMPORTANT - ne pas supprimer.txt')));
@@ -72,7 +80,10 @@ test('documents du coffre : importer, lister, lire, réécrire, corbeille', asyn
 
   const vide = join(racine, cle, 'vide.pdf');
   writeFileSync(vide, '');
-  assert.deepEqual(await commande('lire_document_coffre', { sousDossier: cle, nom: 'vide.pdf' }), { ok: true, v: [] });
+  assert.deepEqual(await commande('lire_document_coffre', { sousDossier: cle, nom: 'vide.pdf' }), {
+    ok: true,
+    v: [],
+  });
   const absent = await commande('lire_document_coffre', { sousDossier: cle, nom: 'absent.pdf' });
   assert.equal(absent.ok, false);
   assert.match(absent.e, /\(os error 2\)$/);
@@ -82,7 +93,12 @@ test('un dossier de coffre suit son dossier quand le libellé change', async () 
   const racine = join(personnel.home, 'autre-racine');
   mkdirSync(join(racine, 'Ancien__d_1'), { recursive: true });
   writeFileSync(join(racine, 'Ancien__d_1/a.pdf'), 'a');
-  const r = await commande('migrer_coffre_par_id', { id: 'd_1', cleCible: 'Nouveau__d_1', ancienLibelle: null, racine });
+  const r = await commande('migrer_coffre_par_id', {
+    id: 'd_1',
+    cleCible: 'Nouveau__d_1',
+    ancienLibelle: null,
+    racine,
+  });
   assert.equal(r.ok, true, r.e);
   assert.deepEqual(readdirSync(join(racine, 'Nouveau__d_1')), ['a.pdf']);
   assert.equal(existsSync(join(racine, 'Ancien__d_1')), false);
@@ -95,7 +111,10 @@ test('dossier de sauvegarde, archives datées, élagage', async () => {
   const dossier = join(personnel.home, 'Sauvegardes');
   mkdirSync(dossier);
   assert.deepEqual(await commande('dossier_existe', { chemin: dossier }), { ok: true, v: true });
-  assert.deepEqual(await commande('dossier_existe', { chemin: join(dossier, 'non') }), { ok: true, v: false });
+  assert.deepEqual(await commande('dossier_existe', { chemin: join(dossier, 'non') }), {
+    ok: true,
+    v: false,
+  });
   assert.deepEqual(await commande('marquer_dossier_sauvegarde', { chemin: dossier }), { ok: true, v: null });
   assert.equal(statSync(join(dossier, '.sauvegarde-orv.json')).size, 233);
 
@@ -130,7 +149,10 @@ test('dossier de sauvegarde, archives datées, élagage', async () => {
     stamp: '2025-01-03_10h00m00',
     octets: 3,
   });
-  assert.deepEqual(await commande('lire_generation', { dossier, fichier: ecrites[0] }), { ok: true, v: [80, 75, 1] });
+  assert.deepEqual(await commande('lire_generation', { dossier, fichier: ecrites[0] }), {
+    ok: true,
+    v: [80, 75, 1],
+  });
   const elague = await commande('elaguer_generations', {
     dossier,
     prefixe: '__d_lx3k__',
@@ -143,7 +165,12 @@ test('dossier de sauvegarde, archives datées, élagage', async () => {
     'Autre__d_lx3kz__2025-01-01_10h00m00.zip',
     ecrites[2],
   ]);
-  const mauvais = await commande('elaguer_generations', { dossier, prefixe: '__x__', garderRecentes: -1, garderJours: 0 });
+  const mauvais = await commande('elaguer_generations', {
+    dossier,
+    prefixe: '__x__',
+    garderRecentes: -1,
+    garderJours: 0,
+  });
   assert.equal(mauvais.ok, false);
   const retrouves = await commande('retrouver_sauvegardes', {});
   assert.deepEqual(retrouves, { ok: true, v: [dossier] });
