@@ -22,7 +22,8 @@ void activer(GtkApplication* application, gpointer) {
 }  // namespace
 
 int main() {
-  GtkApplication* application = gtk_application_new("fr.orv-lumesse.banc-fenetre-vide", G_APPLICATION_NON_UNIQUE);
+  GtkApplication* application =
+      gtk_application_new("fr.orv-lumesse.banc-fenetre-vide", G_APPLICATION_NON_UNIQUE);
   g_signal_connect(application, "activate", G_CALLBACK(activer), nullptr);
   int statut = g_application_run(G_APPLICATION(application), 0, nullptr);
   g_object_unref(application);
