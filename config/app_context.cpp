@@ -34,8 +34,10 @@ AppContext construire_contexte() {
   c.hote = "lumesse";
   c.chemin_pont = "/__pont/";
   // The page reaches only itself: its files and the bridge share its origin.
+  // Media may also come from blobs: the web view's media player cannot read
+  // the program's own address scheme, so the intro film is handed over as one.
   c.politique_securite_base =
-      "default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; "
+      "default-src 'self'; img-src 'self' data: blob:; media-src 'self' blob:; font-src 'self' data:; "
       "style-src 'self' 'unsafe-inline'; script-src 'self'; connect-src 'self'; "
       "object-src 'none'; base-uri 'self'";
 

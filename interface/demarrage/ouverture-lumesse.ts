@@ -80,6 +80,7 @@ export function joueOuvertureLumesse(): void {
 
   let ferme = false;
   let relance: (() => void) | null = null;
+  let urlObjet: string | null = null;
   const surTouche = (evenement: KeyboardEvent) => {
     if (['Escape', 'Enter', ' ', 'Spacebar'].includes(evenement.key)) fermer();
   };
@@ -91,6 +92,7 @@ export function joueOuvertureLumesse(): void {
     sansErreur(() => doc.removeEventListener('keydown', surTouche, true));
     sansErreur(() => relance && doc.removeEventListener('visibilitychange', relance));
     sansErreur(arreterLangue);
+    sansErreur(() => urlObjet && URL.revokeObjectURL(urlObjet));
     sansErreur(() => {
       voile.style.opacity = '0';
     });
@@ -114,7 +116,6 @@ export function joueOuvertureLumesse(): void {
   video.preload = 'auto';
   video.addEventListener('ended', fermer);
   video.addEventListener('error', fermer);
-  video.src = urlVideo;
   cadre.append(video);
 
   const lancer = (derniereChance: boolean) => {
@@ -138,5 +139,20 @@ export function joueOuvertureLumesse(): void {
       fermer();
     });
   };
-  lancer(false);
+  if (/^https?:$/.test(globalThis.location?.protocol ?? '')) {
+    video.src = urlVideo;
+    lancer(false);
+    return;
+  }
+  // The desktop shell serves the page from its own address scheme, which the
+  // web view's media player cannot read: the film is handed to it as a blob.
+  fetch(urlVideo)
+    .then((reponse) => (reponse.ok ? reponse.blob() : Promise.reject(new Error(String(reponse.status)))))
+    .then((film) => {
+      if (ferme) return;
+      urlObjet = URL.createObjectURL(film);
+      video.src = urlObjet;
+      lancer(false);
+    })
+    .catch(fermer);
 }

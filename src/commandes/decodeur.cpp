@@ -90,32 +90,33 @@ std::uint64_t Decodeur::compte(std::string_view cle) {
   return 0;
 }
 
-std::vector<std::uint8_t> Decodeur::octets(std::string_view cle) {
+const std::vector<std::uint8_t>& Decodeur::octets(std::string_view cle) {
+  octets_.clear();
   const json* v = valeur(cle, false);
-  if (!v) return {};
+  if (!v) return octets_;
   // The reader collects the "octets" array apart; any other key is read from the DOM.
   if (cle == "octets" && (requete_.octets_json || !requete_.octets_json_erreur.empty())) {
     if (!requete_.octets_json_erreur.empty()) {
       erreur_ = "invalid args `octets` for command `" + requete_.nom + "`: " + requete_.octets_json_erreur;
-      return {};
+      return octets_;
     }
     return *requete_.octets_json;
   }
   if (!v->is_array()) {
     refuser_type(cle, *v, "a sequence of bytes");
-    return {};
+    return octets_;
   }
-  std::vector<std::uint8_t> r;
-  r.reserve(v->size());
+  octets_.reserve(v->size());
   for (const json& e : *v) {
     bool entier = e.is_number_unsigned() || e.is_number_integer();
     if (!entier || e.get<std::int64_t>() < 0 || e.get<std::int64_t>() > 255) {
       refuser_type(cle, e, "a byte (an integer from 0 to 255)");
-      return {};
+      octets_.clear();
+      return octets_;
     }
-    r.push_back(static_cast<std::uint8_t>(e.get<std::int64_t>()));
+    octets_.push_back(static_cast<std::uint8_t>(e.get<std::int64_t>()));
   }
-  return r;
+  return octets_;
 }
 
 }  // namespace orv::commandes

@@ -22,7 +22,9 @@ class Decodeur {
   std::optional<std::string> texte_optionnel(std::string_view cle);
   bool booleen(std::string_view cle);
   std::uint64_t compte(std::string_view cle);
-  std::vector<std::uint8_t> octets(std::string_view cle);
+  // Bytes kept by the request (or by the decoder, until its next call to
+  // `octets`): no copy of a large document is made.
+  const std::vector<std::uint8_t>& octets(std::string_view cle);
 
   bool echec() const { return !erreur_.empty(); }
   const std::string& erreur() const { return erreur_; }
@@ -34,6 +36,7 @@ class Decodeur {
 
   const Requete& requete_;
   std::string erreur_;
+  std::vector<std::uint8_t> octets_;  // bytes read from the DOM, or none
 };
 
 }  // namespace orv::commandes

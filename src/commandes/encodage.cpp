@@ -33,15 +33,31 @@ std::string encoder_textes(const std::vector<std::string>& textes) {
 }
 
 std::string encoder_octets(std::span<const std::uint8_t> octets) {
-  std::string r;
-  r.reserve(octets.size() * 4 + 2);
-  r.push_back('[');
+  // Exact length first, then the digits written straight into the buffer:
+  // the reply holds no spare capacity.
+  std::size_t longueur = 2 + (octets.empty() ? 0 : octets.size() - 1);
+  for (std::uint8_t v : octets) longueur += 1 + (v >= 10) + (v >= 100);
+  std::string r(longueur, '\0');
+  char* p = r.data();
+  *p++ = '[';
   for (std::size_t i = 0; i < octets.size(); ++i) {
-    if (i) r.push_back(',');
+    if (i) *p++ = ',';
     unsigned v = octets[i];
-    if (v >= 100) r.push_back(static_cast<char>('0' + v / 100));
-    if (v >= 10) r.push_back(static_cast<char>('0' + v / 10 % 10));
-    r.push_back(static_cast<char>('0' + v % 10));
+    if (v >= 100) *p++ = static_cast<char>('0' + v / 100);
+    if (v >= 10) *p++ = static_cast<char>('0' + v / 10 % 10);
+    *p++ = static_cast<char>('0' + v % 10);
+  }
+  *p = ']';
+  return r;
+}
+
+std::string encoder_generations(const std::vector<sauvegarde::Generation>& generations) {
+  std::string r = "[";
+  for (const auto& g : generations) {
+    if (r.size() > 1) r.push_back(',');
+    r += "{\"fichier\":" + encoder_texte(g.fichier) + ",\"id\":" + encoder_texte(g.id) +
+         ",\"nom\":" + encoder_texte(g.nom) + ",\"stamp\":" + encoder_texte(g.stamp) +
+         ",\"octets\":" + encoder_compte(g.octets) + "}";
   }
   r.push_back(']');
   return r;

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "sauvegarde/generations.hpp"
+
 namespace orv::commandes {
 
 std::string encoder_rien();
@@ -17,5 +19,7 @@ std::string encoder_compte(std::uint64_t valeur);
 std::string encoder_textes(const std::vector<std::string>& textes);
 // [0,16,255]: written straight as text, never one JSON node per byte.
 std::string encoder_octets(std::span<const std::uint8_t> octets);
+// [{"fichier":…,"id":…,"nom":…,"stamp":…,"octets":N},…], keys in that order.
+std::string encoder_generations(const std::vector<sauvegarde::Generation>& generations);
 
 }  // namespace orv::commandes

@@ -101,6 +101,79 @@ class LecteurArguments : public nlohmann::detail::json_sax_dom_parser<json> {
   bool capture_ = false;
 };
 
+struct TableauOctets {
+  std::size_t debut, fin;  // the array's "[" and the position after its "]"
+  std::vector<std::uint8_t> octets;
+};
+
+bool blanc(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where the top-level key "octets" opens its array, found without reading the
+// values; npos when there is none.
+std::size_t ouverture_octets(std::string_view corps) {
+  int profondeur = 0;
+  for (std::size_t i = 0; i < corps.size(); ++i) {
+    char c = corps[i];
+    if (c == '"') {
+      std::size_t debut = i;
+      for (++i; i < corps.size() && corps[i] != '"'; ++i)
+        if (corps[i] == '\\') ++i;
+      if (profondeur == 1 && corps.substr(debut, i - debut + 1) == "\"octets\"") {
+        std::size_t j = i + 1;
+        while (j < corps.size() && blanc(corps[j])) ++j;
+        if (j < corps.size() && corps[j] == ':') {
+          for (++j; j < corps.size() && blanc(corps[j]);) ++j;
+          if (j < corps.size() && corps[j] == '[') return j;
+        }
+      }
+    } else if (c == '{' || c == '[') {
+      ++profondeur;
+    } else if (c == '}' || c == ']') {
+      --profondeur;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A document travels as one long array of byte values. Reading it through the
+// general reader costs a callback per value; an array of plain integers from 0
+// to 255 is read here directly. Anything else is left to the general reader,
+// which reports it.
+std::optional<TableauOctets> lire_octets_directement(std::string_view corps) {
+  const std::size_t debut = ouverture_octets(corps);
+  if (debut == std::string_view::npos) return std::nullopt;
+  const std::size_t fin = corps.find(']', debut);
+  if (fin == std::string_view::npos) return std::nullopt;
+  const std::string_view valeurs = corps.substr(debut + 1, fin - debut - 1);
+  TableauOctets t{debut, fin + 1, {}};
+  t.octets.reserve(static_cast<std::size_t>(std::count(valeurs.begin(), valeurs.end(), ',')) + 1);
+  std::size_t i = 0;
+  auto sauter_blancs = [&] {
+    while (i < valeurs.size() && blanc(valeurs[i])) ++i;
+  };
+  sauter_blancs();
+  if (i == valeurs.size()) return t;
+  for (;;) {
+    std::size_t chiffres = 0;
+    unsigned valeur = 0;
+    while (i < valeurs.size() && valeurs[i] >= '0' && valeurs[i] <= '9' && chiffres < 4) {
+      valeur = valeur * 10 + static_cast<unsigned>(valeurs[i] - '0');
+      ++i;
+      ++chiffres;
+    }
+    const bool zero_en_tete = chiffres > 1 && valeurs[i - chiffres] == '0';
+    if (chiffres == 0 || chiffres > 3 || zero_en_tete || valeur > 255) return std::nullopt;
+    t.octets.push_back(static_cast<std::uint8_t>(valeur));
+    sauter_blancs();
+    if (i == valeurs.size()) return t;
+    if (valeurs[i] != ',') return std::nullopt;
+    ++i;
+    sauter_blancs();
+  }
+}
+
 }  // namespace
 
 std::optional<std::string_view> Requete::entete(std::string_view nom) const {
@@ -119,6 +192,14 @@ Resultat<Requete> lire_requete_json(std::string nom, std::string_view corps) {
   requete.nom = std::move(nom);
   requete.corps = Requete::Corps::Json;
   if (corps.empty()) return requete;
+  std::string reste;
+  if (auto tableau = lire_octets_directement(corps)) {
+    // The rest of the object, the array replaced by a placeholder, goes to the reader.
+    reste.reserve(corps.size() - (tableau->fin - tableau->debut) + 4);
+    reste.append(corps.substr(0, tableau->debut)).append("null").append(corps.substr(tableau->fin));
+    requete.octets_json = std::move(tableau->octets);
+    corps = reste;
+  }
   json racine;
   LecteurArguments lecteur(racine, requete);
   try {

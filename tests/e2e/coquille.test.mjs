@@ -28,7 +28,7 @@ test('la page porte le titre du produit et la politique de sécurité', async ()
   assert.match(csp.type, /^text\/html/);
   assert.match(
     csp.csp,
-    /^default-src 'self'; img-src 'self' data: blob:; font-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'( 'sha256-[A-Za-z0-9+/]{43}=')+; connect-src 'self'; object-src 'none'; base-uri 'self'$/,
+    /^default-src 'self'; img-src 'self' data: blob:; media-src 'self' blob:; font-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'( 'sha256-[A-Za-z0-9+/]{43}=')+; connect-src 'self'; object-src 'none'; base-uri 'self'$/,
   );
 });
 

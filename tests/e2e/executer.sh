@@ -4,8 +4,13 @@
 set -eu
 if [ "${ORV_DANS_AFFICHAGE:-}" != 1 ]; then
   export ORV_DANS_AFFICHAGE=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- "$0" "$@"
+  # The session bus's services write to standard output: it goes to standard
+  # error, and the command keeps the real standard output on descriptor 3.
+  exec 3>&1
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- "$0" "$@" 1>&2
 fi
+# No accessibility bus in tests: it only adds noise to the output.
+export GTK_A11Y=none NO_AT_BRIDGE=1
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
@@ -14,4 +19,4 @@ while [ $i -lt 50 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep
   sleep 0.1
   i=$((i + 1))
 done
-"$@"
+"$@" 1>&3 3>&-

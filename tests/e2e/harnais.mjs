@@ -37,7 +37,16 @@ export function nouveauPersonnel() {
     XDG_RUNTIME_DIR: join(home, '.run'),
   };
   for (const d of Object.values(env)) mkdirSync(d, { recursive: true, mode: 0o700 });
-  return { home, env, supprimer: () => rmSync(home, { recursive: true, force: true }) };
+  // The web view's helper processes may still be writing their caches for a
+  // moment after the program ends: removal is retried, then left to the system.
+  const supprimer = () => {
+    try {
+      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch {
+      // A temporary folder; the system's cleaning takes it.
+    }
+  };
+  return { home, env, supprimer };
 }
 
 export function environnement(personnel, plus = {}) {

@@ -98,6 +98,7 @@ class CoquilleGtk : public Coquille {
       std::fflush(stderr);
       std::exit(101);
     }
+    principale_->presenter();
   }
 
   // Test-only: ORV_TEST_SCRIPT names a file whose script runs once in the page

@@ -92,7 +92,10 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
   if (c.zoom_clavier) installer_raccourcis_zoom();
   installer_icone();
   if (c.maximisee) gtk_window_maximize(fenetre_);
-  gtk_window_present(fenetre_);
+}
+
+void FenetreGtk::presenter() {
+  if (fenetre_) gtk_window_present(fenetre_);
 }
 
 FenetreGtk::~FenetreGtk() {

@@ -29,6 +29,9 @@ class FenetreGtk : public Fenetre {
   WebKitWebView* vue() const { return vue_; }
   bool detruite() const { return fenetre_ == nullptr; }
   void charger(const std::string& uri);
+  // Shows the window. GTK gives a window the application's menu bar when it
+  // is first shown, so the menu is installed before.
+  void presenter();
 
   void evaluer_script(const std::string& script) override;
   Resultat<void> sortir_de_la_reduction() override;

@@ -33,8 +33,9 @@ void repondre(WebKitURISchemeRequest* requete, guint statut, const std::string& 
   webkit_uri_scheme_request_finish_with_response(requete, reponse.get());
 }
 
-std::string lire_corps(WebKitURISchemeRequest* requete) {
+std::string lire_corps(WebKitURISchemeRequest* requete, goffset taille_annoncee) {
   std::string corps;
+  if (taille_annoncee > 0) corps.reserve(static_cast<std::size_t>(taille_annoncee));
   Objet<GInputStream> flux(webkit_uri_scheme_request_get_http_body(requete));
   if (!flux) return corps;
   char tampon[1 << 16];
@@ -106,14 +107,16 @@ void SchemaApplication::servir_pont(WebKitURISchemeRequest* requete, const std::
   }
   RequetePont r;
   r.nom = nom;
+  goffset taille = 0;
   if (SoupMessageHeaders* h = webkit_uri_scheme_request_get_http_headers(requete)) {
+    taille = soup_message_headers_get_content_length(h);
     SoupMessageHeadersIter it;
     soup_message_headers_iter_init(&it, h);
     const char *n, *v;
     while (soup_message_headers_iter_next(&it, &n, &v)) r.entetes.emplace_back(n, v);
     if (const char* t = soup_message_headers_get_one(h, "Content-Type")) r.type_contenu = t;
   }
-  r.corps = lire_corps(requete);
+  r.corps = lire_corps(requete, taille);
   r.libelle_fenetre = "main";
   r.page_locale = page_locale(requete);
   g_object_ref(requete);

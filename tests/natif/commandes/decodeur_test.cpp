@@ -132,3 +132,51 @@ TEST(Encodage, ChaqueGenreDeReponse) {
 
 }  // namespace
 }  // namespace orv::commandes
+
+namespace orv::commandes {
+namespace {
+
+// The direct reading of a document's bytes and the general reader agree.
+TEST(Decodeur, LectureDirecteDesOctetsEtSesReplis) {
+  struct Cas {
+    const char* corps;
+    std::optional<std::vector<std::uint8_t>> attendu;  // no value: decoding fails
+  };
+  const std::vector<Cas> cas = {
+      {R"({"octets":[0,16,255]})", std::vector<std::uint8_t>{0, 16, 255}},
+      {R"({"octets" : [ 1 , 2 ,3 ] , "nom":"a"})", std::vector<std::uint8_t>{1, 2, 3}},
+      {R"({"octets":[]})", std::vector<std::uint8_t>{}},
+      {R"({"nom":"\"octets\":[9]","octets":[7]})", std::vector<std::uint8_t>{7}},
+      {R"({"a":{"octets":[5]},"octets":[6]})", std::vector<std::uint8_t>{6}},
+      {R"({"\u006fctets":[4]})", std::vector<std::uint8_t>{4}},
+      {R"({"octets":[256]})", std::nullopt},
+      {R"({"octets":[1000]})", std::nullopt},
+      {R"({"octets":[-1]})", std::nullopt},
+      {R"({"octets":[1.0]})", std::nullopt},
+      {R"({"octets":[1,,2]})", std::nullopt},
+      {R"({"octets":[012]})", std::nullopt},
+      {R"({"octets":[1,2)", std::nullopt},
+  };
+  for (const auto& c : cas) {
+    auto r = lire_requete_json("ecrire_document_coffre", c.corps);
+    if (!r) {
+      EXPECT_FALSE(c.attendu) << c.corps;
+      continue;
+    }
+    Decodeur d(*r);
+    auto octets = d.octets("octets");
+    if (c.attendu) {
+      EXPECT_FALSE(d.echec()) << c.corps << " : " << d.erreur();
+      EXPECT_EQ(octets, *c.attendu) << c.corps;
+    } else {
+      EXPECT_TRUE(d.echec()) << c.corps;
+    }
+  }
+  auto r = lire_requete_json("x", R"({"nom":"a","octets":[1],"racine":null})");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->arguments["nom"], "a");
+  EXPECT_TRUE(r->arguments.contains("racine"));
+}
+
+}  // namespace
+}  // namespace orv::commandes

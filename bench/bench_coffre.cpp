@@ -1,0 +1,227 @@
+// Times the vault and persistence bodies on generated files and prints each
+// figure beside `cp -r` of the same files, measured in the same run.
+//   bench_coffre [work folder]   (default: a new folder under $TMPDIR or /tmp)
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "coffre/documents.hpp"
+#include "commandes/encodage.hpp"
+#include "commandes/repartir_commande.hpp"
+#include "sauvegarde/decouverte.hpp"
+#include "sauvegarde/generations.hpp"
+
+namespace fs = std::filesystem;
+using orv::Resultat;
+
+namespace {
+
+constexpr int kDocuments = 1000;
+constexpr std::size_t kTailleDocument = 100 * 1024;
+constexpr int kArchives = 5000;
+constexpr int kEntreesArbre = 20000;
+constexpr int kEssais = 5;
+
+class SystemeBanc : public orv::plateforme::Systeme {
+ public:
+  std::map<orv::plateforme::DossierConnu, fs::path> dossiers;
+  Resultat<fs::path> dossier_connu(orv::plateforme::DossierConnu d) const override {
+    auto it = dossiers.find(d);
+    if (it == dossiers.end()) return orv::echec(orv::plateforme::kCheminInconnu);
+    return it->second;
+  }
+  Resultat<void> ouvrir_adresse(const std::string&) override { return {}; }
+  Resultat<void> ouvrir_chemin(const fs::path&) override { return {}; }
+  Resultat<void> mettre_a_la_corbeille(const fs::path&) override { return {}; }
+  std::chrono::system_clock::time_point maintenant() const override {
+    return std::chrono::system_clock::now();
+  }
+};
+
+void ecrire(const fs::path& chemin, const std::vector<std::uint8_t>& octets) {
+  std::ofstream f(chemin, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+}
+
+void exiger(bool ok, const char* quoi) {
+  if (!ok) {
+    std::fprintf(stderr, "échec : %s\n", quoi);
+    std::exit(1);
+  }
+}
+
+// Median seconds of `kEssais` runs; `preparer` runs before each, untimed.
+double mediane(const std::function<void()>& preparer, const std::function<void()>& mesurer) {
+  std::vector<double> durees;
+  for (int i = 0; i < kEssais; ++i) {
+    preparer();
+    auto debut = std::chrono::steady_clock::now();
+    mesurer();
+    durees.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+  }
+  std::sort(durees.begin(), durees.end());
+  return durees[durees.size() / 2];
+}
+
+std::string guillemets(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+double temps_cp(const fs::path& source, const fs::path& copie) {
+  return mediane([&] { fs::remove_all(copie); },
+                 [&] {
+                   exiger(std::system(("cp -r " + guillemets(source) + " " + guillemets(copie)).c_str()) == 0,
+                          "cp -r");
+                 });
+}
+
+// `texte` followed by spaces up to `largeur` characters (not bytes).
+std::string colonne(const std::string& texte, std::size_t largeur) {
+  std::size_t caracteres = 0;
+  for (unsigned char c : texte) caracteres += (c & 0xC0) != 0x80;
+  return texte + std::string(caracteres < largeur ? largeur - caracteres : 0, ' ');
+}
+
+void ligne(const std::string& quoi, double secondes, const std::string& comparaison, double rapport,
+           const std::string& cible) {
+  char duree[32], fois[32];
+  std::snprintf(duree, sizeof duree, "%8.3f s", secondes);
+  std::snprintf(fois, sizeof fois, "%7.2f×", rapport);
+  std::printf("%s %s   %s %s   %s\n", colonne(quoi, 52).c_str(), duree, colonne(comparaison, 28).c_str(),
+              fois, cible.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path travail;
+  if (argc > 1) {
+    travail = argv[1];
+    fs::create_directories(travail);
+  } else {
+    std::string modele = (fs::temp_directory_path() / "bench-coffre-XXXXXX").string();
+    exiger(::mkdtemp(modele.data()) != nullptr, "mkdtemp");
+    travail = modele;
+  }
+  std::printf("dossier de travail : %s (médiane de %d essais)\n\n", travail.c_str(), kEssais);
+
+  // --- documents: 1,000 files of 100 KB
+  const fs::path sources = travail / "sources";
+  fs::create_directories(sources);
+  std::mt19937 aleatoire(42);
+  std::vector<std::vector<std::uint8_t>> contenus(kDocuments, std::vector<std::uint8_t>(kTailleDocument));
+  for (int i = 0; i < kDocuments; ++i) {
+    for (auto& o : contenus[i]) o = static_cast<std::uint8_t>(aleatoire());
+    ecrire(sources / ("releve-" + std::to_string(i) + ".pdf"), contenus[i]);
+  }
+  const double cp_documents = temps_cp(sources, travail / "copie-sources");
+
+  SystemeBanc systeme;
+  const fs::path racine = travail / "coffre";
+  const std::optional<std::string> racine_texte = racine.string();
+  auto vider_coffre = [&] { fs::remove_all(racine); };
+
+  const double import = mediane(vider_coffre, [&] {
+    for (int i = 0; i < kDocuments; ++i) {
+      auto r = orv::coffre::importer_document(
+          systeme, (sources / ("releve-" + std::to_string(i) + ".pdf")).string(), "Dupont__d_1",
+          "releve-" + std::to_string(i) + ".pdf", racine_texte);
+      exiger(r.has_value(), "importer_document");
+    }
+  });
+
+  auto ecrire_tout = [&] {
+    for (int i = 0; i < kDocuments; ++i) {
+      auto r = orv::coffre::ecrire_document_coffre(
+          systeme, "Dupont__d_1", "releve-" + std::to_string(i) + ".pdf", contenus[i], racine_texte);
+      exiger(r.has_value(), "ecrire_document_coffre");
+    }
+  };
+  const double premiere_ecriture = mediane(vider_coffre, ecrire_tout);
+  // The same bytes again over a filled vault: nothing is written.
+  const double sans_changement = mediane([] {}, ecrire_tout);
+
+  // The same no-op path through the dispatcher, JSON text of the bytes included.
+  std::vector<std::string> corps;
+  for (int i = 0; i < kDocuments; ++i)
+    corps.push_back(R"({"sousDossier":"Dupont__d_1","nom":"releve-)" + std::to_string(i) +
+                    R"(.pdf","racine":")" + racine.string() + R"(","octets":)" +
+                    orv::commandes::encoder_octets(contenus[i]) + "}");
+  orv::commandes::Contexte contexte{systeme};
+  const double par_le_repartiteur =
+      mediane([] {},
+              [&] {
+                for (const auto& c : corps) {
+                  auto requete = orv::commandes::lire_requete_json("ecrire_document_coffre", c);
+                  exiger(requete && orv::commandes::repartir_commande(*requete, contexte).value().has_value(),
+                         "répartiteur");
+                }
+              });
+
+  // --- 5,000 dated archives
+  const fs::path archives = travail / "archives";
+  fs::create_directories(archives);
+  for (int i = 0; i < kArchives; ++i) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "2024-%02d-%02d_%02dh%02dm%02d", 1 + i % 12, 1 + i % 28, i % 24,
+                  i % 60, (i / 60) % 60);
+    std::ofstream(archives / ("Dossier " + std::to_string(i % 50) + "__d_" + std::to_string(i % 50) + "__" +
+                              stamp + ".zip"))
+        << "PK";
+  }
+  const double cp_archives = temps_cp(archives, travail / "copie-archives");
+  std::size_t listees = 0;
+  const double liste = mediane([] {},
+                               [&] {
+                                 auto r = orv::sauvegarde::lister_generations(archives.string());
+                                 exiger(r.has_value(), "lister_generations");
+                                 listees = r->size();
+                               });
+  exiger(listees == kArchives, "5 000 archives listées");
+
+  // --- a tree of 20,000 entries under Documents: 20 × 20 folders of 48 files, 5 backup folders
+  const fs::path maison = travail / "maison";
+  const fs::path documents = maison / "Documents";
+  int entrees = 0;
+  for (int a = 0; a < 20; ++a)
+    for (int b = 0; b < 20; ++b) {
+      const fs::path dossier = documents / ("a" + std::to_string(a)) / ("b" + std::to_string(b));
+      fs::create_directories(dossier);
+      for (int f = 0; f < 48 && entrees < kEntreesArbre; ++f, ++entrees)
+        std::ofstream(dossier / ("f" + std::to_string(f) + ".txt")) << "x";
+      if (b == 0 && a % 4 == 0) std::ofstream(dossier / ".sauvegarde-orv.json") << "{}";
+    }
+  systeme.dossiers[orv::plateforme::DossierConnu::Documents] = documents;
+  const double cp_arbre = temps_cp(documents, travail / "copie-documents");
+  std::size_t trouvees = 0;
+  const double recherche =
+      mediane([] {}, [&] { trouvees = orv::sauvegarde::retrouver_sauvegardes(systeme).size(); });
+  exiger(trouvees > 0, "dossiers de sauvegarde trouvés");
+
+  std::printf("%s %s   %s %s   %s\n", colonne("opération", 52).c_str(), "   durée  ",
+              colonne("comparée à", 28).c_str(), " rapport", "objectif");
+  ligne("cp -r de 1 000 documents de 100 Ko", cp_documents, "", 1.0, "");
+  ligne("importer_document × 1 000", import, "débit / débit de cp -r", cp_documents / import, "≥ 0,5×");
+  ligne("ecrire_document_coffre × 1 000, première écriture", premiere_ecriture, "débit / débit de cp -r",
+        cp_documents / premiere_ecriture, "(chaque fichier forcé sur disque)");
+  ligne("ecrire_document_coffre × 1 000, mêmes octets", sans_changement, "vitesse / première écriture",
+        premiere_ecriture / sans_changement, "≥ 2×");
+  ligne("  idem par le répartiteur, texte JSON lu", par_le_repartiteur, "vitesse / première écriture",
+        premiere_ecriture / par_le_repartiteur, "");
+  ligne("cp -r de 5 000 archives", cp_archives, "", 1.0, "");
+  ligne("lister_generations, 5 000 archives", liste, "vitesse / cp -r", cp_archives / liste, "");
+  ligne("cp -r d'un arbre de 20 000 entrées", cp_arbre, "", 1.0, "");
+  ligne("retrouver_sauvegardes, 20 000 entrées", recherche, "vitesse / cp -r", cp_arbre / recherche, "");
+
+  if (argc <= 1) fs::remove_all(travail);
+  return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The vault's document commands: import a picked file, write bytes, list,
+// read, open, bin, and the record folder's path and opening. `racine` is the
+// optional vault root, `sous_dossier` the record's folder key as received.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "coffre/ecriture_atomique.hpp"
+#include "commun/resultat.hpp"
+#include "plateforme/systeme.hpp"
+
+namespace orv::coffre {
+
+using Racine = std::optional<std::string>;
+
+// Copies `source` into the record folder under the first free name made from
+// `nom_cible`; gives the name used. Prepares the folder, its marker and the notice first.
+Resultat<std::string> importer_document(const plateforme::Systeme& systeme, const std::string& source,
+                                        std::string_view sous_dossier, std::string_view nom_cible,
+                                        const Racine& racine);
+
+// Stores `octets` under the cleaned `nom`, or leaves the file there when it
+// already holds exactly these bytes, or else takes the first numbered free name.
+Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
+                                             std::string_view sous_dossier, std::string_view nom,
+                                             std::span<const std::uint8_t> octets, const Racine& racine,
+                                             const Pause& pause = pause_reelle);
+
+// The record folder's visible documents (regular files, UTF-8 names not
+// starting with "."), in folder order; empty when the folder is absent.
+Resultat<std::vector<std::string>> lister_documents_coffre(const plateforme::Systeme& systeme,
+                                                           std::string_view sous_dossier,
+                                                           const Racine& racine);
+
+Resultat<std::vector<std::uint8_t>> lire_document_coffre(const plateforme::Systeme& systeme,
+                                                         std::string_view sous_dossier, std::string_view nom,
+                                                         const Racine& racine);
+
+Resultat<void> ouvrir_document(plateforme::Systeme& systeme, std::string_view sous_dossier,
+                               std::string_view nom, const Racine& racine);
+
+// A document already gone counts as binned.
+Resultat<void> corbeille_document(plateforme::Systeme& systeme, std::string_view sous_dossier,
+                                  std::string_view nom, const Racine& racine);
+
+// The record folder's path; nothing is created.
+Resultat<std::string> chemin_coffre(const plateforme::Systeme& systeme, std::string_view sous_dossier,
+                                    const Racine& racine);
+
+// Creates the record folder (marked when the key is not blank) and the root's
+// notice, then shows the folder in the file manager.
+Resultat<void> ouvrir_coffre(plateforme::Systeme& systeme, std::string_view sous_dossier,
+                             const Racine& racine);
+
+}  // namespace orv::coffre

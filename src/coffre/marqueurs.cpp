@@ -1,0 +1,54 @@
+#include "coffre/marqueurs.hpp"
+
+#include "commun/fichiers.hpp"
+
+namespace orv::coffre {
+
+namespace fs = std::filesystem;
+
+const std::string_view kTexteAvertissement =
+    "Ce dossier contient les DOCUMENTS (fiches de paie, courriers, PDF...) rang\u00E9s par le logiciel,\r\n"
+    "un sous-dossier par personne suivie.\r\n"
+    "\r\n"
+    "\u26A0 NE SUPPRIMEZ PAS ce dossier ni son contenu : vous perdriez les pi\u00E8ces jointes de vos "
+    "dossiers.\r\n"
+    "\r\n"
+    "Pour d\u00E9placer vos documents ailleurs, faites-le depuis l'application (menu Emplacement),\r\n"
+    "ou d\u00E9placez ce dossier entier puis utilisez \u00AB Retrouver mes dossiers \u00BB dans "
+    "l'application.\r\n";
+
+std::string echapper_marqueur(std::string_view cle) {
+  std::string r;
+  r.reserve(cle.size());
+  for (char c : cle) {
+    if (c == '\t' || c == '\n' || c == '\r')
+      r.push_back(' ');
+    else if (c == '"' || c == '\\') {
+      r.push_back('\\');
+      r.push_back(c);
+    } else if (static_cast<unsigned char>(c) >= 0x20)
+      r.push_back(c);
+  }
+  return r;
+}
+
+std::string texte_marqueur_coffre(std::string_view cle) {
+  const std::string e = echapper_marqueur(cle);
+  return "{\n  \"type\": \"coffre-dossier/1\",\n  \"dossier\": \"" + e +
+         "\",\n  \"note\": \"Documents du dossier \u00AB " + e +
+         " \u00BB. Ne supprimez pas ce fichier : il permet de retrouver ce dossier s'il est "
+         "d\u00E9plac\u00E9.\"\n}\n";
+}
+
+void marquer_coffre_dossier(const fs::path& dossier, std::string_view cle) {
+  ecrire_si_different(dossier / kNomMarqueurCoffre, texte_marqueur_coffre(cle));
+}
+
+void ecrire_avertissement(const fs::path& racine) {
+  const fs::path chemin = racine / kNomAvertissement;
+  // Whatever stands there is left alone, and so is a name whose state is unknown.
+  if (auto present = entree_presente(chemin); !present || *present) return;
+  (void)ecrire_simplement(chemin, kTexteAvertissement, Creation::SeulementSiAbsent);
+}
+
+}  // namespace orv::coffre

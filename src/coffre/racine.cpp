@@ -1,0 +1,27 @@
+#include "coffre/racine.hpp"
+
+#include "coffre/noms.hpp"
+
+namespace orv::coffre {
+
+namespace fs = std::filesystem;
+
+Resultat<fs::path> resoudre_racine_coffre(const plateforme::Systeme& systeme,
+                                          const std::optional<std::string>& racine) {
+  if (racine) {
+    std::string_view rognee = rogner_blancs(*racine);
+    if (!rognee.empty()) return fs::path(std::string(rognee));
+  }
+  auto documents = systeme.dossier_connu(plateforme::DossierConnu::Documents);
+  if (!documents) return echec(documents.error());
+  return *documents / "ORV Lumesse" / "documents";
+}
+
+Resultat<fs::path> dossier_coffre(const plateforme::Systeme& systeme,
+                                  const std::optional<std::string>& racine, std::string_view sous_dossier) {
+  auto r = resoudre_racine_coffre(systeme, racine);
+  if (!r || est_blanc(sous_dossier)) return r;
+  return *r / nettoyer_nom(sous_dossier);
+}
+
+}  // namespace orv::coffre

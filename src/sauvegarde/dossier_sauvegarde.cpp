@@ -1,0 +1,60 @@
+#include "sauvegarde/dossier_sauvegarde.hpp"
+
+#include "commun/fichiers.hpp"
+#include "commun/utf8.hpp"
+
+namespace orv::sauvegarde {
+
+namespace fs = std::filesystem;
+
+const std::string_view kMarqueurSauvegarde =
+    "{\n"
+    "  \"type\": \"sauvegarde-suite-orv/1\",\n"
+    "  \"note\": \"Dossier de sauvegarde. Ne supprimez pas ce fichier : il permet a vos logiciels de "
+    "retrouver ce dossier, meme s'il est renomme ou deplace. Vous POUVEZ renommer ce dossier librement.\"\n"
+    "}\n";
+
+Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
+                                          std::chrono::system_clock::time_point maintenant) {
+  if (!dossier_existe(chemin)) return echec("dossier introuvable");
+  ecrire_si_different(fs::path(chemin) / kNomMarqueurSauvegarde, kMarqueurSauvegarde);
+  purger_temporaires(chemin, 0, maintenant);
+  return {};
+}
+
+namespace {
+
+bool temporaire_perime(const fs::directory_entry& entree, std::chrono::system_clock::time_point maintenant) {
+  const std::string nom = entree.path().filename().native();
+  if (!nom.ends_with(".ecriture-tmp") || !est_utf8_valide(nom)) return false;
+  std::error_code ec;
+  auto ecrit = entree.last_write_time(ec);
+  if (ec) return false;
+  auto age =
+      std::chrono::duration_cast<std::chrono::seconds>(maintenant - std::chrono::file_clock::to_sys(ecrit));
+  return age >= kAgeMinTemporaire;
+}
+
+}  // namespace
+
+void purger_temporaires(const fs::path& dossier, int profondeur,
+                        std::chrono::system_clock::time_point maintenant) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    auto genre = genre_propre(*it);
+    if (!genre) continue;
+    if (*genre == Genre::Dossier) {
+      bool entrer = profondeur == 1 || (profondeur == 0 && it->path().filename() == "documents");
+      if (entrer) purger_temporaires(it->path(), profondeur + 1, maintenant);
+    } else if (*genre == Genre::Fichier && temporaire_perime(*it, maintenant)) {
+      std::error_code ignore;
+      fs::remove(it->path(), ignore);
+    }
+  }
+}
+
+bool dossier_existe(const std::string& chemin) {
+  return !chemin.empty() && est_dossier(chemin);
+}
+
+}  // namespace orv::sauvegarde

@@ -1,0 +1,34 @@
+#pragma once
+// The backup folder: its marker, the removal of stale temporary files that
+// interrupted atomic writes left in it, and the test that a folder exists.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "commun/resultat.hpp"
+
+namespace orv::sauvegarde {
+
+inline constexpr std::string_view kNomMarqueurSauvegarde = ".sauvegarde-orv.json";
+// 233 bytes of ASCII, LF line ends.
+extern const std::string_view kMarqueurSauvegarde;
+inline constexpr std::chrono::seconds kAgeMinTemporaire{600};
+
+// Writes the marker unless it already holds exactly its bytes (errors
+// ignored), then purges the folder; "dossier introuvable" when `chemin` is
+// not an existing folder.
+Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
+                                          std::chrono::system_clock::time_point maintenant);
+
+// Removes the regular files named "….ecriture-tmp" last written at least 600
+// seconds before `maintenant`, in the folder, in its "documents" sub-folder
+// and in each folder directly inside that one. Links are neither entered nor
+// removed; every error is ignored.
+void purger_temporaires(const std::filesystem::path& dossier, int profondeur,
+                        std::chrono::system_clock::time_point maintenant);
+
+// True when `chemin` names an existing folder, links followed; never fails.
+bool dossier_existe(const std::string& chemin);
+
+}  // namespace orv::sauvegarde

@@ -1,0 +1,186 @@
+// The vault and persistence commands through the real program's bridge, on
+// the folders of a fresh user.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { Pilote, nouveauPersonnel, environnement } from './harnais.mjs';
+
+let personnel, pilote;
+
+// Runs a command and gives { ok, v } or { ok: false, e } as the page sees it.
+function commande(nom, args) {
+  return pilote.executerAsync(
+    `const [nom, args] = arguments;
+     try { return { ok: true, v: await window.__ORV_NATIF__.invoquer(nom, args) }; }
+     catch (e) { return { ok: false, e: e.message }; }`,
+    [nom, args],
+  );
+}
+
+before(async () => {
+  personnel = nouveauPersonnel();
+  pilote = await Pilote.demarrer(environnement(personnel));
+  await pilote.ouvrir();
+});
+
+after(async () => {
+  await pilote?.arreter();
+  personnel?.supprimer();
+});
+
+test('documents du coffre : importer, lister, lire, réécrire, corbeille', async () => {
+  const source = join(personnel.home, 'bulletin mars.pdf');
+  writeFileSync(source, Buffer.from([0x25, 0x50, 0x44, 0x46, 0, 255, 16]));
+  const cle = 'Famille A__d_lx3k_1_ab9z';
+  const racine = join(personnel.home, 'Documents/ORV Lumesse/documents');
+
+  assert.deepEqual(await commande('chemin_coffre', { sousDossier: cle }), { ok: true, v: join(racine, cle) });
+  const premier = await commande('importer_document', {
+    source,
+    sousDossier: cle,
+    nomCible: 'Bulletin: mars?.pdf',
+  });
+  assert.deepEqual(premier, { ok: true, v: 'Bulletin_ mars_.pdf' });
+  const second = await commande('importer_document', {
+    source,
+    sousDossier: cle,
+    nomCible: 'Bulletin: mars?.pdf',
+  });
+  assert.deepEqual(second, { ok: true, v: 'Bulletin_ mars__1.pdf' });
+  assert.ok(existsSync(join(racine, cle, '.coffre-dossier.json')));
+  assert.ok(existsSync(join(racine, '⚠ IMPORTANT - ne pas supprimer.txt')));
+
+  const liste = await commande('lister_documents_coffre', { sousDossier: cle });
+  assert.equal(liste.ok, true);
+  assert.deepEqual(liste.v.sort(), ['Bulletin_ mars_.pdf', 'Bulletin_ mars__1.pdf']);
+  const lu = await commande('lire_document_coffre', { sousDossier: cle, nom: 'Bulletin_ mars_.pdf' });
+  assert.deepEqual(lu, { ok: true, v: [0x25, 0x50, 0x44, 0x46, 0, 255, 16] });
+
+  // The same bytes under the plain name write nothing and give that name back.
+  const avant = statSync(join(racine, cle, 'Bulletin_ mars_.pdf')).mtimeMs;
+  const meme = await commande('ecrire_document_coffre', {
+    sousDossier: cle,
+    nom: 'Bulletin_ mars_.pdf',
+    octets: [0x25, 0x50, 0x44, 0x46, 0, 255, 16],
+  });
+  assert.deepEqual(meme, { ok: true, v: 'Bulletin_ mars_.pdf' });
+  assert.equal(statSync(join(racine, cle, 'Bulletin_ mars_.pdf')).mtimeMs, avant);
+  const trop = await commande('ecrire_document_coffre', { sousDossier: cle, nom: 'x.pdf', octets: [1, 256] });
+  assert.equal(trop.ok, false);
+  assert.equal(existsSync(join(racine, cle, 'x.pdf')), false);
+
+  assert.deepEqual(await commande('corbeille_document', { sousDossier: cle, nom: 'Bulletin_ mars__1.pdf' }), {
+    ok: true,
+    v: null,
+  });
+  assert.equal(existsSync(join(racine, cle, 'Bulletin_ mars__1.pdf')), false);
+  const corbeille = join(personnel.env.XDG_DATA_HOME, 'Trash/files');
+  assert.deepEqual(readdirSync(corbeille), ['Bulletin_ mars__1.pdf']);
+
+  const vide = join(racine, cle, 'vide.pdf');
+  writeFileSync(vide, '');
+  assert.deepEqual(await commande('lire_document_coffre', { sousDossier: cle, nom: 'vide.pdf' }), {
+    ok: true,
+    v: [],
+  });
+  const absent = await commande('lire_document_coffre', { sousDossier: cle, nom: 'absent.pdf' });
+  assert.equal(absent.ok, false);
+  assert.match(absent.e, /\(os error 2\)$/);
+});
+
+test('un dossier de coffre suit son dossier quand le libellé change', async () => {
+  const racine = join(personnel.home, 'autre-racine');
+  mkdirSync(join(racine, 'Ancien__d_1'), { recursive: true });
+  writeFileSync(join(racine, 'Ancien__d_1/a.pdf'), 'a');
+  const r = await commande('migrer_coffre_par_id', {
+    id: 'd_1',
+    cleCible: 'Nouveau__d_1',
+    ancienLibelle: null,
+    racine,
+  });
+  assert.equal(r.ok, true, r.e);
+  assert.deepEqual(readdirSync(join(racine, 'Nouveau__d_1')), ['a.pdf']);
+  assert.equal(existsSync(join(racine, 'Ancien__d_1')), false);
+  // A blank key moves nothing.
+  assert.equal((await commande('renommer_coffre', { ancien: ' ', nouveau: 'X', racine })).ok, true);
+  assert.ok(existsSync(join(racine, 'Nouveau__d_1/a.pdf')));
+});
+
+test('dossier de sauvegarde, archives datées, élagage', async () => {
+  const dossier = join(personnel.home, 'Sauvegardes');
+  mkdirSync(dossier);
+  assert.deepEqual(await commande('dossier_existe', { chemin: dossier }), { ok: true, v: true });
+  assert.deepEqual(await commande('dossier_existe', { chemin: join(dossier, 'non') }), {
+    ok: true,
+    v: false,
+  });
+  assert.deepEqual(await commande('marquer_dossier_sauvegarde', { chemin: dossier }), { ok: true, v: null });
+  assert.equal(statSync(join(dossier, '.sauvegarde-orv.json')).size, 233);
+
+  const ecrites = await pilote.executerAsync(
+    `const [dossier] = arguments;
+     const noms = [];
+     for (let j = 1; j <= 3; j++) {
+       const nom = 'Famille A__d_lx3k__2025-01-0' + j + '_10h00m00.zip';
+       await window.__ORV_NATIF__.invoquerBrut('ecrire_fichier', new Uint8Array([80, 75, j]),
+         { 'x-orv-chemin': encodeURIComponent(dossier + '/' + nom) });
+       noms.push(nom);
+     }
+     await window.__ORV_NATIF__.invoquerBrut('ecrire_fichier', new Uint8Array([1]),
+       { 'x-orv-chemin': encodeURIComponent(dossier + '/Autre__d_lx3kz__2025-01-01_10h00m00.zip') });
+     return noms;`,
+    [dossier],
+  );
+  const liste = await commande('lister_generations', { dossier });
+  assert.equal(liste.ok, true);
+  // The keys in their order as the page reads them.
+  const cles = await pilote.executerAsync(
+    `const [dossier] = arguments;
+     const g = await window.__ORV_NATIF__.invoquer('lister_generations', { dossier });
+     return Object.keys(g[0]).join(',');`,
+    [dossier],
+  );
+  assert.equal(cles, 'fichier,id,nom,stamp,octets');
+  assert.deepEqual(liste.v[0], {
+    fichier: ecrites[2],
+    id: 'd_lx3k',
+    nom: 'Famille A',
+    stamp: '2025-01-03_10h00m00',
+    octets: 3,
+  });
+  assert.deepEqual(await commande('lire_generation', { dossier, fichier: ecrites[0] }), {
+    ok: true,
+    v: [80, 75, 1],
+  });
+  const elague = await commande('elaguer_generations', {
+    dossier,
+    prefixe: '__d_lx3k__',
+    garderRecentes: 1,
+    garderJours: 0,
+  });
+  assert.deepEqual(elague, { ok: true, v: 2 });
+  assert.deepEqual(readdirSync(dossier).sort(), [
+    '.sauvegarde-orv.json',
+    'Autre__d_lx3kz__2025-01-01_10h00m00.zip',
+    ecrites[2],
+  ]);
+  const mauvais = await commande('elaguer_generations', {
+    dossier,
+    prefixe: '__x__',
+    garderRecentes: -1,
+    garderJours: 0,
+  });
+  assert.equal(mauvais.ok, false);
+  const retrouves = await commande('retrouver_sauvegardes', {});
+  assert.deepEqual(retrouves, { ok: true, v: [dossier] });
+});
+
+test('miroir durable : absent, écrit, relu', async () => {
+  const fichier = join(personnel.env.XDG_DATA_HOME, 'ORV Lumesse - sauvegarde locale/espace-local.json');
+  assert.deepEqual(await commande('lire_espace_durable', {}), { ok: true, v: null });
+  const contenu = JSON.stringify({ 'velaune:bac': '[]', 'orv:essai': 'é' });
+  assert.deepEqual(await commande('ecrire_espace_durable', { contenu }), { ok: true, v: null });
+  assert.equal(readFileSync(fichier, 'utf8'), contenu);
+  assert.deepEqual(await commande('lire_espace_durable', {}), { ok: true, v: contenu });
+});

@@ -1,0 +1,99 @@
+// The interface's first layer in the real window: the intro, links handed to
+// the system, the page's language and direction.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { chmodSync, mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { Pilote, nouveauPersonnel, environnement, attendre } from './harnais.mjs';
+
+let personnel, pilote, journalLiens;
+
+// A stand-in for the user's browser, mail and telephone programs: it records
+// the address the system hands it.
+function installerGestionnaireLiens(p) {
+  journalLiens = join(p.home, 'liens-ouverts.txt');
+  const script = join(p.home, 'faux-navigateur.sh');
+  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${journalLiens}'\n`);
+  chmodSync(script, 0o755);
+  const applications = join(p.env.XDG_DATA_HOME, 'applications');
+  mkdirSync(applications, { recursive: true });
+  const types = ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`);
+  writeFileSync(
+    join(applications, 'faux-navigateur.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Faux navigateur\nExec=${script} %u\nMimeType=${types.join(';')};\n`,
+  );
+  writeFileSync(
+    join(p.env.XDG_CONFIG_HOME, 'mimeapps.list'),
+    `[Default Applications]\n${types.map((t) => `${t}=faux-navigateur.desktop`).join('\n')}\n`,
+  );
+}
+
+before(async () => {
+  personnel = nouveauPersonnel();
+  installerGestionnaireLiens(personnel);
+  pilote = await Pilote.demarrer(environnement(personnel));
+  await pilote.ouvrir();
+});
+
+after(async () => {
+  await pilote?.arreter();
+  personnel?.supprimer();
+});
+
+test("l'intro se joue une fois puis laisse la page utilisable", async () => {
+  const etat = await pilote.executerAsync(`
+    const voile = document.getElementById('lume-ouverture');
+    const video = voile && voile.querySelector('video');
+    const vu = { present: !!voile, joue: false };
+    if (video) {
+      for (let i = 0; i < 50 && !(video.currentTime > 0); i++) await new Promise((r) => setTimeout(r, 100));
+      vu.joue = video.currentTime > 0;
+    }
+    for (let i = 0; i < 120 && document.getElementById('lume-ouverture'); i++) await new Promise((r) => setTimeout(r, 100));
+    vu.parti = !document.getElementById('lume-ouverture');
+    return vu;`);
+  assert.deepEqual(etat, { present: true, joue: true, parti: true });
+  assert.equal(await pilote.executer(`return document.getElementById('root').childElementCount > 0;`), true);
+});
+
+test('un clic sur un lien web, courriel ou téléphone passe au programme du système', async () => {
+  await pilote.executerAsync(`
+    for (const href of ['https://exemple.fr/aide?x=1', 'mailto:contact@exemple.fr', 'tel:+33102030405', 'javascript:alert(1)']) {
+      const a = document.createElement('a');
+      a.href = href;
+      a.textContent = href;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+    }`);
+  for (
+    let i = 0;
+    i < 50 && (!existsSync(journalLiens) || readFileSync(journalLiens, 'utf8').split('\n').length < 4);
+    i++
+  )
+    await attendre(100);
+  assert.deepEqual(readFileSync(journalLiens, 'utf8').trim().split('\n').sort(), [
+    'https://exemple.fr/aide?x=1',
+    'mailto:contact@exemple.fr',
+    'tel:+33102030405',
+  ]);
+  // The page itself stayed where it was.
+  assert.match(await pilote.executer('return location.href;'), /^orv:\/\/lumesse\//);
+});
+
+test('une langue écrite de droite à gauche retourne la page', async () => {
+  await pilote.executer(`localStorage.setItem('vl_langue', 'ar'); location.reload();`);
+  await attendre(500);
+  await pilote.attendrePage();
+  assert.deepEqual(
+    await pilote.executer('return [document.documentElement.dir, document.documentElement.lang];'),
+    ['rtl', 'ar'],
+  );
+  await pilote.executer(`localStorage.setItem('vl_langue', 'xx'); location.reload();`);
+  await attendre(500);
+  await pilote.attendrePage();
+  assert.deepEqual(
+    await pilote.executer('return [document.documentElement.dir, document.documentElement.lang];'),
+    ['ltr', 'fr'],
+  );
+});

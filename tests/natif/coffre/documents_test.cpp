@@ -1,0 +1,251 @@
+#include "coffre/documents.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "coffre/marqueurs.hpp"
+#include "support/coffre_test.hpp"
+
+namespace orv::coffre {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CoffreTemporaire;
+using test::lire_fichier;
+using test::lister;
+using test::octets_de;
+
+const Pause kSansPause = [](std::chrono::milliseconds) {};
+
+std::vector<std::string> tries(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// --- ecrire_document_coffre
+
+TEST(EcrireDocumentCoffre, MemesOctetsDeuxFoisLaissentLeFichier) {
+  CoffreTemporaire c;
+  const fs::path dossier = c.racine() / "Dupont__d_1";
+  auto r1 =
+      ecrire_document_coffre(c.systeme, "Dupont__d_1", "releve.pdf", octets_de("%PDF-1"), {}, kSansPause);
+  ASSERT_TRUE(r1) << r1.error();
+  EXPECT_EQ(*r1, "releve.pdf");
+  const auto ancien = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(dossier / "releve.pdf", ancien);
+  auto r2 =
+      ecrire_document_coffre(c.systeme, "Dupont__d_1", "releve.pdf", octets_de("%PDF-1"), {}, kSansPause);
+  EXPECT_EQ(*r2, "releve.pdf");
+  EXPECT_EQ(fs::last_write_time(dossier / "releve.pdf"), ancien);
+  EXPECT_EQ(lister(dossier), (std::vector<std::string>{".coffre-dossier.json", "releve.pdf"}));
+  EXPECT_EQ(lister(c.racine()), (std::vector<std::string>{"Dupont__d_1", std::string(kNomAvertissement)}));
+}
+
+TEST(EcrireDocumentCoffre, DAutresOctetsVontAuPremierNomNumeroteLibre) {
+  CoffreTemporaire c;
+  auto ecrire = [&](const std::string& contenu) {
+    return *ecrire_document_coffre(c.systeme, "k", "releve.pdf", octets_de(contenu), {}, kSansPause);
+  };
+  EXPECT_EQ(ecrire("un"), "releve.pdf");
+  EXPECT_EQ(ecrire("deux"), "releve_1.pdf");
+  // Only the plain name is compared: the bytes of releve_1.pdf give a third file.
+  EXPECT_EQ(ecrire("deux"), "releve_2.pdf");
+  // Same length, other bytes.
+  EXPECT_EQ(ecrire("uN"), "releve_3.pdf");
+  EXPECT_EQ(lire_fichier(c.racine() / "k" / "releve_2.pdf"), "deux");
+  EXPECT_EQ(lire_fichier(c.racine() / "k" / "releve.pdf"), "un");
+}
+
+TEST(EcrireDocumentCoffre, OctetsVides) {
+  CoffreTemporaire c;
+  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "vide", {}, {}, kSansPause), "vide");
+  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "vide", {}, {}, kSansPause), "vide");
+  EXPECT_EQ(fs::file_size(c.racine() / "k" / "vide"), 0u);
+  EXPECT_EQ(lister(c.racine() / "k"), (std::vector<std::string>{".coffre-dossier.json", "vide"}));
+}
+
+TEST(EcrireDocumentCoffre, UnDossierOuUnLienCasseAuNomDuDocumentDonneUnNomNumerote) {
+  CoffreTemporaire c;
+  fs::create_directories(c.racine() / "k" / "releve.pdf");
+  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "releve.pdf", octets_de("x"), {}, kSansPause),
+            "releve_1.pdf");
+  fs::create_symlink(c.d / "ailleurs.pdf", c.racine() / "k" / "lettre.pdf");
+  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "lettre.pdf", octets_de("x"), {}, kSansPause),
+            "lettre_1.pdf");
+  EXPECT_FALSE(fs::exists(c.d / "ailleurs.pdf"));
+}
+
+TEST(EcrireDocumentCoffre, CleBlancheEtRacineDonnee) {
+  CoffreTemporaire c;
+  const fs::path racine = c.d / "sauvegarde" / "documents";
+  auto r = ecrire_document_coffre(c.systeme, " ", "a/b.pdf", octets_de("x"), " " + racine.string() + " ",
+                                  kSansPause);
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, "a_b.pdf");
+  EXPECT_EQ(tries(lister(racine)),
+            (std::vector<std::string>{".coffre-dossier.json", "a_b.pdf", std::string(kNomAvertissement)}));
+  EXPECT_EQ(lire_fichier(racine / ".coffre-dossier.json"), texte_marqueur_coffre(" "));
+  EXPECT_FALSE(fs::exists(c.racine()));
+}
+
+TEST(EcrireDocumentCoffre, DossierImpossibleACreer) {
+  CoffreTemporaire c;
+  test::ecrire_fichier_test(c.d / "fichier", "x");
+  auto r =
+      ecrire_document_coffre(c.systeme, "k", "a.pdf", octets_de("x"), (c.d / "fichier").string(), kSansPause);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "Not a directory (os error 20)");
+  test::SystemeFactice sans_documents;
+  EXPECT_EQ(ecrire_document_coffre(sans_documents, "k", "a", {}, {}, kSansPause).error(), "unknown path");
+}
+
+// --- importer_document
+
+TEST(ImporterDocument, CopieSousLeNomNettoyeEtLibre) {
+  CoffreTemporaire c;
+  test::ecrire_fichier_test(c.d / "choisi.pdf", "contenu choisi");
+  const std::string source = (c.d / "choisi.pdf").string();
+  EXPECT_EQ(*importer_document(c.systeme, source, "Dupont__d_1", "Relevé: mars.pdf", {}), "Relevé_ mars.pdf");
+  EXPECT_EQ(*importer_document(c.systeme, source, "Dupont__d_1", "Relevé: mars.pdf", {}),
+            "Relevé_ mars_1.pdf");
+  const fs::path dossier = c.racine() / "Dupont__d_1";
+  EXPECT_EQ(lire_fichier(dossier / "Relevé_ mars_1.pdf"), "contenu choisi");
+  EXPECT_EQ(lire_fichier(dossier / ".coffre-dossier.json"), texte_marqueur_coffre("Dupont__d_1"));
+  EXPECT_TRUE(fs::exists(c.racine() / kNomAvertissement));
+}
+
+TEST(ImporterDocument, SourceAbsenteLaisseLeDossierPrepare) {
+  CoffreTemporaire c;
+  auto r = importer_document(c.systeme, (c.d / "absent.pdf").string(), "k", "a.pdf", {});
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "No such file or directory (os error 2)");
+  EXPECT_EQ(lister(c.racine() / "k"), std::vector<std::string>{".coffre-dossier.json"});
+  EXPECT_TRUE(fs::exists(c.racine() / kNomAvertissement));
+}
+
+TEST(ImporterDocument, NeSuitJamaisUnLienPoseDansLeDossier) {
+  CoffreTemporaire c;
+  test::ecrire_fichier_test(c.d / "choisi.pdf", "neuf");
+  fs::create_directories(c.racine() / "k");
+  fs::create_symlink(c.d / "victime.pdf", c.racine() / "k" / "a.pdf");
+  EXPECT_EQ(*importer_document(c.systeme, (c.d / "choisi.pdf").string(), "k", "a.pdf", {}), "a_1.pdf");
+  EXPECT_FALSE(fs::exists(c.d / "victime.pdf"));
+  // A source that is a folder is refused and leaves no partial file.
+  auto dossier = importer_document(c.systeme, c.d.chemin().string(), "k", "b.pdf", {});
+  EXPECT_EQ(dossier.error(), "Is a directory (os error 21)");
+  EXPECT_FALSE(fs::exists(c.racine() / "k" / "b.pdf"));
+}
+
+// --- lister, lire
+
+TEST(ListerDocumentsCoffre, SeulementLesFichiersVisibles) {
+  CoffreTemporaire c;
+  EXPECT_TRUE(lister_documents_coffre(c.systeme, "absent", {})->empty());
+  const fs::path dossier = c.racine() / "k";
+  fs::create_directories(dossier / "sous-dossier");
+  for (const char* nom : {".coffre-dossier.json", ".x", "a.pdf", "a.pdf.ecriture-tmp"})
+    test::ecrire_fichier_test(dossier / nom, "x");
+  test::ecrire_fichier_test(dossier / std::string("\xFF.pdf"), "x");
+  fs::create_symlink(dossier / "a.pdf", dossier / "lien.pdf");
+  fs::create_symlink(dossier / "disparu", dossier / "casse.pdf");
+  fs::create_directory_symlink(dossier / "sous-dossier", dossier / "lien-dossier");
+  auto r = lister_documents_coffre(c.systeme, "k", {});
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(tries(*r), (std::vector<std::string>{"a.pdf", "a.pdf.ecriture-tmp", "lien.pdf"}));
+}
+
+TEST(ListerDocumentsCoffre, UnFichierALaPlaceDuDossier) {
+  CoffreTemporaire c;
+  fs::create_directories(c.racine());
+  test::ecrire_fichier_test(c.racine() / "k", "x");
+  EXPECT_EQ(lister_documents_coffre(c.systeme, "k", {}).error(), "Not a directory (os error 20)");
+}
+
+TEST(LireDocumentCoffre, OctetsEtErreurs) {
+  CoffreTemporaire c;
+  fs::create_directories(c.racine() / "k" / "dossier.pdf");
+  test::ecrire_fichier_test(c.racine() / "k" / "vide.pdf", "");
+  test::ecrire_fichier_test(c.racine() / "k" / "a_b.pdf", std::string("\x00\x10\xFF", 3));
+  EXPECT_EQ(*lire_document_coffre(c.systeme, "k", "a/b.pdf", {}), (std::vector<std::uint8_t>{0, 16, 255}));
+  EXPECT_TRUE(lire_document_coffre(c.systeme, "k", "vide.pdf", {})->empty());
+  EXPECT_EQ(lire_document_coffre(c.systeme, "k", "dossier.pdf", {}).error(), "Is a directory (os error 21)");
+  EXPECT_EQ(lire_document_coffre(c.systeme, "k", "absent.pdf", {}).error(),
+            "No such file or directory (os error 2)");
+}
+
+TEST(LireDocumentCoffre, UnTubeNeRetientPasLeFilPrincipal) {
+  CoffreTemporaire c;
+  fs::create_directories(c.racine() / "k");
+  ASSERT_EQ(::mkfifo((c.racine() / "k" / "tube").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((c.racine() / "k" / ".coffre-dossier.json").c_str(), 0600), 0);
+  // Opened without waiting for a writer: an empty read, not a hang.
+  EXPECT_TRUE(lire_document_coffre(c.systeme, "k", "tube", {}));
+  EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "tube", octets_de("x"), {}, kSansPause), "tube_1");
+}
+
+// --- ouvrir, corbeille, chemin
+
+TEST(OuvrirDocument, DemandeALOuvreurSansVerifierLExistence) {
+  CoffreTemporaire c;
+  ASSERT_TRUE(ouvrir_document(c.systeme, "k", " a:b.pdf", {}));
+  EXPECT_EQ(c.systeme.chemins_ouverts, std::vector<fs::path>{c.racine() / "k" / "a_b.pdf"});
+  c.systeme.erreur_ouverture = "Aucune application ne peut ouvrir ce fichier";
+  EXPECT_EQ(ouvrir_document(c.systeme, "k", "absent.pdf", {}).error(),
+            "Aucune application ne peut ouvrir ce fichier");
+}
+
+TEST(OuvrirDocument, CheminSansFormeTexte) {
+  CoffreTemporaire c;
+  c.systeme.dossiers[plateforme::DossierConnu::Documents] = c.d / std::string("Docs\xFF");
+  EXPECT_EQ(ouvrir_document(c.systeme, "k", "a.pdf", {}).error(), "chemin invalide");
+  EXPECT_EQ(ouvrir_coffre(c.systeme, "k", {}).error(), "chemin invalide");
+  EXPECT_TRUE(c.systeme.chemins_ouverts.empty());
+}
+
+TEST(CorbeilleDocument, AbsentPresentEtErreur) {
+  CoffreTemporaire c;
+  EXPECT_TRUE(corbeille_document(c.systeme, "k", "absent.pdf", {}));
+  EXPECT_TRUE(c.systeme.mis_a_la_corbeille.empty());
+  fs::create_directories(c.racine() / "k");
+  test::ecrire_fichier_test(c.racine() / "k" / "a.pdf", "x");
+  fs::create_symlink(c.d / "disparu", c.racine() / "k" / "lien.pdf");
+  EXPECT_TRUE(corbeille_document(c.systeme, "k", "a.pdf", {}));
+  EXPECT_TRUE(corbeille_document(c.systeme, "k", "lien.pdf", {}));  // the link itself goes to the bin
+  EXPECT_EQ(c.systeme.mis_a_la_corbeille,
+            (std::vector<fs::path>{c.racine() / "k" / "a.pdf", c.racine() / "k" / "lien.pdf"}));
+  test::ecrire_fichier_test(c.racine() / "k" / "b.pdf", "x");
+  c.systeme.erreur_corbeille = "La corbeille n'est pas disponible";
+  EXPECT_EQ(corbeille_document(c.systeme, "k", "b.pdf", {}).error(), "La corbeille n'est pas disponible");
+}
+
+TEST(CheminCoffre, NeCreeRien) {
+  CoffreTemporaire c;
+  EXPECT_EQ(*chemin_coffre(c.systeme, "Dupont__d_1", {}), (c.racine() / "Dupont__d_1").string());
+  EXPECT_EQ(*chemin_coffre(c.systeme, "", "/ailleurs"), "/ailleurs");
+  EXPECT_TRUE(lister(c.d / "Documents").empty());
+}
+
+TEST(OuvrirCoffre, PreparePuisOuvreLeDossier) {
+  CoffreTemporaire c;
+  ASSERT_TRUE(ouvrir_coffre(c.systeme, "Dupont__d_1", {}));
+  EXPECT_EQ(c.systeme.chemins_ouverts, std::vector<fs::path>{c.racine() / "Dupont__d_1"});
+  EXPECT_EQ(lire_fichier(c.racine() / "Dupont__d_1" / ".coffre-dossier.json"),
+            texte_marqueur_coffre("Dupont__d_1"));
+  EXPECT_TRUE(fs::exists(c.racine() / kNomAvertissement));
+}
+
+TEST(OuvrirCoffre, CleBlancheSansMarqueurEtErreurDeLOuvreur) {
+  CoffreTemporaire c;
+  c.systeme.erreur_ouverture = "Impossible d'ouvrir le dossier";
+  EXPECT_EQ(ouvrir_coffre(c.systeme, "  ", {}).error(), "Impossible d'ouvrir le dossier");
+  EXPECT_EQ(lister(c.racine()), std::vector<std::string>{std::string(kNomAvertissement)});
+  test::ecrire_fichier_test(c.d / "fichier", "x");
+  EXPECT_EQ(ouvrir_coffre(c.systeme, "k", (c.d / "fichier").string()).error(),
+            "Not a directory (os error 20)");
+}
+
+}  // namespace
+}  // namespace orv::coffre
