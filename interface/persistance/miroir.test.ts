@@ -227,3 +227,53 @@ it('a save after the restore keeps the restored records in the index', async () 
   expect(enregistrerDossiers(dossiers, 0, [], st)).toBe(true);
   expect(JSON.parse(st.getItem('velaune:bac')!).ids).toEqual(['a', 'b']);
 });
+
+describe('mirrors in a row', () => {
+  it('sends exactly what JSON.stringify writes, values changed or not, awkward characters included', async () => {
+    const { pont } = shellAvecFichier();
+    const st = new StockageMemoire({
+      'velaune:dossier:a': JSON.stringify({ t: 'guillemet " barre \\ séparateur \u2028 émoji 🧾' }),
+      'orv:categories': 'seul \ud800 demi',
+    });
+    await miroirEspaceDurable(st);
+    st.setItem('velaune:dossier:b', '{"x":"nouveau"}');
+    st.setItem('orv:categories', 'changé');
+    await miroirEspaceDurable(st);
+    const envois = pont.appelsDe('ecrire_espace_durable').map((a) => (a.args as { contenu: string }).contenu);
+    expect(envois).toEqual([
+      JSON.stringify({
+        'velaune:dossier:a': st.getItem('velaune:dossier:a'),
+        'orv:categories': 'seul \ud800 demi',
+      }),
+      JSON.stringify(st.contenu()),
+    ]);
+  });
+
+  it('shares one following mirror among the calls made while one is under way, holding all their changes', async () => {
+    let liberer: () => void = () => {};
+    const contenus: string[] = [];
+    installerPontFactice({
+      ecrire_espace_durable: ({ contenu }) => {
+        contenus.push(contenu);
+        return contenus.length === 1 ? new Promise<null>((fin) => (liberer = () => fin(null))) : null;
+      },
+    });
+    const st = new StockageMemoire({ 'orv:zoom-interface': '1' });
+    const premier = miroirEspaceDurable(st);
+    await new Promise((fin) => setTimeout(fin, 5));
+    const suivants = ['1.1', '1.2', '1.3'].map((zoom) => {
+      st.setItem('orv:zoom-interface', zoom);
+      return miroirEspaceDurable(st);
+    });
+    expect(suivants[1]).toBe(suivants[0]);
+    expect(suivants[2]).toBe(suivants[0]);
+    let fini = false;
+    void suivants[0].then(() => (fini = true));
+    liberer();
+    await premier;
+    expect(fini).toBe(false);
+    await suivants[0];
+    expect(contenus.map((c) => JSON.parse(c)['orv:zoom-interface'])).toEqual(['1', '1.3']);
+    expect(dernierMiroir(st)).toEqual({ 'orv:zoom-interface': '1.3' });
+  });
+});

@@ -39,8 +39,23 @@ export function estCleMiroir(cle: string): boolean {
   return clesMiroir.some((prefixe) => cle.startsWith(prefixe));
 }
 
-/** The last mirror known to be in the file, per storage: null until the restore reads it or a mirror is written. */
-const memoire = etatParStockage<{ dernier: unknown }>(() => ({ dernier: null }));
+interface EtatMiroir {
+  /** The last mirror known to be in the file: null until the restore reads it or a mirror is written. */
+  dernier: unknown;
+  /** The mirror under way, if any. */
+  enCours: Promise<void> | null;
+  /** The mirror that follows it, shared by every call made meanwhile. */
+  suivant: Promise<void> | null;
+  /** Each mirrored key's stored text with its JSON encoding, as last sent. */
+  codes: Map<string, { brut: string; code: string }>;
+}
+
+const memoire = etatParStockage<EtatMiroir>(() => ({
+  dernier: null,
+  enCours: null,
+  suivant: null,
+  codes: new Map(),
+}));
 
 export function dernierMiroir(stockage: Stockage | null = stockageParDefaut()): unknown {
   return memoire(stockage).dernier;
@@ -154,17 +169,61 @@ export function clesARestaurer(
   return paires;
 }
 
-/** Writes a fresh snapshot of storage into the durable file; every failure is swallowed. */
-export async function miroirEspaceDurable(stockage: Stockage | null = stockageParDefaut()): Promise<void> {
-  if (!estNatif()) return;
+/**
+ * The mirror's JSON text, as `JSON.stringify` writes it; a value unchanged since
+ * the last mirror reuses its encoding, so a save re-encodes only what changed.
+ */
+function texteMiroir(instantane: MiroirDurable, etat: EtatMiroir): string {
+  const codes = new Map<string, { brut: string; code: string }>();
+  // Built by concatenation, which links the pieces rather than copying them; the
+  // bridge reads the text once when it sends it.
+  let texte = '';
+  for (const cle of Object.keys(instantane)) {
+    const brut = instantane[cle];
+    const connu = etat.codes.get(cle);
+    const code = connu !== undefined && connu.brut === brut ? connu.code : JSON.stringify(brut);
+    codes.set(cle, { brut, code });
+    texte += `${texte === '' ? '' : ','}${JSON.stringify(cle)}:${code}`;
+  }
+  etat.codes = codes;
+  return `{${texte}}`;
+}
+
+async function ecrireMiroir(etat: EtatMiroir, stockage: Stockage | null): Promise<void> {
   try {
-    const etat = memoire(stockage);
+    // Leave the caller's task first: a save made while typing returns at once.
+    await new Promise((fin) => setTimeout(fin, 0));
     const instantane = completerMiroir(instantaneMiroir(stockage), etat.dernier, stockage);
-    await invoquer('ecrire_espace_durable', { contenu: JSON.stringify(instantane) });
+    await invoquer('ecrire_espace_durable', { contenu: texteMiroir(instantane, etat) });
     etat.dernier = instantane;
   } catch {
     // the file keeps its previous content; the next saved change writes a fresh one
   }
+}
+
+function lancerMiroir(etat: EtatMiroir, stockage: Stockage | null): Promise<void> {
+  const course: Promise<void> = ecrireMiroir(etat, stockage).then(() => {
+    if (etat.enCours === course) etat.enCours = null;
+  });
+  etat.enCours = course;
+  return course;
+}
+
+/**
+ * Writes a fresh snapshot of storage into the durable file; every failure is
+ * swallowed. At most one mirror is under way: the calls made meanwhile share the
+ * one that follows it, which takes its snapshot when it starts and so holds every
+ * change saved before them. The promise resolves once the file holds them.
+ */
+export function miroirEspaceDurable(stockage: Stockage | null = stockageParDefaut()): Promise<void> {
+  if (!estNatif()) return Promise.resolve();
+  const etat = memoire(stockage);
+  if (!etat.enCours) return lancerMiroir(etat, stockage);
+  etat.suivant ??= etat.enCours.then(() => {
+    etat.suivant = null;
+    return lancerMiroir(etat, stockage);
+  });
+  return etat.suivant;
 }
 
 /** At start, puts back into storage what it lacks from the durable file; the number of keys written. */

@@ -1,0 +1,183 @@
+// Benchmark of persistence: CRC-32 and the ZIP writer on 50 MB, loading 200
+// records, one saved change of a ten-year record, the durable mirror.
+// Run from the repository root:   node bench/persistance.mjs
+//
+// Each figure is printed beside a baseline measured in the same run: Node's zlib
+// crc32, Info-ZIP `zip -0` on the same files, JSON.parse of the same texts.
+// Targets: CRC ≥ 0.3× zlib, ZIP write ≥ 0.5× zip -0, one change saved ≤ 16 ms,
+// the mirror of 200 typical records ≤ 300 ms.
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { crc32 as crc32Zlib } from 'node:zlib';
+import { charger, dossierDixAns, mediane } from './outils.mjs';
+
+const { crc32, ecrireZip } = await charger('interface/persistance/zip.ts');
+const { StockageMemoire } = await charger('interface/persistance/stockageMemoire.ts');
+const { chargerDossiers, enregistrerDossiers } = await charger('interface/persistance/dossiers.ts');
+const { miroirEspaceDurable } = await charger('interface/persistance/miroir.ts');
+const { normaliserDossier } = await charger('interface/modele/normaliser.ts');
+
+const lignes = [];
+const noter = (nom, ms, base, sens, cible) => lignes.push({ nom, ms, base, sens, cible });
+
+// ---------------------------------------------------------------------------
+// 50 MB of documents: 25 files of 2 MB, bytes that do not repeat.
+
+const dossierTemp = mkdtempSync(join(tmpdir(), 'orv-bench-'));
+try {
+  const fichiers = [];
+  let x = 12345;
+  for (let f = 0; f < 25; f++) {
+    const data = new Uint8Array(2 * 1024 * 1024);
+    for (let i = 0; i < data.length; i++) {
+      x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+      data[i] = x >>> 24;
+    }
+    const nom = `releve-${String(f).padStart(2, '0')}.pdf`;
+    writeFileSync(join(dossierTemp, nom), data);
+    fichiers.push({ nom: `documents/${nom}`, data });
+  }
+  const tout = new Uint8Array(50 * 1024 * 1024);
+  fichiers.forEach((f, i) => tout.set(f.data, i * f.data.length));
+
+  const crcZlib = mediane(() => crc32Zlib(tout), 7);
+  const crcNous = mediane(() => crc32(tout), 7);
+  noter('crc32, 50 MB', crcNous, crcZlib, 'débit', 0.3);
+
+  const sortie = join(dossierTemp, 'sortie.zip');
+  const zip = mediane(() => {
+    rmSync(sortie, { force: true });
+    execFileSync('zip', [
+      '-0',
+      '-q',
+      '-X',
+      '-j',
+      sortie,
+      ...fichiers.map((f) => join(dossierTemp, f.nom.slice(10))),
+    ]);
+  }, 5);
+  const zipNous = mediane(() => ecrireZip(fichiers), 5);
+  noter('ecrireZip, 50 MB in memory', zipNous, zip, 'débit', 0.5);
+  const zipNousDisque = mediane(() => writeFileSync(sortie, ecrireZip(fichiers)), 5);
+  noter('ecrireZip, then written to disk', zipNousDisque, zip, 'débit', 0.5);
+} finally {
+  rmSync(dossierTemp, { recursive: true, force: true });
+}
+
+// ---------------------------------------------------------------------------
+// Storage
+
+const dixAns = normaliserDossier(dossierDixAns());
+/** A record of about two years: 240 lines, 24 months of charges, 30 documents. */
+function typique(i) {
+  const snapshots = Object.fromEntries(Object.entries(dixAns.depenses.snapshots).slice(0, 24));
+  return {
+    ...dixAns,
+    id: `d_${i}`,
+    libelle: `Dossier ${i}`,
+    journal: dixAns.journal.slice(0, 240),
+    coffre: dixAns.coffre.slice(0, 30),
+    depenses: { ...dixAns.depenses, snapshots },
+  };
+}
+const deuxCents = Array.from({ length: 200 }, (_, i) => typique(i));
+const stockage = new StockageMemoire();
+deuxCents.forEach((_, i) => enregistrerDossiers(deuxCents, i, [], stockage));
+const textes = deuxCents.map((d) => stockage.getItem(`velaune:dossier:${d.id}`));
+const tailleTypique = textes.reduce((n, t) => n + t.length, 0) / textes.length;
+
+const parse = mediane(() => textes.map((t) => JSON.parse(t)), 10);
+noter(
+  'chargerDossiers, 200 records',
+  mediane(() => chargerDossiers(stockage), 10),
+  parse,
+  'temps',
+  null,
+);
+
+// One change of the open ten-year record, in a storage holding the 200 others.
+const liste = [...deuxCents, { ...dixAns, id: 'd_dix' }];
+const stringify = mediane(() => JSON.stringify(liste[200]), 50);
+const unChangement = mediane(
+  (i) => enregistrerDossiers([...deuxCents, { ...liste[200], revision: i }], 200, [], stockage),
+  50,
+);
+noter('one change saved (ten-year record + index)', unChangement, stringify, 'temps', 16);
+
+// The mirror, through a bridge that serialises its arguments as the real one does:
+// that serialisation is the bridge's, timed apart from ours.
+let envoye = 0;
+let tempsPont = 0;
+globalThis.__ORV_NATIF__ = {
+  invoquer: async (_nom, args) => {
+    const t0 = performance.now();
+    envoye = JSON.stringify(args).length;
+    tempsPont = performance.now() - t0;
+    return null;
+  },
+  invoquerBrut: async () => null,
+  ecouter: () => () => {},
+};
+const membres = Object.fromEntries(
+  [...Array(stockage.length).keys()].map((i) => stockage.key(i)).map((k) => [k, stockage.getItem(k)]),
+);
+const baseMiroir = mediane(() => JSON.stringify(membres), 10);
+
+async function miroirApresUnChangement(tours) {
+  const totaux = [];
+  const ponts = [];
+  for (let i = 0; i < tours; i++) {
+    enregistrerDossiers([...deuxCents, { ...liste[200], revision: 1000 + i }], 200, [], stockage);
+    const t0 = performance.now();
+    await miroirEspaceDurable(stockage);
+    totaux.push(performance.now() - t0);
+    ponts.push(tempsPont);
+  }
+  const milieu = (l) => [...l].sort((a, b) => a - b)[Math.floor(l.length / 2)];
+  return { total: milieu(totaux), pont: milieu(ponts), premier: totaux[0] };
+}
+const miroir = await miroirApresUnChangement(12);
+noter('mirror of 201 records, one changed (total)', miroir.total, baseMiroir, 'temps', 300);
+noter("  of which the bridge's serialisation", miroir.pont, baseMiroir, 'temps', null);
+noter('  of which ours (snapshot, encoding)', miroir.total - miroir.pont, baseMiroir, 'temps', null);
+const tailleMiroir = envoye;
+
+const unSeul = new StockageMemoire();
+const dixAnsSeul = { ...dixAns, id: 'd_dix' };
+const changementEtMiroir = [];
+for (let i = 0; i < 30; i++) {
+  const t0 = performance.now();
+  enregistrerDossiers([{ ...dixAnsSeul, revision: i }], 0, [], unSeul);
+  await miroirEspaceDurable(unSeul);
+  changementEtMiroir.push(performance.now() - t0);
+}
+changementEtMiroir.sort((a, b) => a - b);
+noter('ecrireDossier + mirror of the ten-year record', changementEtMiroir[15], stringify, 'temps', null);
+
+// ---------------------------------------------------------------------------
+
+console.log(
+  `typical record ${(tailleTypique / 1024).toFixed(0)} KiB, ten-year record ${(JSON.stringify(dixAns).length / 1024).toFixed(0)} KiB, mirror of 201 records sent ${(tailleMiroir / 1024 / 1024).toFixed(1)} MiB`,
+);
+console.log(
+  'operation'.padEnd(46),
+  'ms'.padStart(9),
+  'baseline'.padStart(9),
+  'ratio'.padStart(8),
+  'target'.padStart(9),
+);
+for (const { nom, ms, base, sens, cible } of lignes) {
+  // Throughput ratios: how fast we are against the baseline (1 = as fast); time ratios: our time over its time.
+  const ratio = sens === 'débit' ? base / ms : ms / base;
+  const objectif = cible === null ? '' : sens === 'débit' ? `≥ ${cible}×` : `≤ ${cible} ms`;
+  console.log(
+    nom.padEnd(46),
+    ms.toFixed(2).padStart(9),
+    base.toFixed(2).padStart(9),
+    ratio.toFixed(2).padStart(8),
+    objectif.padStart(9),
+  );
+}
