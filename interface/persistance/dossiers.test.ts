@@ -249,6 +249,19 @@ describe('the version kept before an import', () => {
     expect(lireAvant('a', st)).toBeNull();
     expect(garderAvant('', dossier('a'), st)).toBe(false);
   });
+
+  it('stays readable and removable on a full storage, and is written once snapshots make room', () => {
+    const st = new StockageMemoire();
+    garderAvant('a', dossier('a', 'avant'), st);
+    prendreInstantane(dossier('b', 'b', { journal: [{ ref: 'x'.repeat(300) }] }), { now: 1 }, st);
+    st.quota = st.utilise;
+    expect(stockageDisponible(st)).toBe(false);
+    expect(lireAvant('a', st)).toEqual(dossier('a', 'avant'));
+    expect(garderAvant('a', dossier('a', 'un peu plus long'), st)).toBe(true);
+    expect(listerInstantanes('b', st)).toEqual([]);
+    oublierAvant('a', st);
+    expect(lireAvant('a', st)).toBeNull();
+  });
 });
 
 it('trierParModif puts the most recent first and records without a date last', () => {

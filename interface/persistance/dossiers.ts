@@ -16,7 +16,6 @@ import {
   idTexte,
   lireJson,
   retirerCle,
-  stockageDisponible,
   stockageParDefaut,
   type Stockage,
 } from './stockage';
@@ -259,26 +258,28 @@ export function supprimerDossierStocke(id: string, stockage: Stockage | null = s
 }
 
 // ---------------------------------------------------------------------------
-// The version kept before an import replaced a record
+// The version kept before an import replaced a record. These go straight to
+// storage rather than through the write probe: on a full storage the probe itself
+// is refused, and the kept version must still be readable, removable, and
+// writable once snapshots have made room for it.
 
 export function garderAvant(
   id: string,
   dossier: unknown,
   stockage: Stockage | null = stockageParDefaut(),
 ): boolean {
-  if (!stockageDisponible(stockage) || !id) return false;
+  if (!id) return false;
   const texte = enJson(dossier);
   return texte !== null && ecrireEssentiel(stockage, prefixeAvant + id, texte);
 }
 
 export function lireAvant(id: string, stockage: Stockage | null = stockageParDefaut()): unknown {
-  if (!id || !stockageDisponible(stockage)) return null;
+  if (!id) return null;
   return lireJson(stockage, prefixeAvant + id) ?? null;
 }
 
 export function oublierAvant(id: string, stockage: Stockage | null = stockageParDefaut()): void {
-  if (!id || !stockageDisponible(stockage)) return;
-  retirerCle(stockage, prefixeAvant + id);
+  if (id) retirerCle(stockage, prefixeAvant + id);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@ import {
   ecrireTexte,
   enJson,
   idTexte,
+  lireJson,
   lireTexte,
   retirerCle,
   stockageDisponible,
@@ -52,13 +53,7 @@ export function listerInstantanes(
 
 /** The record of a snapshot key, or null (absent, unreadable, not JSON). */
 export function lireInstantane(cle: string, stockage: Stockage | null = stockageParDefaut()): unknown {
-  const texte = lireTexte(stockage, cle);
-  if (texte === null) return null;
-  try {
-    return JSON.parse(texte) as unknown;
-  } catch {
-    return null;
-  }
+  return lireJson(stockage, cle) ?? null;
 }
 
 function nonVide(v: unknown): boolean {
