@@ -236,7 +236,9 @@ describe('steps', () => {
     expect(surWindows.raccourciZoom()).toBeNull();
     f.navigator.userAgent = 'Mozilla/5.0 (Windows NT 10.0; Win64; x64)';
     expect(surWindows.raccourciZoom()).toBe('Ctrl +');
-    expect(creerZoom({ fenetre: () => f as unknown as Window, natif: () => false }).raccourciZoom()).toBeNull();
+    expect(
+      creerZoom({ fenetre: () => f as unknown as Window, natif: () => false }).raccourciZoom(),
+    ).toBeNull();
   });
 });
 

@@ -54,7 +54,8 @@ export function gesteMolette(): (delta: number, mode: number, temps: number) => 
   return (delta, mode, temps) => {
     const px = mode === 1 ? delta * 16 : mode === 2 ? delta * 400 : delta;
     if (!px || !Number.isFinite(px)) return 0;
-    if (temps - dernierEvenement > FIN_GESTE || (somme !== 0 && Math.sign(px) !== Math.sign(somme))) somme = 0;
+    if (temps - dernierEvenement > FIN_GESTE || (somme !== 0 && Math.sign(px) !== Math.sign(somme)))
+      somme = 0;
     dernierEvenement = temps;
     somme += px;
     if (temps - dernierPas < REPOS || Math.abs(somme) < SEUIL) return 0;
