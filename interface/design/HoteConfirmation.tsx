@@ -1,6 +1,8 @@
 import { useEffect, useId, useRef, useState } from 'react';
+import { createPortal } from 'react-dom';
 import { useLangue } from '../demarrage/useLangue';
 import { enregistrerHoteConfirmation, type RequeteConfirmation } from './confirmation';
+import { useCiblePortail } from './useCiblePortail';
 
 /** Shows the yes/no questions inside the application, one at a time. */
 export function HoteConfirmation() {
@@ -9,6 +11,7 @@ export function HoteConfirmation() {
   const courante = useRef<RequeteConfirmation | null>(null);
   const annulerRef = useRef<HTMLButtonElement>(null);
   const idTitre = useId();
+  const { ancre, cible } = useCiblePortail();
 
   const repondre = (reponse: boolean) => {
     const r = courante.current;
@@ -46,8 +49,7 @@ export function HoteConfirmation() {
     return () => document.removeEventListener('keydown', touche, true);
   }, [requete]);
 
-  if (!requete) return null;
-  return (
+  const carte = requete ? (
     <div
       className="confirm-fond"
       onMouseDown={(e) => {
@@ -80,5 +82,11 @@ export function HoteConfirmation() {
         </div>
       </div>
     </div>
+  ) : null;
+  return (
+    <>
+      <span ref={ancre} hidden />
+      {carte && cible ? createPortal(carte, cible) : null}
+    </>
   );
 }

@@ -1,7 +1,9 @@
 import { useEffect, useId, useRef, type ReactNode, type Ref } from 'react';
+import { createPortal } from 'react-dom';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from './Icone';
 import { depilerModale, empilerModale, estModaleDuDessus } from './pileModales';
+import { useCiblePortail } from './useCiblePortail';
 
 export interface ModaleProps {
   titre: ReactNode;
@@ -36,6 +38,7 @@ export function Modale({
   fermer.current = onFermer;
   const jeton = useRef<object>({});
   const pressionAuFond = useRef(false);
+  const { ancre, cible } = useCiblePortail();
 
   useEffect(() => {
     const moi = jeton.current;
@@ -50,7 +53,7 @@ export function Modale({
     };
   }, []);
 
-  return (
+  const fenetre = (
     <div
       className={'modale-fond' + (flou ? ' modale-fond-flou' : '')}
       onMouseDown={(e) => {
@@ -91,5 +94,11 @@ export function Modale({
         {pied ? <div className="modale-pied">{pied}</div> : null}
       </div>
     </div>
+  );
+  return (
+    <>
+      <span ref={ancre} hidden />
+      {cible ? createPortal(fenetre, cible) : null}
+    </>
   );
 }
