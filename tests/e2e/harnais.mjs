@@ -37,7 +37,9 @@ export function nouveauPersonnel() {
     XDG_RUNTIME_DIR: join(home, '.run'),
   };
   for (const d of Object.values(env)) mkdirSync(d, { recursive: true, mode: 0o700 });
-  return { home, env, supprimer: () => rmSync(home, { recursive: true, force: true }) };
+  // The program's web processes may still be writing their caches as it exits.
+  const supprimer = () => rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  return { home, env, supprimer };
 }
 
 export function environnement(personnel, plus = {}) {
