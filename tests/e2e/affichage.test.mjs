@@ -16,7 +16,14 @@ before(async () => {
 
 after(async () => {
   await pilote?.arreter();
-  personnel?.supprimer();
+  // The web processes write their caches for a moment after the window is gone.
+  await attendre(1500);
+  try {
+    personnel?.supprimer();
+  } catch {
+    await attendre(3000);
+    personnel?.supprimer();
+  }
 });
 
 const largeur = () => pilote.executer('return window.innerWidth;');
