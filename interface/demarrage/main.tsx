@@ -6,9 +6,13 @@
 import { createRoot } from 'react-dom/client';
 import { initialiserLangue } from './langue';
 import { interceptionLiens } from './interceptionLiens';
+import { ecouterContraste } from './livrees';
 import { produitCourant, resoudreProduit } from './marqueProduit';
+import { initialiserZoom } from './zoom';
 
-// 1. Themes: the display module registers its contrast-preference listener here.
+// 1. Themes: re-applied at every change of the system's contrast preference; none is
+//    applied now, the stylesheet alone gives the default look.
+ecouterContraste();
 
 // 2. Identity: `marqueProduit` and the two names derived from it are fixed when their
 //    module is evaluated (imported above).
@@ -19,7 +23,8 @@ initialiserLangue();
 // 4. Product guard: a build for an unknown product renders nothing.
 if (!resoudreProduit(produitCourant)) throw new Error('PRODUIT non résolu');
 
-// 5. Zoom: the display module applies the stored zoom and follows screen changes here.
+// 5. Zoom: the stored level (when not 1) is applied, then screen changes are followed.
+initialiserZoom();
 
 // 6. Links.
 interceptionLiens();

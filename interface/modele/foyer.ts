@@ -4,6 +4,7 @@
 // calendar months YYYY-MM (01 to 12) and both are inclusive; every function
 // here that takes a month takes a year and a 0-based month, like the journal.
 
+import { dictionnaireFr } from '../langues/fr';
 import { arrondir, estObjet, type Objet } from './commun';
 import { ageEnAnnees, anneeDe, indexMois, indexMoisTexte, moisDeIndex, moisMinuscules } from './dates';
 import { instant, type Environnement } from './horloge';
@@ -415,25 +416,9 @@ export function libellePersonne(
   return options.anciennePersonne ?? 'Ancienne personne du foyer';
 }
 
-const TEXTES_PHRASE = {
-  frSituationNon: 'Situation non renseignée',
-  frAdulte1: '1 adulte',
-  frAdulte2: '2 adultes',
-  frCharge1: '{n} enfant à charge ({qui})',
-  frChargeN: '{n} enfants à charge ({qui})',
-  frAlternee1: '{n} en garde alternée ({qui})',
-  frAlterneeN: '{n} en garde alternée ({qui})',
-  frVisite1: '{n} en droit de visite ({qui})',
-  frVisiteN: '{n} en droit de visite ({qui})',
-  frAutonome1: '{n} autonome',
-  frAutonomeN: '{n} autonomes',
-  frHeberge1: '{n} personne hébergée',
-  frHebergeN: '{n} personnes hébergées',
-  frAge: '{prenom}, {n} ans',
-  frEnfantDefaut: 'enfant',
-} as const;
-
-type ClePhrase = keyof typeof TEXTES_PHRASE;
+// The French texts of the household sentence are the dictionary's own.
+type ClePhrase = Extract<keyof typeof dictionnaireFr.foyer, `fr${string}`>;
+const TEXTES_PHRASE: Readonly<Record<ClePhrase, string>> = dictionnaireFr.foyer;
 
 function construirePhrase(
   foyer: Objet,

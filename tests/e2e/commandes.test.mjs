@@ -2,9 +2,17 @@
 // the folders of a fresh user.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync,
+  existsSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, nouveauPersonnel, environnement } from './harnais.mjs';
+import { Pilote, nouveauPersonnel, environnement, attendre } from './harnais.mjs';
 
 let personnel, pilote;
 
@@ -18,8 +26,30 @@ function commande(nom, args) {
   );
 }
 
+let journalOuvertures;
+
+// A stand-in for the user's file manager and PDF reader: records what the system hands it.
+function installerOuvreur(p) {
+  journalOuvertures = join(p.home, 'ouverts.txt');
+  const script = join(p.home, 'faux-ouvreur.sh');
+  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${journalOuvertures}'\n`);
+  chmodSync(script, 0o755);
+  const applications = join(p.env.XDG_DATA_HOME, 'applications');
+  mkdirSync(applications, { recursive: true });
+  const types = ['inode/directory', 'application/pdf'];
+  writeFileSync(
+    join(applications, 'faux-ouvreur.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Faux ouvreur\nExec=${script} %u\nMimeType=${types.join(';')};\n`,
+  );
+  writeFileSync(
+    join(p.env.XDG_CONFIG_HOME, 'mimeapps.list'),
+    `[Default Applications]\n${types.map((t) => `${t}=faux-ouvreur.desktop`).join('\n')}\n`,
+  );
+}
+
 before(async () => {
   personnel = nouveauPersonnel();
+  installerOuvreur(personnel);
   pilote = await Pilote.demarrer(environnement(personnel));
   await pilote.ouvrir();
 });
@@ -77,6 +107,24 @@ test('documents du coffre : importer, lister, lire, réécrire, corbeille', asyn
   assert.equal(existsSync(join(racine, cle, 'Bulletin_ mars__1.pdf')), false);
   const corbeille = join(personnel.env.XDG_DATA_HOME, 'Trash/files');
   assert.deepEqual(readdirSync(corbeille), ['Bulletin_ mars__1.pdf']);
+
+  // Opening the folder and a document hands their addresses to the user's programs.
+  assert.deepEqual(await commande('ouvrir_coffre', { sousDossier: cle }), { ok: true, v: null });
+  assert.deepEqual(await commande('ouvrir_document', { sousDossier: cle, nom: 'Bulletin_ mars_.pdf' }), {
+    ok: true,
+    v: null,
+  });
+  for (
+    let i = 0;
+    i < 50 &&
+    (!existsSync(journalOuvertures) || readFileSync(journalOuvertures, 'utf8').split('\n').length < 3);
+    i++
+  )
+    await attendre(100);
+  const ouverts = readFileSync(journalOuvertures, 'utf8').trim().split('\n');
+  assert.deepEqual(ouverts.sort(), [join(racine, cle), join(racine, cle, 'Bulletin_ mars_.pdf')].sort());
+  const absentOuvert = await commande('ouvrir_document', { sousDossier: cle, nom: 'absent.pdf' });
+  assert.equal(absentOuvert.ok, false);
 
   const vide = join(racine, cle, 'vide.pdf');
   writeFileSync(vide, '');

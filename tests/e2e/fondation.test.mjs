@@ -97,3 +97,23 @@ test('une langue écrite de droite à gauche retourne la page', async () => {
     ['ltr', 'fr'],
   );
 });
+
+test('les montants s’écrivent dans la page comme dans les tests de l’interface', async () => {
+  // The same fr-FR formats the record model uses; its unit tests pin Node's output.
+  const cas = [
+    [1234.5, 2],
+    [-1500, 0],
+    [1234567, 0],
+    [0.5, 2],
+  ];
+  const page = await pilote.executer(
+    `return arguments[0].map(([n, d]) => new Intl.NumberFormat('fr-FR', { minimumFractionDigits: d, maximumFractionDigits: d }).format(n) + ' €');`,
+    [cas],
+  );
+  const node = cas.map(
+    ([n, d]) =>
+      new Intl.NumberFormat('fr-FR', { minimumFractionDigits: d, maximumFractionDigits: d }).format(n) + ' €',
+  );
+  assert.deepEqual(page, node);
+  assert.equal(page[0], '1\u202f234,50 €');
+});

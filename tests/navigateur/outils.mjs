@@ -129,16 +129,19 @@ function scriptPontFactice(reponses) {
  *  - stockage: localStorage entries written before the page's first script
  *  - mouvementReduit: emulate the reduced-motion preference
  *  - ouvrir: false to get the page without loading the interface (default true)
+ *  - dist: the folder served (default DIST); chemin: the path opened in it (default the index)
  *
  * outils: { page, contexte, url, requetes (paths served), erreurs (uncaught page errors),
  *           capture(nom) → path of a PNG in build/captures }
  */
 export async function avecPage(options, essai) {
-  if (!existsSync(join(DIST, 'index.html'))) {
-    throw new Error(`${DIST}/index.html manque : lancer « npx vite build » d'abord`);
+  const dist = options.dist ?? DIST;
+  const cheminOuvert = options.chemin ?? '';
+  if (!existsSync(join(dist, cheminOuvert || 'index.html'))) {
+    throw new Error(`${dist}/${cheminOuvert || 'index.html'} manque : lancer « npx vite build » d'abord`);
   }
   if (!existsSync(CHROMIUM)) throw new Error(`${CHROMIUM} manque (paquet Debian chromium)`);
-  const serveur = await servir(DIST);
+  const serveur = await servir(dist);
   const profil = mkdtempSync(join(tmpdir(), 'orv-chromium-'));
   let contexte;
   try {
@@ -160,7 +163,7 @@ export async function avecPage(options, essai) {
     const page = contexte.pages()[0] ?? (await contexte.newPage());
     const erreurs = [];
     page.on('pageerror', (e) => erreurs.push(e));
-    if (options.ouvrir !== false) await page.goto(serveur.url);
+    if (options.ouvrir !== false) await page.goto(serveur.url + cheminOuvert);
     mkdirSync(CAPTURES, { recursive: true });
     const capture = async (nom) => {
       const chemin = join(CAPTURES, `${nom}.png`);
