@@ -3,8 +3,8 @@
 // Closing the dialog cancels the whole intake.
 
 import { useLangue } from '../demarrage/useLangue';
+import { Modale } from '../design/Modale';
 import type { TriSante } from './importation';
-import { Modale } from './ModaleProvisoire';
 import { groupesTri, nomFiche } from './triImportSante';
 import './TriImportSante.css';
 import { useTriImportSante } from './useTriImportSante';
@@ -25,7 +25,7 @@ export function TriImportSante({ prop, onValider, onAnnuler }: TriImportSantePro
     <>
       <button
         type="button"
-        className="tis-bouton"
+        className="btn"
         title={t('coque.triToutGarderTip')}
         onClick={() => onValider(new Set())}
       >
@@ -33,7 +33,7 @@ export function TriImportSante({ prop, onValider, onAnnuler }: TriImportSantePro
       </button>
       <button
         type="button"
-        className="tis-bouton tis-principal"
+        className="btn pri"
         title={t('coque.triValiderTip')}
         onClick={() => onValider(ecartes)}
       >
@@ -70,10 +70,10 @@ export function TriImportSante({ prop, onValider, onAnnuler }: TriImportSantePro
                     {' · '}
                     {groupe.fiches.length}
                   </span>
-                  <button type="button" className="tis-lien" onClick={() => regler(groupe, true)}>
+                  <button type="button" className="btn sm gho" onClick={() => regler(groupe, true)}>
                     {t('coque.triGarderTout')}
                   </button>
-                  <button type="button" className="tis-lien" onClick={() => regler(groupe, false)}>
+                  <button type="button" className="btn sm gho" onClick={() => regler(groupe, false)}>
                     {t('coque.triEcarterTout')}
                   </button>
                 </th>

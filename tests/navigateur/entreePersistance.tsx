@@ -17,6 +17,7 @@ import { TriImportSante } from '../../interface/persistance/TriImportSante';
 /** Shows the triage dialog of a `coffre`; resolves with the positions left out, or null when cancelled. */
 function montrerTriImportSante(coffre: unknown[]): Promise<number[] | null> {
   const hote = document.createElement('div');
+  hote.className = 'tlume';
   document.body.appendChild(hote);
   const racine = createRoot(hote);
   return new Promise((fin) => {
