@@ -1,19 +1,9 @@
 import { localeLangue } from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
+import { expirationCorbeille, joursCorbeille, type EntreeCorbeille } from '../persistance/corbeille';
 import { Modale } from './Modale';
 
-/** A record in the trash, as the trash service lists it. */
-export interface EntreeCorbeille {
-  readonly id: string;
-  readonly libelle: string;
-  /** ISO date-time of the deletion. */
-  readonly supprimeLe: string;
-  readonly dossier: unknown;
-}
-
-// The trash keeps a record this many days after its deletion.
-const JOURS_CORBEILLE = 90;
-const JOUR_MS = 86_400_000;
+export type { EntreeCorbeille };
 
 function dateCourte(date: Date): string {
   if (Number.isNaN(date.getTime())) return '';
@@ -58,7 +48,7 @@ export function DialogueCorbeille({
   return (
     <Modale
       titre={t('corbeille.titre')}
-      sousTitre={t('corbeille.intro', { jours: JOURS_CORBEILLE })}
+      sousTitre={t('corbeille.intro', { jours: joursCorbeille })}
       onFermer={onFermer}
       largeur={620}
       pied={pied}
@@ -74,7 +64,7 @@ export function DialogueCorbeille({
         <ul className="corbeille-liste">
           {entrees.map((entree) => {
             const supprime = new Date(entree.supprimeLe);
-            const efface = new Date(supprime.getTime() + JOURS_CORBEILLE * JOUR_MS);
+            const efface = expirationCorbeille(entree);
             return (
               <li key={entree.id} className="corbeille-ligne">
                 <div className="corbeille-texte">
