@@ -6,7 +6,7 @@
 //
 //   bench/coquille.sh        (builds, then runs this inside a virtual display)
 import { spawn } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { nouveauPersonnel, executable } from '../tests/e2e/harnais.mjs';
 
@@ -58,6 +58,14 @@ async function demarrage() {
 // slowed by the automation itself): the page runs the measure and writes it out.
 async function pont() {
   const personnel = nouveauPersonnel();
+  // The page's drifting backdrop is drawn in software under a virtual display
+  // and competes with the bridge for the processor: the bridge is measured
+  // with the desktop's animations off (the page follows the reduced-motion rule).
+  mkdirSync(join(personnel.env.XDG_CONFIG_HOME, 'gtk-4.0'), { recursive: true });
+  writeFileSync(
+    join(personnel.env.XDG_CONFIG_HOME, 'gtk-4.0/settings.ini'),
+    '[Settings]\ngtk-enable-animations=0\n',
+  );
   const resultat = join(personnel.home, 'resultat.json');
   const script = join(personnel.home, 'mesure.js');
   writeFileSync(
