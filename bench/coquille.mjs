@@ -6,7 +6,7 @@
 //
 //   bench/coquille.sh        (builds, then runs this inside a virtual display)
 import { spawn } from 'node:child_process';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { nouveauPersonnel, executable } from '../tests/e2e/harnais.mjs';
 

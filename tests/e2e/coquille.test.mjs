@@ -10,7 +10,8 @@ let personnel, env, pilote;
 
 before(async () => {
   personnel = nouveauPersonnel();
-  env = environnement(personnel);
+  // This suite runs the program under its real identifier.
+  env = environnement(personnel, { ORV_TEST_ID_APPLICATION: '' });
   pilote = await Pilote.demarrer(env);
   await pilote.ouvrir();
 });

@@ -65,7 +65,10 @@ test('la demande de fermeture passe à la page quand elle écoute, puis la page 
   assert.equal(await pilote.executer('return window.__fermetures;'), 1);
   // The window is still there: the page decides.
   assert.equal(await fenetre('ORV Lumesse'), id);
-  await pilote.executer(`window.__ORV_NATIF__.invoquer('plugin:window|destroy', {}); return true;`);
+  // Destroyed a moment later, once this script's result is back with the driver.
+  await pilote.executer(
+    `setTimeout(() => window.__ORV_NATIF__.invoquer('plugin:window|destroy', {}), 300); return true;`,
+  );
   let partie = false;
   for (let i = 0; i < 50 && !partie; i++) {
     try {

@@ -29,7 +29,7 @@ function installerGestionnaireLiens(p) {
 }
 
 before(async () => {
-  personnel = nouveauPersonnel();
+  personnel = nouveauPersonnel({ animations: true });
   installerGestionnaireLiens(personnel);
   pilote = await Pilote.demarrer(environnement(personnel));
   await pilote.ouvrir();

@@ -2,7 +2,8 @@
 // application started by it with automation allowed. Expects to run inside a
 // virtual display and a private session bus (see executer.sh).
 import { spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { randomBytes } from 'node:crypto';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -27,7 +28,10 @@ function portLibre() {
 const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A user's folders, created fresh: nothing from the machine's own HOME leaks in.
-export function nouveauPersonnel() {
+// The desktop's animations are off unless asked for: the page then follows its
+// reduced-motion rules, and a small test machine is not kept busy drawing
+// moving backgrounds in software.
+export function nouveauPersonnel({ animations = false } = {}) {
   const home = mkdtempSync(join(tmpdir(), 'orv-e2e-'));
   const env = {
     HOME: home,
@@ -37,6 +41,10 @@ export function nouveauPersonnel() {
     XDG_RUNTIME_DIR: join(home, '.run'),
   };
   for (const d of Object.values(env)) mkdirSync(d, { recursive: true, mode: 0o700 });
+  if (!animations) {
+    mkdirSync(join(env.XDG_CONFIG_HOME, 'gtk-4.0'), { recursive: true });
+    writeFileSync(join(env.XDG_CONFIG_HOME, 'gtk-4.0/settings.ini'), '[Settings]\ngtk-enable-animations=0\n');
+  }
   // The web view's helper processes may still be writing their caches for a
   // moment after the program ends: removal is retried, then left to the system.
   const supprimer = () => {
@@ -49,8 +57,52 @@ export function nouveauPersonnel() {
   return { home, env, supprimer };
 }
 
+// Each test program gets an application identifier of its own (unless the
+// test gives one), so that a program still ending from an earlier test is
+// never taken for the running instance.
 export function environnement(personnel, plus = {}) {
-  return { ...process.env, ...personnel.env, ORV_AUTOMATISATION: '1', ...plus };
+  const identifiant = `fr.orv-lumesse.essai-${randomBytes(4).toString('hex')}`;
+  return {
+    ...process.env,
+    ...personnel.env,
+    ORV_AUTOMATISATION: '1',
+    ORV_TEST_ID_APPLICATION: identifiant,
+    ...plus,
+  };
+}
+
+// The D-Bus object path under which GApplication exports an application's actions.
+export function cheminObjet(identifiant) {
+  return '/' + identifiant.replace(/\./g, '/').replace(/-/g, '_');
+}
+
+// Processes of the program running with this HOME.
+function processusDuProgramme(home) {
+  const trouves = [];
+  for (const pid of readdirSync('/proc')) {
+    if (!/^\d+$/.test(pid)) continue;
+    try {
+      if (!readFileSync(`/proc/${pid}/cmdline`, 'utf8').startsWith(executable)) continue;
+      if (readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(`HOME=${home}`))
+        trouves.push(Number(pid));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return trouves;
+}
+
+// Waits for the program of this HOME to end, and ends it when it lingers.
+export async function attendreFinProgramme(home, delai = 10000) {
+  const fin = Date.now() + delai;
+  while (processusDuProgramme(home).length && Date.now() < fin) await attendre(100);
+  for (const pid of processusDuProgramme(home)) {
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch {
+      // already gone
+    }
+  }
 }
 
 export class Pilote {
@@ -62,6 +114,7 @@ export class Pilote {
 
   static async demarrer(env) {
     const port = await portLibre();
+    const home = env.HOME;
     const processus = spawn('WebKitWebDriver', [`--port=${port}`], {
       env,
       stdio: ['ignore', 'pipe', 'pipe'],
@@ -70,6 +123,7 @@ export class Pilote {
     processus.stdout.on('data', (d) => (processus.journal += d));
     processus.stderr.on('data', (d) => (processus.journal += d));
     const pilote = new Pilote(port, processus);
+    pilote.home = home;
     for (let i = 0; i < 100; i++) {
       try {
         await fetch(pilote.base + '/status');
@@ -156,6 +210,7 @@ export class Pilote {
 
   async arreter() {
     await this.fermerSession();
+    if (this.home) await attendreFinProgramme(this.home);
     this.processus.kill('SIGTERM');
     await new Promise((r) => (this.processus.exitCode !== null ? r() : this.processus.once('exit', r)));
   }
