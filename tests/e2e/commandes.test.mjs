@@ -2,17 +2,15 @@
 // the folders of a fresh user.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  chmodSync,
-  existsSync,
-  mkdirSync,
-  readdirSync,
-  readFileSync,
-  statSync,
-  writeFileSync,
-} from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, nouveauPersonnel, environnement, attendre } from './harnais.mjs';
+import {
+  Pilote,
+  nouveauPersonnel,
+  environnement,
+  installerProgrammeFactice,
+  lignesRecues,
+} from './harnais.mjs';
 
 let personnel, pilote;
 
@@ -28,28 +26,10 @@ function commande(nom, args) {
 
 let journalOuvertures;
 
-// A stand-in for the user's file manager and PDF reader: records what the system hands it.
-function installerOuvreur(p) {
-  journalOuvertures = join(p.home, 'ouverts.txt');
-  const script = join(p.home, 'faux-ouvreur.sh');
-  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${journalOuvertures}'\n`);
-  chmodSync(script, 0o755);
-  const applications = join(p.env.XDG_DATA_HOME, 'applications');
-  mkdirSync(applications, { recursive: true });
-  const types = ['inode/directory', 'application/pdf'];
-  writeFileSync(
-    join(applications, 'faux-ouvreur.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Faux ouvreur\nExec=${script} %u\nMimeType=${types.join(';')};\n`,
-  );
-  writeFileSync(
-    join(p.env.XDG_CONFIG_HOME, 'mimeapps.list'),
-    `[Default Applications]\n${types.map((t) => `${t}=faux-ouvreur.desktop`).join('\n')}\n`,
-  );
-}
-
 before(async () => {
   personnel = nouveauPersonnel();
-  installerOuvreur(personnel);
+  // The user's file manager and PDF reader.
+  journalOuvertures = installerProgrammeFactice(personnel, ['inode/directory', 'application/pdf']);
   pilote = await Pilote.demarrer(environnement(personnel));
   await pilote.ouvrir();
 });
@@ -114,14 +94,7 @@ test('documents du coffre : importer, lister, lire, réécrire, corbeille', asyn
     ok: true,
     v: null,
   });
-  for (
-    let i = 0;
-    i < 50 &&
-    (!existsSync(journalOuvertures) || readFileSync(journalOuvertures, 'utf8').split('\n').length < 3);
-    i++
-  )
-    await attendre(100);
-  const ouverts = readFileSync(journalOuvertures, 'utf8').trim().split('\n');
+  const ouverts = await lignesRecues(journalOuvertures, 2);
   assert.deepEqual(ouverts.sort(), [join(racine, cle), join(racine, cle, 'Bulletin_ mars_.pdf')].sort());
   const absentOuvert = await commande('ouvrir_document', { sousDossier: cle, nom: 'absent.pdf' });
   assert.equal(absentOuvert.ok, false);

@@ -2,35 +2,24 @@
 // the system, the page's language and direction.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { chmodSync, mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
-import { join } from 'node:path';
-import { Pilote, nouveauPersonnel, environnement, attendre } from './harnais.mjs';
+import {
+  Pilote,
+  nouveauPersonnel,
+  environnement,
+  attendre,
+  installerProgrammeFactice,
+  lignesRecues,
+} from './harnais.mjs';
 
 let personnel, pilote, journalLiens;
 
-// A stand-in for the user's browser, mail and telephone programs: it records
-// the address the system hands it.
-function installerGestionnaireLiens(p) {
-  journalLiens = join(p.home, 'liens-ouverts.txt');
-  const script = join(p.home, 'faux-navigateur.sh');
-  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${journalLiens}'\n`);
-  chmodSync(script, 0o755);
-  const applications = join(p.env.XDG_DATA_HOME, 'applications');
-  mkdirSync(applications, { recursive: true });
-  const types = ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`);
-  writeFileSync(
-    join(applications, 'faux-navigateur.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Faux navigateur\nExec=${script} %u\nMimeType=${types.join(';')};\n`,
-  );
-  writeFileSync(
-    join(p.env.XDG_CONFIG_HOME, 'mimeapps.list'),
-    `[Default Applications]\n${types.map((t) => `${t}=faux-navigateur.desktop`).join('\n')}\n`,
-  );
-}
-
 before(async () => {
   personnel = nouveauPersonnel({ animations: true });
-  installerGestionnaireLiens(personnel);
+  // The user's browser, mail and telephone programs.
+  journalLiens = installerProgrammeFactice(
+    personnel,
+    ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`),
+  );
   pilote = await Pilote.demarrer(environnement(personnel));
   await pilote.ouvrir();
 });
@@ -66,13 +55,7 @@ test('un clic sur un lien web, courriel ou téléphone passe au programme du sys
       a.click();
       a.remove();
     }`);
-  for (
-    let i = 0;
-    i < 50 && (!existsSync(journalLiens) || readFileSync(journalLiens, 'utf8').split('\n').length < 4);
-    i++
-  )
-    await attendre(100);
-  assert.deepEqual(readFileSync(journalLiens, 'utf8').trim().split('\n').sort(), [
+  assert.deepEqual((await lignesRecues(journalLiens, 3)).sort(), [
     'https://exemple.fr/aide?x=1',
     'mailto:contact@exemple.fr',
     'tel:+33102030405',

@@ -2,7 +2,16 @@
 // application started by it with automation allowed. Expects to run inside a
 // virtual display and a private session bus (see executer.sh).
 import { spawn } from 'node:child_process';
-import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync,
+  existsSync,
+  mkdtempSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from 'node:fs';
 import { randomBytes } from 'node:crypto';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -103,6 +112,35 @@ export async function attendreFinProgramme(home, delai = 10000) {
       // already gone
     }
   }
+}
+
+// Makes a program that stands in for the user's own (browser, file manager…)
+// the default for these content types; it records every address or path the
+// system hands it. Gives the file where they are recorded.
+export function installerProgrammeFactice(personnel, types) {
+  const journal = join(personnel.home, 'ouverts-par-le-systeme.txt');
+  const script = join(personnel.home, 'programme-factice.sh');
+  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${journal}'\n`);
+  chmodSync(script, 0o755);
+  const applications = join(personnel.env.XDG_DATA_HOME, 'applications');
+  mkdirSync(applications, { recursive: true });
+  writeFileSync(
+    join(applications, 'programme-factice.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Programme factice\nExec=${script} %u\nMimeType=${types.join(';')};\n`,
+  );
+  writeFileSync(
+    join(personnel.env.XDG_CONFIG_HOME, 'mimeapps.list'),
+    `[Default Applications]\n${types.map((t) => `${t}=programme-factice.desktop`).join('\n')}\n`,
+  );
+  return journal;
+}
+
+// The lines recorded so far, once at least `nombre` are there (or after a few seconds).
+export async function lignesRecues(journal, nombre) {
+  const lire = () =>
+    existsSync(journal) ? readFileSync(journal, 'utf8').trim().split('\n').filter(Boolean) : [];
+  for (let i = 0; i < 50 && lire().length < nombre; i++) await attendre(100);
+  return lire();
 }
 
 export class Pilote {
