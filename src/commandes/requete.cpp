@@ -9,12 +9,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string en_minuscules(std::string_view texte) {
-  std::string r(texte);
-  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return std::tolower(c); });
-  return r;
-}
-
 // SAX handler that builds the argument object like the standard DOM parser,
 // except that the array under the top-level key "octets" is collected as bytes.
 class LecteurArguments : public nlohmann::detail::json_sax_dom_parser<json> {
@@ -176,15 +170,21 @@ std::optional<TableauOctets> lire_octets_directement(std::string_view corps) {
 
 }  // namespace
 
-std::optional<std::string_view> Requete::entete(std::string_view nom) const {
-  const std::string cle = en_minuscules(nom);
+std::optional<std::string_view> trouver_entete(const Entetes& entetes, std::string_view nom) {
   for (const auto& [n, v] : entetes)
-    if (n == cle) return std::string_view(v);
+    if (n.size() == nom.size() &&
+        std::equal(n.begin(), n.end(), nom.begin(),
+                   [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
+      return std::string_view(v);
   return std::nullopt;
 }
 
+std::optional<std::string_view> Requete::entete(std::string_view nom) const {
+  return trouver_entete(entetes, nom);
+}
+
 void Requete::ajouter_entete(std::string_view nom, std::string valeur) {
-  entetes.emplace_back(en_minuscules(nom), std::move(valeur));
+  entetes.emplace_back(std::string(nom), std::move(valeur));
 }
 
 Resultat<Requete> lire_requete_json(std::string nom, std::string_view corps) {

@@ -14,6 +14,11 @@
 
 namespace orv::commandes {
 
+using Entetes = std::vector<std::pair<std::string, std::string>>;
+
+// The value of a header, its name compared without regard to letter case.
+std::optional<std::string_view> trouver_entete(const Entetes& entetes, std::string_view nom);
+
 struct Requete {
   enum class Corps { Json, Brut };
 
@@ -26,8 +31,7 @@ struct Requete {
   std::string octets_json_erreur;  // why "octets" could not be read as bytes
   // Raw body.
   std::string brut;
-  // Header names are stored in lower case.
-  std::vector<std::pair<std::string, std::string>> entetes;
+  Entetes entetes;
 
   std::optional<std::string_view> entete(std::string_view nom) const;
   void ajouter_entete(std::string_view nom, std::string valeur);

@@ -9,15 +9,6 @@ namespace orv::shell {
 
 namespace {
 
-std::optional<std::string_view> entete(const plateforme::RequetePont& r, std::string_view nom) {
-  for (const auto& [n, v] : r.entetes)
-    if (n.size() == nom.size() && std::equal(n.begin(), n.end(), nom.begin(), [](char a, char b) {
-          return std::tolower(a) == std::tolower(b);
-        }))
-      return std::string_view(v);
-  return std::nullopt;
-}
-
 std::optional<std::uint64_t> numero(std::optional<std::string_view> texte) {
   if (!texte) return std::nullopt;
   std::uint64_t n = 0;
@@ -43,8 +34,8 @@ Pont::Pont(const config::Permissions& permissions, plateforme::Systeme& systeme,
 }
 
 void Pont::recevoir(plateforme::RequetePont requete) {
-  const std::string page(entete(requete, "x-orv-page").value_or(""));
-  const auto n = numero(entete(requete, "x-orv-sequence"));
+  const std::string page(commandes::trouver_entete(requete.entetes, "x-orv-page").value_or(""));
+  const auto n = numero(commandes::trouver_entete(requete.entetes, "x-orv-sequence"));
   auto partagee = std::make_shared<plateforme::RequetePont>(std::move(requete));
   sequenceur_.recevoir(page, n, [this, partagee] { traiter(*partagee); });
 }
