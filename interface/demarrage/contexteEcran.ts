@@ -1,0 +1,145 @@
+// What the application frame hands the screen of an open record (or of the workspace).
+// The frame builds one `ContexteEcran` per render; each screen's entry in
+// `ecransMontes.tsx` picks from it the props that screen takes, under the names its
+// own module gives them. Screens never reach the frame any other way.
+
+import type {
+  Dossier,
+  Depenses,
+  Epargne,
+  Inconnu,
+  Objectif,
+  PieceCoffre,
+  Profil,
+  Reglages,
+} from '../modele/types';
+
+/** The 20 screens the frame mounts (`ecransMontes`). */
+export const idsEcrans = [
+  'documents',
+  'net',
+  'suivi',
+  'saisie',
+  'dashboard',
+  'profil',
+  'organismes',
+  'coach',
+  'calendrier',
+  'dettes',
+  'as',
+  'courriers',
+  'contrats',
+  'demarches',
+  'impots',
+  'caf',
+  'fichier',
+  'partage',
+  'pro',
+  'partagePro',
+] as const;
+
+export type IdEcran = (typeof idsEcrans)[number];
+
+/** A field setter: a new value, or a function of the field's current value. */
+export type Modificateur<T> = (valeur: T | ((actuel: T) => T)) => void;
+
+/** The one update path of the open record: f receives the current record. */
+export type MiseAJourDossier = (f: (ancien: Dossier) => Dossier) => void;
+
+/** A request from another screen to prepare a letter on the letters screen. */
+export interface IntentionCourrier {
+  dest: string;
+  motif?: string;
+  libreNom?: string;
+  libreRef?: string;
+  /** A date already written in words. */
+  dateRdv?: string;
+  heure?: string;
+}
+
+/** A record followed from the workspace, as the documents screen lists it. */
+export interface DossierSuivi {
+  id: string;
+  libelle: string;
+  ancien: boolean;
+}
+
+/** An appointment handed to the workspace from a record's calendar. */
+export type RendezVousEnvoye = Inconnu & { depuisRdvId?: string };
+
+/** The frame's file actions, as the file screen receives them. */
+export interface ActionsFichier {
+  onExporter: () => void;
+  onImporter: (fichier: File) => void;
+  onExporterComplet: () => void;
+  onPreparerVolet: () => void;
+  onRestaurerAvantImport: () => void;
+  /** A version kept before the last import exists for the open record. */
+  photoDisponible: boolean;
+  /** The frame's file intake; resolves to a message for the user, or nothing. */
+  accueillir: (fichier: File) => Promise<string | void>;
+  /** The backup folder object (null outside the desktop shell). */
+  sauvegarde: unknown;
+}
+
+export interface ContexteEcran extends ActionsFichier {
+  /** The current record: the workspace record in workspace mode. */
+  dossier: Dossier;
+  /** Every record of this device, in load order. */
+  dossiers: Dossier[];
+  /** Workspace mode. */
+  pro: boolean;
+  /** Outside workspace mode: archived (not a demonstration) or received read-only. */
+  lectureSeule: boolean;
+
+  setDossier: MiseAJourDossier;
+  setProfil: Modificateur<Profil>;
+  setCoffre: Modificateur<PieceCoffre[]>;
+  setDepenses: Modificateur<Depenses>;
+  setDettes: Modificateur<Inconnu[]>;
+  setContrats: Modificateur<Inconnu[]>;
+  setObjectifs: Modificateur<Objectif[]>;
+  setEpargne: Modificateur<Epargne>;
+  setReglages: Modificateur<Reglages>;
+  setCourriersEnvoyes: Modificateur<Inconnu[]>;
+  setModelesCourriers: Modificateur<Inconnu[]>;
+  setProprietaire: Modificateur<string | null>;
+
+  /** Selected month, shared by every screen; `mois` counts from 0. */
+  annee: number;
+  mois: number;
+  setAnnee: (annee: number) => void;
+  setMois: (mois: number) => void;
+
+  setOnglet: (id: IdEcran) => void;
+  /** The screen ids that exist (a link to a screen shows only when it is here). */
+  onglets: ReadonlySet<IdEcran>;
+
+  /** Stores the letter intent and shows the letters screen. */
+  ecrireCourrier: (intention: IntentionCourrier) => void;
+  intentionCourrier: IntentionCourrier | null;
+  effacerIntentionCourrier: () => void;
+
+  /** Documents screen: the document to bring forward (cleared when leaving it). */
+  docEnEvidence: string | null;
+  /** Workspace mode: the real records with an id, archived ones last. */
+  dossiersSuivis: DossierSuivi[];
+
+  /** Journal screen: amounts with cents, and the entry mode. */
+  centimes: boolean;
+  setCentimes: (centimes: boolean) => void;
+  modeSaisie: 'guidee' | 'rapide';
+  setModeSaisie: (mode: 'guidee' | 'rapide') => void;
+  /** Journal actions: the entry dialog and the received-letter editor are the frame's. */
+  onAjouterLigne: () => void;
+  onModifierLigne: (ligne: Inconnu) => void;
+  onSupprimerLigne: (idLigne: string) => void;
+  onAjouterCourrierRecu: () => void;
+  onModifierCourrierRecu: (courrier: Inconnu) => void;
+  onVoirDocument: (idDocument: string) => void;
+
+  /** Calendar: copy an appointment into the workspace; true once saved there. */
+  onEnvoyerVersPro: ((rdv: RendezVousEnvoye) => boolean) | null;
+  /** The `depuisRdvId` of the workspace's appointments. */
+  rdvDansPro: ReadonlySet<string>;
+}
