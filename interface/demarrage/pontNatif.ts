@@ -13,10 +13,9 @@ import type {
   ObjetPontNatif,
 } from './commandes';
 import { dictionnaireFr } from '../langues/fr';
+import { cleRacineCoffre } from '../persistance/cles';
 import { traduireOu, type ValeursTexte } from './langue';
 import { nomCourtProduit } from './marqueProduit';
-
-const CLE_RACINE_COFFRE = 'velaune:racine-coffre';
 
 function objetPont(): ObjetPontNatif | undefined {
   try {
@@ -140,7 +139,7 @@ function appeler<N extends NomCommandeJson>(
 
 function racineStockee(): string | undefined {
   try {
-    const valeur = globalThis.localStorage?.getItem(CLE_RACINE_COFFRE);
+    const valeur = globalThis.localStorage?.getItem(cleRacineCoffre);
     return typeof valeur === 'string' && valeur !== '' ? valeur : undefined;
   } catch {
     return undefined;

@@ -19,8 +19,8 @@ import {
   tailleArchiveMax,
   verifierPiece,
 } from './dossierComplet';
-import { cleDossierSauvegarde } from './dossierSauvegarde';
 import { crc32, ecrireZip, lireZip, messagesZip } from './zip';
+import { cleDossierSauvegarde } from './cles';
 
 const texte = (s: string) => new TextEncoder().encode(s);
 const json = (v: unknown) => texte(JSON.stringify(v));
