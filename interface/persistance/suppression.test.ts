@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { installerPontFactice } from '../demarrage/pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 import { listerCorbeille } from './corbeille';
 import { enregistrerDossiers, garderAvant, lireTombes } from './dossiers';
 import { listerInstantanes, prendreInstantane } from './instantanes';
