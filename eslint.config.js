@@ -1,0 +1,22 @@
+// The lint step of the test command: the rules of React hooks (hooks called
+// unconditionally and in order, effect and memo dependencies complete) over the
+// interface and the tests' TypeScript. Formatting is Prettier's, types are tsc's.
+import parseurTypeScript from '@typescript-eslint/parser';
+import reactHooks from 'eslint-plugin-react-hooks';
+
+export default [
+  { ignores: ['build/**', 'node_modules/**'] },
+  {
+    files: ['interface/**/*.{ts,tsx}', 'tests/**/*.{ts,tsx}'],
+    languageOptions: {
+      parser: parseurTypeScript,
+      parserOptions: { ecmaFeatures: { jsx: true } },
+    },
+    linterOptions: { reportUnusedDisableDirectives: 'error' },
+    plugins: { 'react-hooks': reactHooks },
+    rules: {
+      'react-hooks/rules-of-hooks': 'error',
+      'react-hooks/exhaustive-deps': 'error',
+    },
+  },
+];
