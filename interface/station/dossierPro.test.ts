@@ -8,6 +8,8 @@ import {
   compteursPro,
   enregistrerDossierPro,
   estAccompagnant,
+  nombreEcheances,
+  nombreSuivis,
   nouveauDossierPro,
   prochainsEvenements,
   retirerMarquesPro,
@@ -101,14 +103,14 @@ describe('prochainsEvenements', () => {
   it('counts events within 90 days, with "+" for a further one, and those of today', () => {
     const pro = nouveauDossierPro(env);
     const aVenir = prochainsEvenements(() => evts, Infinity, env);
-    expect(compteursPro(pro, [], aVenir, env)).toMatchObject({ rdv: 3, rdvPlus: true, aujourdhui: 1 });
+    expect(compteursPro(pro, aVenir, env)).toMatchObject({ rdv: 3, rdvPlus: true, aujourdhui: 1 });
     const dans90 = [{ id: 'x', date: '2025-09-13', titre: '' }];
-    expect(compteursPro(pro, [], dans90, env)).toMatchObject({ rdv: 1, rdvPlus: false, aujourdhui: 0 });
+    expect(compteursPro(pro, dans90, env)).toMatchObject({ rdv: 1, rdvPlus: false, aujourdhui: 0 });
   });
 });
 
 describe('compteursPro', () => {
-  it('counts followed records, documents, accompaniment contacts and due archives', () => {
+  it('counts documents, accompaniment contacts, followed records and due archives', () => {
     const pro = {
       ...nouveauDossierPro(env),
       coffre: [{ id: 'p1' }, { id: 'p2' }],
@@ -128,12 +130,9 @@ describe('compteursPro', () => {
       { id: 'c', archive: { depuis: '2019-01-01', jusqua: '2025-06-14' } },
       { id: 'd', archive: { depuis: '2019-01-01', jusqua: '2025-06-15' } },
     ];
-    expect(compteursPro(pro, dossiers, [], env)).toMatchObject({
-      suivis: 1,
-      documents: 2,
-      contacts: 2,
-      echeances: 1,
-    });
+    expect(compteursPro(pro, [], env)).toMatchObject({ documents: 2, contacts: 2 });
+    expect(nombreSuivis(dossiers)).toBe(1);
+    expect(nombreEcheances(dossiers, '2025-06-15')).toBe(1);
   });
 
   it.each([

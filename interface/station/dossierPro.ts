@@ -108,29 +108,25 @@ export function estAccompagnant(contact: unknown): boolean {
 }
 
 export interface CompteursPro {
-  suivis: number;
   /** Upcoming events at most 90 days away, and whether any lies further. */
   rdv: number;
   rdvPlus: boolean;
   aujourdhui: number;
   documents: number;
   contacts: number;
-  echeances: number;
 }
 
-/** The figures of the workspace home for today. */
+/** The figures of the workspace home for today, from its upcoming events. */
 export function compteursPro(
   dossierPro: Dossier,
-  dossiers: readonly unknown[],
-  evenements: readonly EvenementAgenda[],
+  aVenir: readonly EvenementAgenda[],
   env?: Environnement,
 ): CompteursPro {
   const jour = aujourdhui(env);
-  const reels = dossiers.filter((d) => estObjet(d) && d.demo !== true);
   let rdv = 0;
   let rdvPlus = false;
   let duJour = 0;
-  for (const e of evenements) {
+  for (const e of aVenir) {
     const j = joursJusqua(e.date, env);
     if (j === null) continue;
     if (j <= 90) rdv++;
@@ -139,12 +135,20 @@ export function compteursPro(
   }
   const organismes = Array.isArray(dossierPro.profil?.organismes) ? dossierPro.profil.organismes : [];
   return {
-    suivis: reels.filter((d) => !estArchive(d)).length,
     rdv,
     rdvPlus,
     aujourdhui: duJour,
     documents: Array.isArray(dossierPro.coffre) ? dossierPro.coffre.length : 0,
     contacts: organismes.filter(estAccompagnant).length,
-    echeances: reels.filter((d) => archiveEchue(d, jour)).length,
   };
+}
+
+/** The followed records: real ones that are not archived. */
+export function nombreSuivis(dossiers: readonly unknown[]): number {
+  return dossiers.filter((d) => estObjet(d) && d.demo !== true && !estArchive(d)).length;
+}
+
+/** Real records whose archive is due on the given day. */
+export function nombreEcheances(dossiers: readonly unknown[], jour: string): number {
+  return dossiers.filter((d) => archiveEchue(d, jour)).length;
 }
