@@ -47,7 +47,10 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
   const [bulle, setBulle] = useState<{ index: number; rang: number } | null>(null);
   const suffixe = useId().replace(/:/g, '');
   const zone = useRef<HTMLDivElement>(null);
-  const bande = donneesBande(dossier, decalage);
+  // The band does not follow the selected month: a step of the wheel redraws it from memory.
+  const auj = new Date();
+  const moisCourant = indexMois(auj.getFullYear(), auj.getMonth());
+  const bande = useMemo(() => donneesBande(dossier, decalage), [dossier, decalage, moisCourant]);
   const jalons = useMemo(
     () => jalonsParMois(dossier.profil, comparateurTextes(localeLangue())),
     [dossier.profil],

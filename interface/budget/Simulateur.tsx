@@ -149,7 +149,8 @@ export function Simulateur({ reel, simulation: s, tailleFoyer, nomMois }: Simula
       </div>
       <div className="sim-ligne">
         <div className="sim-cote sim-cote-gauche" />
-        <div className="sim-molette">
+        {/* A scale of amounts reads left to right in every language: the track's geometry relies on it. */}
+        <div className="sim-molette" dir="ltr">
           <FlecheSimu sens={-1} pas={pas} s={s} />
           <div className="sim-centre">
             <div

@@ -2,7 +2,7 @@
 // question at a time in four steps or quick with every field at once. It hands the
 // finished line, with the documents that prove it, to the frame's save.
 
-import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
+import { useCallback, useEffect, useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
 import { nomsMois, traduireRegime } from '../../demarrage/langue';
 import { useLangue } from '../../demarrage/useLangue';
 import { Icone } from '../../design/Icone';
@@ -98,20 +98,27 @@ export function DialogueRevenu({
   const libelleSrc = (cle: string) =>
     cle === SOURCE_AUTRE ? t('sai.chipAutre') : sourceDe(cle) ? t(`src.${cle}`) : cle;
 
-  // Focus goes into the dialog, then back where it was when it closes.
-  useLayoutEffect(() => {
-    const avant = document.activeElement as HTMLElement | null;
-    carte.current?.querySelector<HTMLElement>(`.modale-defil ${FOCALISABLES}`)?.focus();
-    return () => {
-      if (avant && avant.isConnected) avant.focus();
-    };
+  // Focus goes into the dialog once its body is drawn (the card is drawn in the
+  // application root, a moment after the first render), then back where it was.
+  const avant = useRef<HTMLElement | null>(null);
+  avant.current ??= document.activeElement as HTMLElement | null;
+  const entrer = useCallback((corps: HTMLDivElement | null) => {
+    if (corps && !corps.contains(document.activeElement))
+      corps.querySelector<HTMLElement>(FOCALISABLES)?.focus();
   }, []);
+  useEffect(
+    () => () => {
+      const element = avant.current;
+      if (element && element.isConnected) element.focus();
+    },
+    [],
+  );
   // Each guided step starts on its first field.
   const etapeVue = useRef(e.etape);
   useEffect(() => {
     if (etapeVue.current === e.etape) return;
     etapeVue.current = e.etape;
-    carte.current?.querySelector<HTMLElement>(`.sai-etape ${FOCALISABLES}`)?.focus();
+    carte.current?.querySelector('.sai-etape')?.querySelector<HTMLElement>(FOCALISABLES)?.focus();
   }, [e.etape]);
 
   const surTouche = (ev: KeyboardEvent<HTMLDivElement>) => {
@@ -261,7 +268,7 @@ export function DialogueRevenu({
 
   return (
     <Modale titre={titre} onFermer={onFermer} largeur={560} carteRef={carte} pied={pied}>
-      <div className="sai-corps" onKeyDown={surTouche}>
+      <div className="sai-corps" ref={entrer} onKeyDown={surTouche}>
         {guide ? (
           <div className="sai-progression">
             <div className="ob-prog" role="img" aria-label={t('sai.ariaProgression', { n: e.etape })}>

@@ -255,6 +255,10 @@ export function EcranSaisie(props: EcranSaisieProps) {
 }
 
 type Etat = ReturnType<typeof useEcranSaisie>;
+
+// Icons of the journal's rows take a fixed alignment: measuring each of thousands of
+// them against its surroundings would hold the screen for seconds.
+const ALIGNE = { verticalAlign: '-3px' } as const;
 type Traduction = (cle: string, valeurs?: Record<string, unknown>) => string;
 
 /** The month's narrow initial in the locale, else the first letter of its name. */
@@ -412,7 +416,7 @@ function Rangee({
       <tr className="ligne-courrier">
         <td>{date ? `${date[3]}/${date[2]}/${date[1]}` : noms[r.mois]}</td>
         <td colSpan={2} className="lc-titre" title={titre}>
-          <Icone nom="courriel" taille={15} /> <strong>{titre}</strong>
+          <Icone nom="courriel" taille={15} style={ALIGNE} /> <strong>{titre}</strong>
         </td>
         <td className="lc-note">
           {String(c.note ?? '')}
@@ -425,7 +429,7 @@ function Rangee({
               onMouseEnter={survoler(c.docId)}
               onFocus={survoler(c.docId)}
             >
-              <Icone nom="trombone" taille={13} />
+              <Icone nom="trombone" taille={13} style={ALIGNE} />
             </span>
           ) : null}{' '}
           <span className="muted">
@@ -443,7 +447,7 @@ function Rangee({
             aria-label={t('saisieLume.tipModifier')}
             onClick={() => ecran.onModifierCourrierRecu(c)}
           >
-            <Icone nom="crayon" taille={15} />
+            <Icone nom="crayon" taille={15} style={ALIGNE} />
           </button>
         </td>
       </tr>
@@ -462,7 +466,8 @@ function Rangee({
     <tr className={classes || undefined}>
       <td>{noms[r.mois]}</td>
       <td>
-        <IconeSource cle={l.sourceKey} e={sourceDe(l.sourceKey)?.icon} /> {libelleDeSource(l, t)}
+        <IconeSource cle={l.sourceKey} e={sourceDe(l.sourceKey)?.icon} style={ALIGNE} />{' '}
+        {libelleDeSource(l, t)}
       </td>
       <td>
         <span className="lib" title={ref}>
@@ -486,7 +491,7 @@ function Rangee({
             )}
             onClick={() => e.setLigneBrut(l)}
           >
-            — <Icone nom="info" taille={13} />
+            — <Icone nom="info" taille={13} style={ALIGNE} />
           </button>
         ) : (
           <span className="muted" title={t('saisieLume.tipBrutVide')}>
@@ -511,7 +516,7 @@ function Rangee({
           aria-label={t('saisieLume.tipModifier')}
           onClick={() => ecran.onModifierLigne(l)}
         >
-          <Icone nom="crayon" taille={15} />
+          <Icone nom="crayon" taille={15} style={ALIGNE} />
         </button>
         <button
           type="button"
@@ -520,7 +525,7 @@ function Rangee({
           aria-label={t('saisieLume.tipSupprimer')}
           onClick={() => l.id != null && ecran.onSupprimerLigne(String(l.id))}
         >
-          <Icone nom="croix" taille={15} />
+          <Icone nom="croix" taille={15} style={ALIGNE} />
         </button>
       </td>
     </tr>
@@ -546,7 +551,7 @@ function Preuve({
         role="img"
         aria-label={t('saisieLume.tipClipNeutre')}
       >
-        <Icone nom="trombone" taille={13} />
+        <Icone nom="trombone" taille={13} style={ALIGNE} />
       </span>
     );
   }
@@ -559,7 +564,7 @@ function Preuve({
         aria-label={t('saisieLume.tipClipManque')}
         onClick={() => ecran.onModifierLigne(ligne)}
       >
-        <Icone nom="trombone" taille={13} />
+        <Icone nom="trombone" taille={13} style={ALIGNE} />
       </button>
     );
   }
@@ -592,7 +597,7 @@ function Preuve({
               ecran.onVoirDocument ? ecran.onVoirDocument(String(doc.id)) : ecran.onModifierLigne(ligne)
             }
           >
-            <Icone nom="trombone" taille={13} />
+            <Icone nom="trombone" taille={13} style={ALIGNE} />
           </button>
         );
       })}

@@ -87,7 +87,8 @@ export function MoletteMois({ dossier, annee, mois, setAnnee, setMois }: Molette
 
   const pop = m.pop;
   return (
-    <div className="moldsel molette-mois">
+    // A line of time reads left to right in every language: the track's geometry relies on it.
+    <div className="moldsel molette-mois" dir="ltr">
       <button
         type="button"
         className="ms-fleche"
