@@ -2,7 +2,7 @@
 // real-program tests and their screenshots: fourteen months of pay, family benefits
 // and housing help, charges, documents proving some payments, received letters,
 // a debt plan with an unticked instalment, goals and milestones. Dates are relative
-// to the fixed "today" the tests use: 15 June 2025.
+// to a "today": by default the fixed day the browser tests use, 15 June 2025.
 
 const MOIS = [
   'janvier',
@@ -21,112 +21,123 @@ const MOIS = [
 
 export const AUJOURDHUI = new Date(2025, 5, 15, 12);
 
-export function dossierRealiste() {
+/** The local day n days after a date, YYYY-MM-DD. */
+function jour(date, n) {
+  const d = new Date(date.getFullYear(), date.getMonth(), date.getDate() + n);
+  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+}
+
+/** The calendar-month text YYYY-MM of a month index (year × 12 + 0-based month). */
+const cle = (index) => `${Math.floor(index / 12)}-${String((index % 12) + 1).padStart(2, '0')}`;
+
+export function dossierRealiste(aujourdhui = AUJOURDHUI) {
+  const courant = aujourdhui.getFullYear() * 12 + aujourdhui.getMonth();
   const journal = [];
   const coffre = [];
-  // April 2024 to May 2025, then the first pay of June.
+  // The fourteen months before this one, then the first pay of this month.
   for (let i = 0; i < 14; i++) {
-    const index = 2024 * 12 + 3 + i;
+    const index = courant - 14 + i;
     const annee = Math.floor(index / 12);
     const mois = index % 12;
-    const cle = `${annee}-${String(mois + 1).padStart(2, '0')}`;
+    const c = cle(index);
     const net = 1480 + ((i * 37) % 90);
     journal.push({
-      id: `sal-${cle}`,
+      id: `sal-${c}`,
       sourceKey: 'salaire',
       annee,
       mois,
-      date: `${cle}-28`,
+      date: `${c}-28`,
       ref: `Bulletin ${MOIS[mois]}`,
       montantBrut: i % 5 === 3 ? '' : Math.round(net * 1.28),
       montantNet: net,
       personne: 'adulte1',
     });
     journal.push({
-      id: `caf-${cle}`,
+      id: `caf-${c}`,
       sourceKey: 'prestations',
       annee,
       mois,
-      date: `${cle}-05`,
+      date: `${c}-05`,
       ref: 'Allocations familiales',
       montantBrut: 148.52,
     });
     journal.push({
-      id: `apl-${cle}`,
+      id: `apl-${c}`,
       sourceKey: 'logement',
       annee,
       mois,
-      date: `${cle}-05`,
+      date: `${c}-05`,
       ref: 'APL',
       montantBrut: 212,
     });
     if (i % 3 !== 1) {
       coffre.push({
-        id: `doc-paie-${cle}`,
-        nomFichier: `bulletin-${cle}.pdf`,
+        id: `doc-paie-${c}`,
+        nomFichier: `bulletin-${c}.pdf`,
         type: 'Fiche de paye',
         source: 'Employeur',
         periode: { annee: String(annee), mois: MOIS[mois] },
         personneId: 'adulte1',
-        ecritureIds: [`sal-${cle}`],
-        ecritureId: `sal-${cle}`,
-        dateAjout: `${cle}-29T18:00:00.000Z`,
+        ecritureIds: [`sal-${c}`],
+        ecritureId: `sal-${c}`,
+        dateAjout: `${c}-29T18:00:00.000Z`,
       });
     }
   }
+  const [an, mo] = [Math.floor(courant / 12), courant % 12];
   journal.push({
-    id: 'sal-2025-06',
+    id: `sal-${cle(courant)}`,
     sourceKey: 'salaire',
-    annee: 2025,
-    mois: 5,
-    date: '2025-06-12',
+    annee: an,
+    mois: mo,
+    date: `${cle(courant)}-12`,
     ref: 'Acompte juin',
     montantBrut: 640,
     montantNet: 500,
     personne: 'adulte1',
   });
   journal.push({
-    id: 'autre-2025-02',
+    id: 'autre-prime',
     sourceKey: 'autre',
-    autreLabel: 'Prime de Noël',
-    annee: 2024,
-    mois: 11,
+    autreLabel: 'Prime de fin d’année',
+    annee: Math.floor((courant - 6) / 12),
+    mois: (courant - 6) % 12,
     ref: 'Prime exceptionnelle',
     montantNet: 228.67,
     personne: 'foyer',
   });
   coffre.push({
-    id: 'doc-caf-2025',
-    nomFichier: 'attestation-caf-2025.pdf',
+    id: 'doc-caf',
+    nomFichier: 'attestation-caf.pdf',
     type: 'Notification / décision',
     source: 'CAF',
-    periode: { annee: '2025' },
+    periode: { annee: String(Math.floor((courant - 3) / 12)) },
     personneId: null,
-    ecritureIds: ['caf-2025-01', 'caf-2025-02', 'caf-2025-03'],
-    ecritureId: 'caf-2025-01',
-    dateAjout: '2025-04-02T09:00:00.000Z',
+    ecritureIds: [1, 2, 3].map((k) => `caf-${cle(courant - 2 - k)}`),
+    ecritureId: `caf-${cle(courant - 5)}`,
+    dateAjout: `${cle(courant - 2)}-02T09:00:00.000Z`,
   });
   coffre.push({
     id: 'doc-libre',
     nomFichier: 'releve-mai.pdf',
     type: 'Relevé / décompte',
     source: 'Banque',
-    periode: { annee: '2025', mois: 'mai' },
+    periode: { annee: String(Math.floor((courant - 1) / 12)), mois: MOIS[(courant - 1) % 12] },
     personneId: 'adulte1',
     ecritureIds: [],
     ecritureId: null,
-    dateAjout: '2025-06-02T09:00:00.000Z',
+    dateAjout: `${cle(courant)}-02T09:00:00.000Z`,
   });
   coffre.push({
     id: 'doc-courrier',
     nomFichier: 'courrier-caf.pdf',
     type: 'Courrier',
     source: 'CAF',
-    periode: { annee: '2025', mois: 'mars' },
+    periode: { annee: String(Math.floor((courant - 3) / 12)), mois: MOIS[(courant - 3) % 12] },
     personneId: null,
     ecritureIds: [],
     ecritureId: null,
-    dateAjout: '2025-03-12T09:00:00.000Z',
+    dateAjout: `${cle(courant - 3)}-12T09:00:00.000Z`,
   });
 
   const modele = [
@@ -167,7 +178,7 @@ export function dossierRealiste() {
       srcChomage: false,
       logement: 'locataire',
       tailleFoyer: 3,
-      annee: 2025,
+      annee: aujourdhui.getFullYear(),
       activites: [],
       foyer: {
         situation: 'parent_isole',
@@ -185,7 +196,7 @@ export function dossierRealiste() {
             prenom: 'Tom',
             naissance: '2019-10-21',
             garde: 'alternee',
-            periodes: [{ de: '2024-09', a: null, garde: 'alternee' }],
+            periodes: [{ de: cle(courant - 9), a: null, garde: 'alternee' }],
           },
         ],
         autresPersonnes: [],
@@ -206,43 +217,56 @@ export function dossierRealiste() {
       courriersRecus: [
         {
           id: 'cr1',
-          dateReception: '2025-03-12',
+          dateReception: `${cle(courant - 3)}-12`,
           titre: 'Révision des droits',
-          note: 'Nouveau montant à partir d’avril',
+          note: 'Nouveau montant le mois prochain',
           expediteur: 'caisse',
           docId: 'doc-courrier',
         },
         {
           id: 'cr2',
-          dateReception: '2024-11-04',
+          dateReception: `${cle(courant - 7)}-04`,
           titre: 'Avis de taxe d’habitation',
           note: '',
           expediteur: 'Mairie',
         },
       ],
       jalons: [
-        { id: 'jal_a1b2c3d', mois: '2024-09', nature: 'foyer', texte: 'Tom vient une semaine sur deux' },
-        { id: 'jal_e4f5g6h', mois: '2025-02', nature: 'sante', texte: 'Arrêt de travail dix jours' },
+        {
+          id: 'jal_a1b2c3d',
+          mois: cle(courant - 9),
+          nature: 'foyer',
+          texte: 'Tom vient une semaine sur deux',
+        },
+        { id: 'jal_e4f5g6h', mois: cle(courant - 4), nature: 'sante', texte: 'Arrêt de travail dix jours' },
       ],
       echeances: {},
       rdvPerso: [
-        { id: 'rdv_1', type: 'as', titre: 'Rendez-vous avec Mme Roux', date: '2025-06-20', heure: '10:00' },
+        {
+          id: 'rdv_1',
+          type: 'as',
+          titre: 'Rendez-vous avec Mme Roux',
+          date: jour(aujourdhui, 5),
+          heure: '10:00',
+        },
       ],
     },
     journal,
     coffre,
     depenses: { modele, snapshots: {}, chargesMigrees: true },
-    epargne: { montant: 850, mouvements: [{ id: 'mvt_1', date: '2024-12-01', montant: 850 }] },
-    objectifs: [{ id: 'o_vac', libelle: 'Vacances d’été', cible: 900, actuel: 420, echeance: '2025-07' }],
+    epargne: { montant: 850, mouvements: [{ id: 'mvt_1', date: `${cle(courant - 6)}-01`, montant: 850 }] },
+    objectifs: [
+      { id: 'o_vac', libelle: 'Vacances d’été', cible: 900, actuel: 420, echeance: cle(courant + 1) },
+    ],
     dettes: [
       {
         id: 'dt_edf',
         creancier: 'Fournisseur d’énergie',
         montantInitial: 360,
         echeancier: [
-          { date: '2025-04-20', montant: 60, fait: true },
-          { date: '2025-05-20', montant: 60, fait: false },
-          { date: '2025-06-20', montant: 60, fait: false },
+          { date: jour(aujourdhui, -56), montant: 60, fait: true },
+          { date: jour(aujourdhui, -26), montant: 60, fait: false },
+          { date: jour(aujourdhui, 5), montant: 60, fait: false },
         ],
       },
     ],
