@@ -6,7 +6,7 @@ import { Fragment } from 'react';
 import type { IdEcran } from '../demarrage/contexteEcran';
 import { nomsMois } from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
-import { Cadran } from '../modele/Cadran';
+import { Cadran } from '../design/Cadran';
 import type { BilanMois } from '../modele/bilan';
 import { dateEnLettres } from '../modele/dates';
 import { formaterEurosCentimes } from '../modele/montants';
@@ -52,7 +52,7 @@ export function CarteSante({
   maintenant,
   setOnglet,
 }: CarteSanteProps) {
-  const { t } = useLangue();
+  const { t, locale } = useLangue();
   const nom = nomsMois()[mois];
   const chiffres = s.simu && s.projection !== null ? chiffresSimules(reel, s.projection) : reel;
   const statut: StatutMois =
@@ -81,7 +81,7 @@ export function CarteSante({
             —
           </div>
           <p className="sante-vide-titre">
-            {t('tableauLume.videSante', { mois: nom.toLocaleLowerCase(), a: annee })}{' '}
+            {t('tableauLume.videSante', { mois: nom.toLocaleLowerCase(locale), a: annee })}{' '}
             <span className="pill gho">{t('tableauLume.pillPasDeDonnees')}</span>
           </p>
           <p className="small muted">
@@ -157,7 +157,7 @@ export function CarteSante({
             </dl>
             {enCours && !s.simu ? (
               <p className="foot-note">
-                {t('tableauLume.mentionEnCours', { date: dateEnLettres(maintenant) })}
+                {t('tableauLume.mentionEnCours', { date: dateEnLettres(maintenant, locale) })}
               </p>
             ) : null}
           </div>
@@ -167,7 +167,7 @@ export function CarteSante({
         reel={reel}
         simulation={s}
         tailleFoyer={reel.tailleFoyer}
-        nomMois={nom.toLocaleLowerCase()}
+        nomMois={nom.toLocaleLowerCase(locale)}
       />
     </section>
   );

@@ -74,6 +74,8 @@ export function DialogueRevenu({
 }: DialogueRevenuProps) {
   const { t } = useLangue();
   const [guide, setGuide] = useState(guideInitial && ligne === null);
+  // The years offered are fixed when the dialog opens.
+  const [proposees] = useState(() => anneesProposees());
   const premierMontant = useRef<HTMLInputElement>(null);
   const carte = useRef<HTMLDivElement>(null);
   const d = useDialogueRevenu({
@@ -155,7 +157,7 @@ export function DialogueRevenu({
     .filter((doc): doc is PieceCoffre => doc !== undefined);
   const apercu = apercuCompte(e);
   const manque = manqueAvantEnregistrement(e);
-  const annees = anneesProposees.includes(e.annee) ? anneesProposees : [...anneesProposees, e.annee].sort();
+  const annees = proposees.includes(e.annee) ? proposees : [...proposees, e.annee].sort();
   const personnes = personnesSaisie(profil, t);
   const montrer = (etape: EtapeSaisie) => !guide || e.etape === etape;
 

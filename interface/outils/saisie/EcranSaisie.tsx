@@ -2,7 +2,7 @@
 // documents, the received letters among them, the chart of the net received per
 // month with the month wheel, and the entry points of the entry dialog.
 
-import { useEffect, useMemo, useRef } from 'react';
+import { useCallback, useEffect, useMemo, useRef } from 'react';
 import type { IdEcran } from '../../demarrage/contexteEcran';
 import { localeLangue, nomsMois, traduireRegime } from '../../demarrage/langue';
 import { useLangue } from '../../demarrage/useLangue';
@@ -60,7 +60,8 @@ export function EcranSaisie(props: EcranSaisieProps) {
   const { t, langue } = useLangue();
   const locale = localeLangue();
   const comparer = useMemo(() => comparateurTextes(locale), [locale]);
-  const libelleSource = useMemo(() => (cle: string) => t(`src.${cle}`), [langue]); // eslint-disable-line
+  // A new function when the language changes, so that the source list sorts again.
+  const libelleSource = useCallback((cle: string) => t(`src.${cle}`), [t, langue]);
   const d = { ...dossier, coffre: props.coffre };
   const e = useEcranSaisie(d, annee, comparer, libelleSource);
   const noms = nomsMois();

@@ -16,6 +16,8 @@ import {
   sourcesDuJournal,
 } from './journalSaisie';
 
+const AUCUN: readonly never[] = [];
+
 export function useEcranSaisie(
   dossier: Dossier,
   annee: number,
@@ -29,24 +31,21 @@ export function useEcranSaisie(
   const [reglagesOuverts, setReglagesOuverts] = useState(false);
   const [ligneBrut, setLigneBrut] = useState<LigneJournal | null>(null);
 
-  const journal = Array.isArray(dossier.journal) ? dossier.journal : [];
-  const coffre = Array.isArray(dossier.coffre) ? dossier.coffre : [];
-  const courriers = Array.isArray(dossier.profil?.courriersRecus) ? dossier.profil.courriersRecus : [];
+  const journal = Array.isArray(dossier.journal) ? dossier.journal : AUCUN;
+  const coffre = Array.isArray(dossier.coffre) ? dossier.coffre : AUCUN;
+  const courriers = Array.isArray(dossier.profil?.courriersRecus) ? dossier.profil.courriersRecus : AUCUN;
 
   // One walk over the documents per record, not one per line.
   const carte = useMemo(() => documentsParLigne(coffre), [coffre]);
   const comptees = useMemo(() => lignesComptees(dossier), [dossier]);
   const lignes = useMemo(() => lignesAffichees(journal, filtre, comparer), [journal, filtre, comparer]);
-  const annees = anneesListees(lignes, annee);
-  const blocs = useMemo(
-    () =>
-      annees.map((a) => ({
-        ...blocAnnee(a, lignes, courriers, { filtre, anneeSansJustif }, comptees, carte),
-        ouverte: anneeOuverte(a, bascules, annees),
-      })),
-    // The years follow from the lines and the selected year.
-    [lignes, annee, courriers, filtre, anneeSansJustif, comptees, carte, bascules], // eslint-disable-line
-  );
+  const blocs = useMemo(() => {
+    const annees = anneesListees(lignes, annee);
+    return annees.map((a) => ({
+      ...blocAnnee(a, lignes, courriers, { filtre, anneeSansJustif }, comptees, carte),
+      ouverte: anneeOuverte(a, bascules, annees),
+    }));
+  }, [lignes, annee, courriers, filtre, anneeSansJustif, comptees, carte, bascules]);
   const sources = useMemo(
     () => sourcesDuJournal(journal, libelleSource, comparer),
     [journal, libelleSource, comparer],
