@@ -3,7 +3,20 @@
 // update (several times a second while the user types), so it copies only what
 // it changes: a record that is already normal comes back as the very same object.
 
-import { aCle, estObjet, mapPartage, nettoyerListe, partager, recouvrir, type Objet } from './commun';
+import {
+  aCle,
+  assainir,
+  cleSure,
+  enNombre,
+  enTexte,
+  estObjet,
+  mapPartage,
+  nettoyerListe,
+  type Objet,
+  partager,
+  recouvrir,
+  sansVides,
+} from './commun';
 import { postesCharges } from './charges';
 import { aujourdhui } from './dates';
 import { amorcerEpargne } from './epargne';
@@ -161,16 +174,16 @@ function profilReconstruit(stocke: unknown, env?: Environnement): Objet {
   const fabrique = profilParDefaut(env) as Objet;
   if (!estObjet(stocke)) return fabrique;
   const r: Objet = fabrique;
-  for (const cle of Object.keys(stocke)) if (stocke[cle] !== undefined) r[cle] = stocke[cle];
+  for (const cle of Object.keys(stocke)) if (stocke[cle] !== undefined && cleSure(cle)) r[cle] = stocke[cle];
   return r;
 }
 
 /** Step 7: a sibling record's ceilings kept as one dated entry. */
 function plafondsDe(profil: Objet, env?: Environnement): unknown {
   if (Array.isArray(profil.plafonds) && profil.plafonds.length > 0) return undefined;
-  const texte = (v: unknown) => (v == null ? '' : String(v)).trim();
+  const texte = (v: unknown) => (v == null ? '' : enTexte(v)).trim();
   if (!texte(profil.smab) && !texte(profil.smc)) return undefined;
-  const annee = Number(profil.annee);
+  const annee = enNombre(profil.annee);
   return [
     {
       annee: Number.isFinite(annee) && annee !== 0 ? annee : instant(env).getFullYear(),
@@ -244,8 +257,8 @@ export function convertirLigne<T>(ligne: T): T {
   const modifs: Objet = {};
   if (l.montantBrut == null && l.montant != null) modifs.montantBrut = l.montant;
   if (l.montantNet == null && l.net != null) modifs.montantNet = l.net;
-  if (typeof l.mois === 'string' && MOIS_TEXTE.test(l.mois)) modifs.mois = Number(l.mois);
-  if (typeof l.annee === 'string' && ANNEE_TEXTE.test(l.annee)) modifs.annee = Number(l.annee);
+  if (typeof l.mois === 'string' && MOIS_TEXTE.test(l.mois)) modifs.mois = enNombre(l.mois);
+  if (typeof l.annee === 'string' && ANNEE_TEXTE.test(l.annee)) modifs.annee = enNombre(l.annee);
   return recouvrir(l, modifs, ['montant', 'net']) as T;
 }
 
@@ -265,7 +278,8 @@ export function convertirPiece<T>(piece: T): T {
  * itself when it is already normal; normalising twice gives the same record.
  */
 export function normaliserDossier(dossier: unknown, env?: Environnement): Dossier {
-  const source: Objet = estObjet(dossier) ? dossier : {};
+  // Nothing storage would write otherwise: non-finite numbers null, no prototype keys.
+  const source: Objet = estObjet(dossier) ? assainir(dossier) : {};
   const d1 = nettoyerListes(source);
 
   const liens = deplacerLiensDocuments(d1.journal, d1.coffre);
@@ -275,7 +289,8 @@ export function normaliserDossier(dossier: unknown, env?: Environnement): Dossie
   // Step 5: legacy received mail.
   if (Array.isArray(profil.courriers) && profil.courriers.length > 0) {
     if (!(Array.isArray(profil.courriersRecus) && profil.courriersRecus.length > 0)) {
-      profil.courriersRecus = profil.courriers;
+      // Cleaned as the list it joins: the next pass would otherwise drop its empty items.
+      profil.courriersRecus = sansVides(profil.courriers);
     }
   }
   delete profil.courriers;

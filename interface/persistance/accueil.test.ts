@@ -90,6 +90,32 @@ function coffreFactice(deja: Record<string, Uint8Array> = {}) {
 const reel = (id: string, extra: Record<string, unknown> = {}) =>
   normaliserDossier({ id, libelle: `Dossier ${id}`, profil: { prenom: id }, journal: [], ...extra });
 
+describe('an archive whose document names the cleaning changes', () => {
+  it('leaves every entry of the record naming a file the vault holds, in both intakes', async () => {
+    const noms = ['facture..pdf', 'é'.repeat(190) + '.pdf', 'relevé de compte été.pdf'];
+    const dossier = {
+      ...DOSSIER,
+      coffre: noms.map((nom, i) => ({ id: `p${i}`, nomFichier: nom, source: 'Banque' })),
+    };
+    const docs = noms.map((nom, i) => ({ nom, data: new TextEncoder().encode(`%PDF-1.7 ${i}`) }));
+    const zip = () => fichier(construireDossierComplet(dossier, docs, '0.16.0'), 'complet.zip');
+
+    const dansListe = coffreFactice();
+    const charge = await chargerDansListe({ dossiers: [], actif: null }, zip(), contexte().ctx);
+    expect(
+      charge.change && charge.dossiers[0].coffre.map((p) => dansListe.fichiers.has(p.nomFichier!)),
+    ).toEqual([true, true, true]);
+
+    const surOuvert = coffreFactice();
+    const liste = { dossiers: [reel('d_9')], actif: 0 };
+    const importe = await importerSurDossierOuvert(liste, zip(), contexte().ctx);
+    expect(
+      importe.change && importe.dossiers[0].coffre.map((p) => surOuvert.fichiers.has(p.nomFichier!)),
+    ).toEqual([true, true, true]);
+    expect(importe.message).toContain('3 document(s) restauré(s)');
+  });
+});
+
 describe('every accepted and refused shape, loaded from the list of records', () => {
   it.each<[string, () => File, string]>([
     [

@@ -7,7 +7,7 @@
 import { dictionnaireFr } from '../langues/fr';
 import { localeLangue, traduireOu, type ValeursTexte } from '../demarrage/langue';
 import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../demarrage/pontNatif';
-import { estObjet } from '../modele/commun';
+import { enTexte, estObjet } from '../modele/commun';
 import { identifierDossier, schemaCourant } from '../modele/dossier';
 import { instant, type Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
@@ -31,6 +31,7 @@ import {
   estZipDeguise,
   messageRefus,
   retirerIndices,
+  suivreNomsDesPieces,
   validerImport,
   type TriSante,
 } from './importation';
@@ -157,7 +158,9 @@ async function recevoir(
   archive: FichierCompletLu | null,
   ctx: ContexteAccueil,
 ): Promise<Reception | null> {
-  const coffreEntrant = dossier.coffre;
+  // An archive carries its documents under cleaned names: the entries follow them first.
+  const coffreEntrant = archive ? suivreNomsDesPieces(dossier.coffre, archive.documents) : dossier.coffre;
+  if (coffreEntrant !== dossier.coffre) dossier = { ...dossier, coffre: coffreEntrant };
   let ecartes: ReadonlySet<number> = new Set();
   const tri = classerFichesSante(coffreEntrant);
   if (tri.nbSante > 0) {
@@ -170,7 +173,7 @@ async function recevoir(
   let ecrits = 0;
   if (archive) {
     const cle = cleDossierCoffre(recu);
-    await migrerCoffreParId(String(recu.id ?? ''), cle, libelleOuDossier(recu));
+    await migrerCoffreParId(enTexte(recu.id ?? ''), cle, libelleOuDossier(recu));
     const depot = await deposerDocuments(cle, documentsRetenus(archive.documents, coffreEntrant, ecartes));
     ecrits = depot.ok;
     const coffre = appliquerRenommes(recu.coffre, depot.renommes);
@@ -219,8 +222,8 @@ export async function importerSurDossierOuvert(
   let alerte = '';
   if (plusAncien) {
     alerte += t('impPlusAncien', {
-      fichier: formater(String(entrant.dateModif)),
-      actuel: formater(String(ouvert.dateModif)),
+      fichier: formater(enTexte(entrant.dateModif)),
+      actuel: formater(enTexte(ouvert.dateModif)),
     });
   }
   if (plusPauvre) alerte += t('impAppauvrit');
@@ -291,7 +294,7 @@ export async function chargerDansListe(
       return refus(t('msgFichierIllisible'));
     }
     const de = estObjet(recu.partageDe) ? recu.partageDe.titulaireLibelle : '';
-    const nom = typeof de === 'string' && de !== '' ? de : String(recu.libelle ?? '');
+    const nom = typeof de === 'string' && de !== '' ? de : enTexte(recu.libelle ?? '');
     const dossiers = [...liste.dossiers, recu];
     const cle = recu.consultation === true ? 'msgConsultationOuverte' : 'msgPartageAccueilli';
     return { change: true, dossiers, actif: dossiers.length - 1, message: t(cle, { nom }) };
@@ -309,12 +312,12 @@ export async function chargerDansListe(
     const plusAncien = comparerVersions(entrant, local) === 'cible-plus-recente';
     if (plusAncien || estPlusPauvre(entrant, local)) {
       const formater = ctx.formaterDate ?? dateCourte;
-      const nom = String(local.libelle ?? '');
+      const nom = enTexte(local.libelle ?? '');
       const question = plusAncien
         ? t('impConfirmeReconnexionAncien', {
             nom,
-            fichier: formater(String(entrant.dateModif)),
-            actuel: formater(String(local.dateModif)),
+            fichier: formater(enTexte(entrant.dateModif)),
+            actuel: formater(enTexte(local.dateModif)),
           })
         : t('impConfirmeReconnexion', { nom });
       const accepte = await ctx.confirmer(question, {
@@ -324,7 +327,7 @@ export async function chargerDansListe(
       });
       if (!accepte) return refus(t('impAnnule'));
     }
-    if (!garderAvant(String(local.id), local, stockage)) return refus(t('impAvantImpossible'));
+    if (!garderAvant(enTexte(local.id), local, stockage)) return refus(t('impAvantImpossible'));
     const reception = await recevoir(entrant, lu.archive, ctx);
     if (!reception) return refus(t('triImportAnnule'));
     const dossiers = liste.dossiers.map((d, i) => (i === position ? reception.dossier : d));

@@ -4,7 +4,7 @@
 import { dictionnaireFr } from '../langues/fr';
 import { traduireOu } from '../demarrage/langue';
 import { estNatif, invoquer, texteErreur } from '../demarrage/pontNatif';
-import { estObjet } from '../modele/commun';
+import { enTexte, estObjet } from '../modele/commun';
 import { identifierDossier, natureDossierPartage, verifierSchema } from '../modele/dossier';
 import { instant, type Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
@@ -132,7 +132,7 @@ export function lirePortefeuille(valeur: unknown, env?: Environnement): Portefeu
   const tenants = new Map<string, number>();
   const places: (Dossier | null)[] = [];
   for (const dossier of gardes) {
-    const id = String(dossier.id);
+    const id = enTexte(dossier.id);
     const tenant = tenants.get(id);
     if (tenant === undefined) {
       tenants.set(id, places.length);
