@@ -13,7 +13,7 @@ import {
 } from './accueil';
 import { construireColisBibliotheque, construireDossierComplet } from './dossierComplet';
 import { lireAvant } from './dossiers';
-import { crc32, ecrireZip } from './zip';
+import { crc32, ecrireZip, lireZip, messagesZip } from './zip';
 import { StockageMemoire } from './stockageMemoire';
 import { cleDossierSauvegarde } from './cles';
 
@@ -113,6 +113,21 @@ describe('an archive whose document names the cleaning changes', () => {
       importe.change && importe.dossiers[0].coffre.map((p) => surOuvert.fichiers.has(p.nomFichier!)),
     ).toEqual([true, true, true]);
     expect(importe.message).toContain('3 document(s) restauré(s)');
+  });
+});
+
+describe('a damaged archive', () => {
+  it('is refused before anything is written, its damaged document never taken for good', async () => {
+    const octets = complet();
+    octets[lireZip(octets)[1].data.byteOffset + 2] ^= 0x20; // a byte of the first document
+    const { fichiers } = coffreFactice();
+    const issue = await chargerDansListe(
+      { dossiers: [], actif: null },
+      fichier(octets, 'abime.zip'),
+      contexte().ctx,
+    );
+    expect(issue).toEqual({ change: false, message: messagesZip.crc });
+    expect(fichiers.size).toBe(0);
   });
 });
 

@@ -5,7 +5,15 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crc32 as crc32Zlib } from 'node:zlib';
 import { afterAll, describe, expect, it } from 'vitest';
-import { crc32, ecrireZip, entreesZipMax, lireZip, messagesZip, type EntreeZip } from './zip';
+import {
+  crc32,
+  ecrireZip,
+  entreesZipMax,
+  lireZip,
+  messagesEcritureZip,
+  messagesZip,
+  type EntreeZip,
+} from './zip';
 
 const texte = (s: string) => new TextEncoder().encode(s);
 const lu = (entrees: EntreeZip[]) => entrees.map((e) => [e.nom, new TextDecoder().decode(e.data)]);
@@ -90,6 +98,34 @@ describe('ecrireZip', () => {
 });
 
 // Each case starts another program, which a loaded machine may take seconds to do.
+describe('the limits of the format', () => {
+  const entrees = (n: number) =>
+    Array.from({ length: n }, (_, i) => ({ nom: `d/${i}`, data: texte(`${i}`) }));
+
+  it('writes and reads back as many entries as the format counts', () => {
+    const plein = lireZip(ecrireZip(entrees(entreesZipMax)));
+    expect(plein).toHaveLength(65_535);
+    expect([plein[10_000].nom, new TextDecoder().decode(plein[65_534].data)]).toEqual(['d/10000', '65534']);
+  });
+
+  it.each<[string, () => EntreeZip[], string]>([
+    ['one entry more than the format counts', () => entrees(entreesZipMax + 1), messagesEcritureZip.entrees],
+    [
+      'a name of more than 65,535 bytes',
+      () => [{ nom: 'é'.repeat(32_768), data: texte('x') }],
+      messagesEcritureZip.nom,
+    ],
+    [
+      // Only its length is read before the refusal: nothing of 4 GiB is allocated.
+      'an entry of 4 GiB',
+      () => [{ nom: 'gros', data: { length: 2 ** 32 } as Uint8Array }],
+      messagesEcritureZip.taille,
+    ],
+  ])('refuses to write %s rather than write a wrong archive', (_cas, fabriquer, message) => {
+    expect(() => ecrireZip(fabriquer())).toThrow(message);
+  });
+});
+
 describe('archives and other tools', { timeout: 30_000 }, () => {
   const chemin = join(dossierTemp, 'nous.zip');
   writeFileSync(chemin, ecrireZip(ENTREES));
@@ -195,13 +231,13 @@ describe('lireZip refuses what it cannot trust', () => {
       messagesZip.annuaire,
     ],
     [
-      `more than ${entreesZipMax} entries announced`,
+      'an entry whose bytes no longer match their CRC',
       () => {
         const a = archiveDe(deux);
-        a.vue.setUint16(a.fin + 10, entreesZipMax + 1, true);
+        a.octets[30 + 5] ^= 0xff;
         return a.octets;
       },
-      messagesZip.annuaire,
+      messagesZip.crc,
     ],
     [
       'a local header offset that points at no local header',
@@ -288,9 +324,8 @@ describe('lireZip refuses what it cannot trust', () => {
     expect(lireZip(a.octets)).toEqual([]);
   });
 
-  it('reads an entry whose bytes no longer match their CRC, and an archive followed by other bytes', () => {
+  it('reads an archive followed by other bytes', () => {
     const a = archiveDe(deux);
-    a.octets[30 + 5] ^= 0xff;
     const suivi = new Uint8Array(a.octets.length + 10);
     suivi.set(a.octets);
     suivi.set(texte('apres coup'), a.octets.length);
