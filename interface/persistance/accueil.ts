@@ -7,16 +7,18 @@
 import { dictionnaireFr } from '../langues/fr';
 import { localeLangue, traduireOu, type ValeursTexte } from '../demarrage/langue';
 import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../demarrage/pontNatif';
-import { enTexte, estObjet } from '../modele/commun';
+import { enTexte, estObjet, tropProfond } from '../modele/commun';
 import { identifierDossier, schemaCourant } from '../modele/dossier';
 import { instant, type Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier } from '../modele/types';
 import {
+  avisPiecesManquantes,
   deposerDans,
   lireFichierComplet,
   messageLectureFichier,
-  avisPiecesManquantes,
+  messagesDossierComplet,
+  tailleArchiveMax,
 } from './dossierComplet';
 import type { Document, FichierChoisi, FichierCompletLu } from './dossierComplet';
 import { garderAvant } from './dossiers';
@@ -48,7 +50,11 @@ export type FichierImport =
   | { readonly ok: true; readonly contenu: unknown; readonly archive: FichierCompletLu | null }
   | { readonly ok: false; readonly message: string };
 
-/** Reads a picked file: a ".zip" as a complete-record archive, anything else as JSON. */
+/**
+ * Reads a picked file: a ".zip" as a complete-record archive, anything else as
+ * JSON, both within the archives' 200 MiB. Content nested deeper than any record
+ * is refused here, before anything is compared or stored.
+ */
 export async function lireFichierImport(fichier: FichierChoisi): Promise<FichierImport> {
   if (/\.zip$/i.test(fichier.name)) {
     try {
@@ -59,17 +65,22 @@ export async function lireFichierImport(fichier: FichierChoisi): Promise<Fichier
       return { ok: false, message };
     }
   }
+  // A file over the limit is not even read, as for an archive.
+  if (fichier.size > tailleArchiveMax) return { ok: false, message: messagesDossierComplet.tropVolumineux };
   let texte: string;
   try {
     texte = await fichier.text();
   } catch {
     return { ok: false, message: messageLectureFichier() };
   }
+  let contenu: unknown;
   try {
-    return { ok: true, contenu: JSON.parse(texte) as unknown, archive: null };
+    contenu = JSON.parse(texte);
   } catch {
     return { ok: false, message: estZipDeguise(texte) ? t('msgZipDeguise') : t('msgFichierIllisible') };
   }
+  if (tropProfond(contenu)) return { ok: false, message: t('msgFichierIllisible') };
+  return { ok: true, contenu, archive: null };
 }
 
 // ---------------------------------------------------------------------------
@@ -191,12 +202,29 @@ function suiteMessage(reception: Reception, archive: FichierCompletLu | null, es
   return message;
 }
 
+/** An intake that ends with a result or a French message, never a rejected promise. */
+async function sansRejet(intake: () => Promise<IssueAccueil>): Promise<IssueAccueil> {
+  try {
+    return await intake();
+  } catch {
+    return refus(t('msgFichierIllisible'));
+  }
+}
+
 /**
  * Imports a file over the open record. The open record is kept for the way back
  * before it is replaced; when storage cannot keep it, the import stops with a
  * warning rather than replace a record it could not bring back.
  */
-export async function importerSurDossierOuvert(
+export function importerSurDossierOuvert(
+  liste: ListeDossiers,
+  fichier: FichierChoisi,
+  ctx: ContexteAccueil,
+): Promise<IssueAccueil> {
+  return sansRejet(() => importerSurOuvert(liste, fichier, ctx));
+}
+
+async function importerSurOuvert(
   liste: ListeDossiers,
   fichier: FichierChoisi,
   ctx: ContexteAccueil,
@@ -268,7 +296,15 @@ export async function importerSurDossierOuvert(
  * record reconnects to the local record of the same id (kept first for the way back;
  * not replaced when it cannot be kept) or joins the list.
  */
-export async function chargerDansListe(
+export function chargerDansListe(
+  liste: ListeDossiers,
+  fichier: FichierChoisi,
+  ctx: ContexteAccueil,
+): Promise<IssueAccueil> {
+  return sansRejet(() => chargerDansLaListe(liste, fichier, ctx));
+}
+
+async function chargerDansLaListe(
   liste: ListeDossiers,
   fichier: FichierChoisi,
   ctx: ContexteAccueil,

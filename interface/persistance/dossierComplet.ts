@@ -15,7 +15,7 @@ import {
 import { traduireOu } from '../demarrage/langue';
 import { nomCourtProduit } from '../demarrage/marqueProduit';
 import { dictionnaireFr } from '../langues/fr';
-import { enNombre, enTexte, estObjet } from '../modele/commun';
+import { enNombre, enTexte, estObjet, tropProfond } from '../modele/commun';
 import { instant, type Environnement } from '../modele/horloge';
 import { lireDossierSauvegarde } from './dossierSauvegarde';
 import { crc32, ecrireZip, lireZip } from './zip';
@@ -244,6 +244,8 @@ export function ouvrirDossierComplet(octets: Uint8Array | null | undefined): Dos
   } catch {
     throw new Error(messagesDossierComplet.manifesteIllisible);
   }
+  // Nested deeper than any record: nothing of it could be stored.
+  if (tropProfond(valeur)) throw new Error(messagesDossierComplet.manifesteIllisible);
   const lu = valeur as Record<string, unknown> | null;
   if (lu === null || typeof lu !== 'object' || !lu.dossier)
     throw new Error(messagesDossierComplet.aucunDossier);

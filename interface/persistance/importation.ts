@@ -105,7 +105,7 @@ const texteOu = (...valeurs: unknown[]) => {
   return undefined;
 };
 
-/** Turns a received share into a record of this program; nothing is stored. */
+/** Turns a received share into a record of this program (never the workspace record); nothing is stored. */
 export function accueillirPartage(valeur: unknown, options: OptionsPartage): Verdict<Objet> {
   if (!estPartage(valeur)) return { ok: false, raison: 'format' };
   if (!estPartageDuProduit(valeur)) return { ok: false, raison: 'sorelle' };
@@ -120,7 +120,17 @@ export function accueillirPartage(valeur: unknown, options: OptionsPartage): Ver
   const titulaireLibelle = texteOu(fichier ? v.titulaireLibelle : undefined, vue.de) ?? '';
   const consultation = fichier && v.consultation === true;
   const date = texteOu(fichier ? v.date : undefined, vue.date) ?? options.dateISO;
-  const { partageVue: _vue, lectureSeule: _ls, partageDe: _de, role: _role, id: _id, ...reste } = d;
+  // A received share is never the workspace record, whatever its record says.
+  const {
+    partageVue: _vue,
+    lectureSeule: _ls,
+    partageDe: _de,
+    role: _role,
+    id: _id,
+    pro: _pro,
+    drapeaux: _drapeaux,
+    ...reste
+  } = d;
   return {
     ok: true,
     dossier: {

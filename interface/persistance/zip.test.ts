@@ -97,15 +97,18 @@ describe('ecrireZip', () => {
   });
 });
 
-// Each case starts another program, which a loaded machine may take seconds to do.
 describe('the limits of the format', () => {
-  const entrees = (n: number) =>
-    Array.from({ length: n }, (_, i) => ({ nom: `d/${i}`, data: texte(`${i}`) }));
+  const un = texte('1');
+  const entrees = (n: number) => Array.from({ length: n }, (_, i) => ({ nom: `d/${i}`, data: un }));
 
   it('writes and reads back as many entries as the format counts', () => {
     const plein = lireZip(ecrireZip(entrees(entreesZipMax)));
     expect(plein).toHaveLength(65_535);
-    expect([plein[10_000].nom, new TextDecoder().decode(plein[65_534].data)]).toEqual(['d/10000', '65534']);
+    expect([plein[10_000].nom, plein[65_534].nom, [...plein[65_534].data]]).toEqual([
+      'd/10000',
+      'd/65534',
+      [49],
+    ]);
   });
 
   it.each<[string, () => EntreeZip[], string]>([
@@ -126,6 +129,7 @@ describe('the limits of the format', () => {
   });
 });
 
+// Each case starts another program, which a loaded machine may take seconds to do.
 describe('archives and other tools', { timeout: 30_000 }, () => {
   const chemin = join(dossierTemp, 'nous.zip');
   writeFileSync(chemin, ecrireZip(ENTREES));
