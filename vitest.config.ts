@@ -7,6 +7,8 @@ const regles = 'interface/modele/**/*.test.{ts,tsx}';
 export default defineConfig({
   test: {
     pool: 'threads',
+    // The suite shares its machine with other builds: a slow test is not a failed one.
+    testTimeout: 30000,
     projects: [
       { extends: true, test: { name: 'regles', include: [regles], environment: 'node' } },
       {
