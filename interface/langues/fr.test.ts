@@ -41,7 +41,7 @@ const SECTIONS: ReadonlyArray<readonly [string, number]> = [
   ['civ', 3],
   ['sync', 35],
   ['corbeille', 16],
-  ['doc', 150],
+  ['doc', 153],
   ['courrierRecu', 33],
   ['poste', 8],
   ['src', 19],
