@@ -5,6 +5,7 @@
 import { useState } from 'react';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
+import { ALIGNEE } from './alignement';
 import { ajouterCategoriePerso, nettoyerCategorie } from '../persistance/categories';
 import { ChampNouvelleCategorie, CREER } from './ChampNouvelleCategorie';
 import { formeFiltreSources, type Filtres, type OptionType, type Personne } from './documents';
@@ -44,7 +45,7 @@ export function BandeFiltres(props: BandeFiltresProps) {
   return (
     <section className="card doc-bande" aria-label={t('doc.bandeFiltres')}>
       <div className="db-titre">
-        <Icone nom="loupe" taille={16} />
+        <Icone nom="loupe" taille={16} style={ALIGNEE} />
         {t('doc.bandeFiltres')}
       </div>
       {!vueCourriers ? (
@@ -183,7 +184,7 @@ export function BandeFiltres(props: BandeFiltresProps) {
             aria-pressed={vueCourriers}
             onClick={props.onCourriers}
           >
-            <Icone nom="courriel" taille={16} />
+            <Icone nom="courriel" taille={16} style={ALIGNEE} />
             {t('courrierRecu.filtreChip')}
           </button>
         </div>

@@ -3,8 +3,8 @@
 
 import { memo, useEffect, useRef } from 'react';
 import { useLangue } from '../demarrage/useLangue';
-import { Icone } from '../design/Icone';
 import type { PieceCoffre } from '../modele/types';
+import { IconeCarte } from './IconesCartes';
 import type { BadgeLien } from './documents';
 import type { CourrierRecu } from './courriersRecus';
 import { dateJourMoisAnnee } from './courriersRecus';
@@ -26,7 +26,11 @@ export interface CarteDocumentProps {
   lectureSeule: boolean;
   enEvidence: boolean;
   onAction: (action: ActionCarte, piece: PieceCoffre) => void;
+  /** The prefix of the screen's icon symbols. */
+  icones: string;
 }
+
+const ESTOMPEE = { opacity: 0.4 } as const;
 
 const texte = (v: unknown) => (typeof v === 'string' ? v : v == null ? '' : String(v));
 
@@ -40,6 +44,7 @@ export const CarteDocument = memo(function CarteDocument({
   lectureSeule,
   enEvidence,
   onAction,
+  icones,
 }: CarteDocumentProps) {
   const { t } = useLangue();
   const carte = useRef<HTMLElement>(null);
@@ -67,7 +72,12 @@ export const CarteDocument = memo(function CarteDocument({
 
   return (
     <article ref={carte} className={classes.join(' ')} aria-label={nom}>
-      <Icone nom="document" taille={22} style={fichier === 'present' ? undefined : { opacity: 0.4 }} />
+      <IconeCarte
+        prefixe={icones}
+        nom="document"
+        taille={22}
+        style={fichier === 'present' ? undefined : ESTOMPEE}
+      />
       <div className="doc-carte-corps">
         <div className="doc-puces">
           {source ? <span className="doc-puce">{libelleSourceDocument(source)}</span> : null}
@@ -76,13 +86,13 @@ export const CarteDocument = memo(function CarteDocument({
           {periode ? <span className="doc-periode">· {periode}</span> : null}
           {lien ? (
             <span className="doc-badge lien">
-              <Icone nom="trombone" taille={14} />
+              <IconeCarte prefixe={icones} nom="trombone" taille={14} />
               {texteLien}
             </span>
           ) : null}
           {courrier ? (
             <span className="doc-badge courrier">
-              <Icone nom="courriel" taille={14} />
+              <IconeCarte prefixe={icones} nom="courriel" taille={14} />
               {t('doc.rangeCourrier')} {texte(courrier.titre)}
               {courrier.dateReception ? ` · ${dateJourMoisAnnee(courrier.dateReception)}` : ''}
             </span>
@@ -93,7 +103,7 @@ export const CarteDocument = memo(function CarteDocument({
           ) : null}
           {introuvable ? (
             <span className="doc-badge introuvable">
-              <Icone nom="attention" taille={14} />
+              <IconeCarte prefixe={icones} nom="attention" taille={14} />
               {t('doc.fichierIntrouvable')}
             </span>
           ) : null}
@@ -132,7 +142,7 @@ export const CarteDocument = memo(function CarteDocument({
             aria-label={t('doc.titleRetirer')}
             onClick={() => onAction('retirer', piece)}
           >
-            <Icone nom="croix" taille={16} />
+            <IconeCarte prefixe={icones} nom="croix" taille={16} />
           </button>
         ) : null}
       </div>

@@ -7,6 +7,7 @@ import type { DossierSuivi, Modificateur } from '../demarrage/contexteEcran';
 import { traduireRegime } from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
+import { ALIGNEE } from './alignement';
 import { natureDossierPartage } from '../modele/dossier';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier, LigneJournal, PieceCoffre } from '../modele/types';
@@ -26,6 +27,7 @@ import {
   sourcesDistinctes,
 } from './documents';
 import { GestionCategories } from './GestionCategories';
+import { SymbolesIcones, usePrefixeIcones } from './IconesCartes';
 import { useEcranDocuments } from './useEcranDocuments';
 import { VueCourriers } from './VueCourriers';
 import { moisFrancais, moisTraduit } from './vocabulaire';
@@ -47,7 +49,7 @@ export interface EcranDocumentsProps {
 const ANNEE_DE_DEMARRAGE = new Date().getFullYear();
 
 /** Cards drawn at first, and added each time the end of the list comes near. */
-const CARTES_PAR_LOT = 60;
+const CARTES_PAR_LOT = 40;
 
 const texte = (v: unknown) => (typeof v === 'string' ? v : '');
 const AUCUN: never[] = [];
@@ -140,15 +142,17 @@ export function EcranDocuments({
   const sansRien = coffre.length === 0 && courriers.length === 0;
   const boutonAjouter = !lectureSeule ? (
     <button type="button" className="btn" onClick={() => void ecran.choisir()}>
-      <Icone nom="plus" taille={16} />
+      <Icone nom="plus" taille={16} style={ALIGNEE} />
       {t('doc.btnAjouter')}
     </button>
   ) : null;
   const n = listees.length;
+  const prefixeIcones = usePrefixeIcones();
   const element = ecran.edition ?? ecran.enAttente?.fichier ?? null;
 
   return (
     <div className="doc-ecran">
+      <SymbolesIcones prefixe={prefixeIcones} />
       <div className="doc-entete">
         <h1 className="titre-page">
           {t('doc.titre')}{' '}
@@ -159,7 +163,7 @@ export function EcranDocuments({
             role="img"
             aria-label={t('doc.intro')}
           >
-            <Icone nom="info" taille={18} />
+            <Icone nom="info" taille={18} style={ALIGNEE} />
           </span>
         </h1>
         {ecran.natif ? (
@@ -169,7 +173,7 @@ export function EcranDocuments({
             title={t('doc.titleActualiser')}
             onClick={() => void ecran.actualiser()}
           >
-            <Icone nom="cycle" taille={16} />
+            <Icone nom="cycle" taille={16} style={ALIGNEE} />
             {t('doc.btnActualiser')}
           </button>
         ) : null}
@@ -183,7 +187,7 @@ export function EcranDocuments({
 
       {ecran.natif && ecran.chemin ? (
         <section className="card doc-emplacement">
-          <Icone nom="dossier" taille={22} />
+          <Icone nom="dossier" taille={22} style={ALIGNEE} />
           <div>
             <div>{t('doc.coffreEmplacement')}</div>
             <div className="doc-chemin mono">{ecran.chemin}</div>
@@ -197,7 +201,7 @@ export function EcranDocuments({
 
       {etat.aClasser.length > 0 ? (
         <section className="card doc-a-classer">
-          <Icone nom="document" taille={22} />
+          <Icone nom="document" taille={22} style={ALIGNEE} />
           <div>
             <b>
               {etat.aClasser.length} {t(etat.aClasser.length >= 2 ? 'doc.fichiers' : 'doc.fichier')}{' '}
@@ -280,6 +284,7 @@ export function EcranDocuments({
                     lectureSeule={lectureSeule}
                     enEvidence={docEnEvidence !== null && piece.id === docEnEvidence}
                     onAction={surAction}
+                    icones={prefixeIcones}
                   />
                 );
               })}
@@ -326,7 +331,7 @@ export function EcranDocuments({
 
       {ecran.glisse ? (
         <div className="doc-depot" aria-hidden="true">
-          <Icone nom="document" taille={48} />
+          <Icone nom="document" taille={48} style={ALIGNEE} />
           <div className="doc-depot-titre">{t('doc.deposezTitre')}</div>
           <div>{t('doc.deposezSous')}</div>
         </div>
@@ -346,7 +351,7 @@ export function EcranDocuments({
             title={t('commun.fermer')}
             onClick={ecran.notice.fermer}
           >
-            <Icone nom="croix" taille={16} />
+            <Icone nom="croix" taille={16} style={ALIGNEE} />
           </button>
         </div>
       ) : null}

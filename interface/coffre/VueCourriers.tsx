@@ -3,6 +3,7 @@
 
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
+import { ALIGNEE } from './alignement';
 import type { PieceCoffre } from '../modele/types';
 import { courriersTries, dateJourMoisAnnee, libelleExpediteur } from './courriersRecus';
 
@@ -39,7 +40,7 @@ export function VueCourriers({
         </span>
         {!lectureSeule ? (
           <button type="button" className="btn sm" onClick={onAjouter}>
-            <Icone nom="plus" taille={16} />
+            <Icone nom="plus" taille={16} style={ALIGNEE} />
             {t('doc.btnAjouter')}
           </button>
         ) : null}
@@ -50,7 +51,7 @@ export function VueCourriers({
         const present = piece !== undefined && !manquants.has(texte(piece.nomFichier));
         return (
           <article key={texte(c.id) || i} className="card doc-carte courrier" aria-label={texte(c.titre)}>
-            <Icone nom="courriel" taille={22} />
+            <Icone nom="courriel" taille={22} style={ALIGNEE} />
             <div className="doc-carte-corps">
               <div className="doc-puces">
                 <span className="doc-puce">{libelleExpediteur(profil, c.expediteur)}</span>
@@ -65,7 +66,7 @@ export function VueCourriers({
                 {piece ? (
                   <>
                     {note ? ' · ' : null}
-                    <Icone nom="trombone" taille={14} />
+                    <Icone nom="trombone" taille={14} style={ALIGNEE} />
                     {texte(piece.nomFichier)}
                   </>
                 ) : null}
