@@ -1329,6 +1329,10 @@ export const dictionnaireFr = {
     jusquAuEchuTip:
       'Sa durée de conservation est atteinte : vous pouvez le supprimer avec la corbeille de la carte.',
     optFermer: 'Fermer',
+    echecArchiver:
+      "Ce dossier n'a pas été mis aux archives : l'espace de stockage de l'ordinateur est plein. Il reste dans Mes dossiers.",
+    echecRessortir:
+      "Ce dossier n'a pas pu sortir des archives : l'espace de stockage de l'ordinateur est plein. Il reste aux archives.",
   },
   caf: {
     noteT: 'Le volet CAF regroupe ce qui la concerne',
@@ -1859,6 +1863,11 @@ export const dictionnaireFr = {
     btnReprise: "Revenir au dossier d'avant",
     repriseFaite: "Dossier pro d'avant rétabli.",
     repriseRien: "Il n'y a rien à rétablir.",
+    reimportEchecEnregistrement:
+      "Le dossier pro n'a pas été remplacé : l'espace de stockage de l'ordinateur est plein. Ce qui est à l'écran est toujours là.",
+    reimportEchecsDocuments: "Ces documents n'ont pas pu être rangés dans le coffre : {liste}",
+    repriseEchec:
+      "Le dossier pro d'avant n'a pas pu être rétabli : l'espace de stockage de l'ordinateur est plein. Rien n'a changé, et il reste disponible.",
     docSourceOuDossier: 'Organisme émetteur, ou dossier suivi',
     docGrpOrganismes: 'Organismes',
     docGrpDossiers: 'Dossiers suivis',
