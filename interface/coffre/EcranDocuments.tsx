@@ -101,7 +101,8 @@ export function EcranDocuments({
 
   const nommerMois = useCallback(
     (annee: number, mois: number) => `${moisTraduit(moisFrancais[mois] ?? '')} ${annee}`,
-    // the month names follow the interface language
+    // The month names come from the language service: drawn again when it changes.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
     [langue],
   );
   const partage = natureDossierPartage(dossier) === 'recu' || dossier.consultation === true;

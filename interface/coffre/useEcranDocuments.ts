@@ -120,6 +120,7 @@ export function useEcranDocuments({
       actif = false;
     };
     // Only the folder key matters here: the label and id are in it.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [cle]);
 
   // A scan again whenever the number of entries changes (the mount's scan is above).
