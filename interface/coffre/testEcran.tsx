@@ -4,7 +4,7 @@
 import { render } from '@testing-library/react';
 import { useState } from 'react';
 import type { DossierSuivi } from '../demarrage/contexteEcran';
-import { installerPontFactice, type Gestionnaires } from '../demarrage/pontFactice';
+import { installerPontFactice, type Gestionnaires } from '../../tests/outils/pontFactice';
 import { nouveauDossier } from '../modele/dossier';
 import { normaliserDossier } from '../modele/normaliser';
 import type { PieceCoffre, Profil } from '../modele/types';
