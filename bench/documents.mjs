@@ -10,7 +10,7 @@
 
 import { dossierDocuments } from '../tests/navigateur/dossiersDocuments.mjs';
 import { avecPage } from '../tests/navigateur/outils.mjs';
-import { pageAvecPaquet } from '../tests/navigateur/paquetTest.mjs';
+import { pageAvecPaquet } from '../tests/navigateur/paquet.mjs';
 
 const rapide = process.argv.includes('--rapide');
 const tours = rapide ? 1 : 7;
@@ -24,7 +24,7 @@ const natif = {
 const milieu = (l) => [...l].sort((a, b) => a - b)[Math.floor(l.length / 2)];
 
 await avecPage({ natif, ouvrir: false }, async ({ page, url }) => {
-  await pageAvecPaquet(page, url, 'entreeDocuments.tsx');
+  await pageAvecPaquet(page, url, 'entreeDocuments.tsx', 'PaquetDocuments');
 
   // Mount (React render and commit) then layout, in one task.
   const monter = (fonction) =>

@@ -7,10 +7,14 @@ import { extensionsDocuments } from './documents';
  * The chosen paths; null when the user cancelled or the dialog failed; "indisponible"
  * outside the desktop shell, where no native dialog exists.
  */
-export async function choisirDocuments(nomFiltre: string): Promise<string[] | null | 'indisponible'> {
+export async function choisirDocuments(
+  titre: string,
+  nomFiltre: string,
+): Promise<string[] | null | 'indisponible'> {
   if (!estNatif()) return 'indisponible';
   try {
     const reponse = await invoquer('plugin:dialog|open', {
+      title: titre,
       multiple: true,
       filters: [{ name: nomFiltre, extensions: [...extensionsDocuments] }],
     });

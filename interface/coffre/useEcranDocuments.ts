@@ -162,7 +162,7 @@ export function useEcranDocuments({
   }, [natif, lectureSeule, cle, cleConnus]);
 
   const choisir = useCallback(async () => {
-    const choix = await choisirDocuments(traduire('doc.filtreDialogue'));
+    const choix = await choisirDocuments(traduire('doc.ajoutTitre'), traduire('doc.filtreDialogue'));
     if (choix === 'indisponible') {
       setErreurChoix(true);
       return;

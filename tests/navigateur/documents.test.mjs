@@ -10,7 +10,7 @@ import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { dossierDocuments } from './dossiersDocuments.mjs';
 import { avecPage } from './outils.mjs';
-import { pageAvecPaquet } from './paquetTest.mjs';
+import { pageAvecPaquet } from './paquet.mjs';
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const { dossier, fichiers } = dossierDocuments(30);
@@ -24,7 +24,7 @@ const natif = {
 
 /** A page of the test server holding only the bundle, its stylesheet and axe-core. */
 async function preparer(page, url) {
-  await pageAvecPaquet(page, url, 'entreeDocuments.tsx');
+  await pageAvecPaquet(page, url, 'entreeDocuments.tsx', 'PaquetDocuments');
   await page.addScriptTag({ content: axe });
 }
 

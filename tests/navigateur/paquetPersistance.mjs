@@ -1,6 +1,8 @@
 // The test bundle of the persistence modules (entreePersistance.tsx).
 
-import { paquetDeTest } from './paquetTest.mjs';
+import { paquetDe } from './paquet.mjs';
 
 /** { script, css }: the bundle's code and its CSS text. Built once per process. */
-export const paquetPersistance = () => paquetDeTest('entreePersistance.tsx');
+export function paquetPersistance() {
+  return paquetDe('entreePersistance.tsx', 'PaquetPersistance');
+}

@@ -1,5 +1,5 @@
-// Builds a test bundle (an entry under tests/navigateur/) into one classic script,
-// with its stylesheet, for injection into a page. Nothing is written to disk; the
+// Builds a test bundle (an entry of tests/navigateur) into one classic script, with
+// its stylesheet, for injection into a page. Nothing is written to disk; the
 // production build is not involved.
 
 import { dirname, join } from 'node:path';
@@ -7,16 +7,17 @@ import { fileURLToPath } from 'node:url';
 import { build } from 'vite';
 
 const depot = join(dirname(fileURLToPath(import.meta.url)), '../..');
-const paquets = new Map();
+const enCours = new Map();
 
-/** { script, css }: the bundle's code and its CSS text (fonts and images inlined). Built once per process. */
-export function paquetDeTest(entree) {
-  if (!paquets.has(entree))
-    paquets.set(
+/** { script, css }: the bundle of `entree` (a file name in tests/navigateur). Built once per process. */
+export function paquetDe(entree, nom) {
+  if (!enCours.has(entree)) {
+    enCours.set(
       entree,
       (async () => {
         const sortie = await build({
           configFile: false,
+          mode: 'production',
           root: depot,
           logLevel: 'error',
           publicDir: false,
@@ -26,12 +27,13 @@ export function paquetDeTest(entree) {
             minify: false,
             target: 'es2022',
             cssCodeSplit: false,
+            // Fonts and images inside the stylesheet, which a page of the test server cannot fetch.
             assetsInlineLimit: () => true,
             lib: {
               entry: join(depot, 'tests/navigateur', entree),
               formats: ['iife'],
-              name: 'PaquetDeTest',
-              fileName: () => 'paquet.js',
+              name: nom,
+              fileName: () => `${nom}.js`,
             },
           },
         });
@@ -41,21 +43,22 @@ export function paquetDeTest(entree) {
           .filter((f) => f.type === 'asset' && f.fileName.endsWith('.css'))
           .map((f) => (typeof f.source === 'string' ? f.source : new TextDecoder().decode(f.source)))
           .join('\n');
-        if (!script) throw new Error(`paquet de test vide : ${entree}`);
+        if (!script) throw new Error(`paquet ${entree} vide`);
         return { script, css };
       })(),
     );
-  return paquets.get(entree);
+  }
+  return enCours.get(entree);
 }
 
 /**
  * Opens an empty page of the test server (`url`), so that storage works as on a real
  * origin, and injects the bundle of `entree` with its stylesheet.
  */
-export async function pageAvecPaquet(page, url, entree) {
-  const { script, css } = await paquetDeTest(entree);
+export async function pageAvecPaquet(page, url, entree, nom) {
+  const { script, css } = await paquetDe(entree, nom);
   const vide =
-    '<!doctype html><html lang="fr" dir="ltr"><head><meta charset="utf-8"><title>Mes documents</title></head><body></body></html>';
+    '<!doctype html><html lang="fr" dir="ltr"><head><meta charset="utf-8"><title>ORV Lumesse</title></head><body></body></html>';
   await page.route(url + 'vide', (r) => r.fulfill({ contentType: 'text/html; charset=utf-8', body: vide }));
   await page.goto(url + 'vide');
   await page.addStyleTag({ content: css });
