@@ -1783,7 +1783,7 @@ export const dictionnaireFr = {
     btnChangerDossier: 'Changer de dossier',
     btnNePlusUtiliser: 'Ne plus utiliser ce dossier',
     sauveNomTrahit:
-      "Le nom de ce dossier indique quel logiciel l'a créé, et ce nom est visible par tous ceux qui voient votre cloud. Vous pouvez le renommer dans votre explorateur, par exemple « Dossiers ORV » : l'application le retrouvera.",
+      "Le nom de ce dossier indique quel logiciel l'a créé, et ce nom est visible par tous ceux qui voient votre cloud. Vous pouvez le renommer dans votre gestionnaire de fichiers, par exemple « Dossiers ORV » : l'application le retrouvera.",
     sauveTrouveTitre: 'Un dossier de sauvegarde a été trouvé sur cet ordinateur.',
     btnAdopterTrouve: 'Utiliser ce dossier',
     sauveChoisi: 'Dossier de sauvegarde enregistré. Vos dossiers y seront copiés à chaque fermeture.',
