@@ -138,7 +138,7 @@ export function AccueilPro({
         <div className="st-agenda-tete st-agenda-pro">
           <button
             type="button"
-            className={'fleche-depli' + (deplie ? ' ouverte' : '')}
+            className={'st-fleche' + (deplie ? ' ouverte' : '')}
             aria-expanded={deplie}
             aria-label={t('proLume.agendaDeplier')}
             title={t('proLume.agendaDeplier')}
@@ -150,7 +150,7 @@ export function AccueilPro({
               ? t('proLume.agendaAujourdhui', { n: c.aujourdhui })
               : t('proLume.agendaAucunAujourdhui')}
           </span>
-          <button type="button" className="btn ghost sm" onClick={() => setOnglet('calendrier')}>
+          <button type="button" className="btn sm" onClick={() => setOnglet('calendrier')}>
             {t('proLume.agendaOuvrir')}
           </button>
         </div>
@@ -172,13 +172,13 @@ export function AccueilPro({
       </section>
 
       <section className="card st-raccourcis">
-        <button type="button" className="btn ghost" onClick={() => setOnglet('documents')}>
+        <button type="button" className="btn" onClick={() => setOnglet('documents')}>
           <Icone nom="document" taille={14} /> {t('proLume.rangerDoc')}
         </button>
-        <button type="button" className="btn ghost" onClick={() => setOnglet('as')}>
+        <button type="button" className="btn" onClick={() => setOnglet('as')}>
           <Icone nom="famille" taille={14} /> {t('proLume.voirContacts')}
         </button>
-        <button type="button" className="btn ghost" onClick={() => setOnglet('organismes')}>
+        <button type="button" className="btn" onClick={() => setOnglet('organismes')}>
           <Icone nom="institution" taille={14} /> {t('proLume.voirOrganismes')}
         </button>
       </section>

@@ -42,7 +42,12 @@ export interface CarteDossierProps {
   /** Today, YYYY-MM-DD, and now (for the marks' age). */
   jour: string;
   maintenant: Date;
+  /** Left out by the search or the filters: kept mounted, not shown. */
+  cache?: boolean;
 }
+
+// A fixed alignment spares each icon of every card from measuring its surroundings.
+const alignement = { verticalAlign: '-3px' } as const;
 
 function sansOuvrir(action: () => void) {
   return (e: MouseEvent) => {
@@ -72,7 +77,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
   };
 
   return (
-    <div className="st-carte-bloc">
+    <div className="st-carte-bloc" hidden={props.cache}>
       <div
         className={'st-carte' + (demo ? ' demo' : '') + (archive ? ' archivee' : '')}
         role="button"
@@ -105,7 +110,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               aria-label={t('station.ariaModifier', { nom })}
               onClick={sansOuvrir(() => props.onRenommer(index))}
             >
-              <Icone nom="crayon" taille={14} />
+              <Icone nom="crayon" taille={14} style={alignement} />
             </button>
           ) : null}
           {!archive && !demo && props.onArchiver ? (
@@ -116,7 +121,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               aria-label={t('archLume.ariaArchiver', { nom })}
               onClick={sansOuvrir(() => props.onArchiver?.(index))}
             >
-              <Icone nom="dossier" taille={14} />
+              <Icone nom="dossier" taille={14} style={alignement} />
             </button>
           ) : null}
           {archive && props.onRessortir ? (
@@ -127,7 +132,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               aria-label={t('archLume.ariaRemettre', { nom })}
               onClick={sansOuvrir(() => props.onRessortir?.(index))}
             >
-              <Icone nom="desarchiver" taille={14} />
+              <Icone nom="desarchiver" taille={14} style={alignement} />
             </button>
           ) : null}
           <button
@@ -137,7 +142,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             aria-label={t('station.ariaSupprimer', { nom })}
             onClick={sansOuvrir(() => props.onSupprimer(index, demo))}
           >
-            <Icone nom="corbeille" taille={14} />
+            <Icone nom="corbeille" taille={14} style={alignement} />
           </button>
           {marquable && cle ? (
             <span className="st-drapeaux">
@@ -218,7 +223,8 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
           </span>
         ) : jusqua ? (
           <span className="st-echeance">
-            <Icone nom="calendrier" taille={12} /> {t('archLume.jusquAu', { date: dateFrancaise(jusqua) })}
+            <Icone nom="calendrier" taille={12} style={alignement} />{' '}
+            {t('archLume.jusquAu', { date: dateFrancaise(jusqua) })}
           </span>
         ) : null
       ) : null}

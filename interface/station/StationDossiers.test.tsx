@@ -117,6 +117,23 @@ describe('StationDossiers: heading, counters and empty states', () => {
   });
 });
 
+describe('StationDossiers: a long list', () => {
+  it('draws every card of 60 records, and keeps the ones a search leaves out hidden, not lost', () => {
+    const dossiers = Array.from({ length: 60 }, (_, i) =>
+      reel(`r${i}`, `Prénom${String(i).padStart(2, '0')}`),
+    );
+    station({ dossiers });
+    expect(cartes()).toHaveLength(60);
+    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
+      target: { value: 'prénom0' },
+    });
+    expect(cartes()).toHaveLength(10);
+    expect(document.querySelectorAll('.st-carte-bloc')).toHaveLength(60);
+    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), { target: { value: '' } });
+    expect(cartes()).toHaveLength(60);
+  });
+});
+
 describe('StationDossiers: search', () => {
   const dossiers = [
     reel('a', 'Zoé', { dateModif: '2025-05-01' }, { nom: 'AB1234' }),

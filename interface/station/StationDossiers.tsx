@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, type ReactNode } from 'react';
+import { startTransition, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { estNatif } from '../demarrage/pontNatif';
 import { useLangue } from '../demarrage/useLangue';
 import { BoutonCorbeille } from '../design/BoutonCorbeille';
@@ -110,6 +110,12 @@ export interface StationDossiersProps {
   env?: Environnement;
 }
 
+// A fixed alignment spares each icon from measuring its surroundings.
+const alignement = { verticalAlign: '-3px' } as const;
+
+/** Cards drawn in the first render of a long list; the rest follows at once, in the background. */
+const premiersAffiches = 48;
+
 /** The card summaries, computed once per record revision and language. */
 function useResumes(langue: string, jour: string, env?: Environnement) {
   const cache = useRef(new WeakMap<Dossier, { cle: string; resume: ResumeCarte | null }>());
@@ -141,13 +147,19 @@ export function StationDossiers(props: StationDossiersProps) {
   const { t, langue } = useLangue();
   const s = useStation(props.ouvrirArchives === true);
   const { dossiers, drapeaux, env } = props;
-  const maintenant = instant(env);
-  const jour = aujourdhui(env);
+  // Fixed while the station is shown, so that the cards' props stay the same between renders.
+  const [maintenant] = useState(() => instant(env));
+  const jour = aujourdhui({ maintenant: () => maintenant });
   const resumeDe = useResumes(langue, jour, env);
   const fichierPortefeuille = useRef<HTMLInputElement>(null);
   const fichierCharge = useRef<HTMLInputElement>(null);
 
   const listes = useMemo(() => listesStation(dossiers), [dossiers]);
+  // A long list draws its first cards at once and the others right after, without holding the first paint.
+  const [toutAffiche, setToutAffiche] = useState(() => listes.listes.length <= premiersAffiches);
+  useEffect(() => {
+    if (!toutAffiche) startTransition(() => setToutAffiche(true));
+  }, [toutAffiche]);
   const resultats = useMemo(() => rechercher(listes.listes, s.recherche), [listes, s.recherche]);
   const modele = drapeaux;
   const montres = useMemo(
@@ -254,7 +266,7 @@ export function StationDossiers(props: StationDossiersProps) {
     [modele, props.onCyclerDrapeauPerso, s.setDrapeauxOuverts],
   );
 
-  const carte = (r: Resultat, archive: boolean) => {
+  const carte = (r: Resultat, archive: boolean, cache = false) => {
     const cle = cleDossierStation(r.dossier);
     const demo = estDemo(r.dossier);
     return (
@@ -279,6 +291,7 @@ export function StationDossiers(props: StationDossiersProps) {
         onRessortir={archive ? props.onRessortir : undefined}
         jour={jour}
         maintenant={maintenant}
+        cache={cache}
       />
     );
   };
@@ -290,7 +303,16 @@ export function StationDossiers(props: StationDossiersProps) {
 
   let zoneCartes: ReactNode;
   if (montres.length > 0) {
-    zoneCartes = <div className="st-grille">{montres.map((r) => carte(r, false))}</div>;
+    // Every listed card stays mounted, the ones the search and filters leave out hidden:
+    // a keystroke then moves and hides cards instead of building them again.
+    const vus = new Set(montres.map((r) => r.index));
+    const caches = listes.listes.filter((e) => !vus.has(e.index)).map((e) => ({ ...e, trouve: null }));
+    const tous = [...montres.map((r) => ({ r, cache: false })), ...caches.map((r) => ({ r, cache: true }))];
+    zoneCartes = (
+      <div className="st-grille">
+        {(toutAffiche ? tous : tous.slice(0, premiersAffiches)).map(({ r, cache }) => carte(r, false, cache))}
+      </div>
+    );
   } else if (dossiers.filter(Boolean).length === 0) {
     zoneCartes = (
       <div className="card st-bienvenue">
@@ -298,15 +320,15 @@ export function StationDossiers(props: StationDossiersProps) {
         <h2>{t('station.videTitre')}</h2>
         <p>{t('station.videSous')}</p>
         <div className="st-bienvenue-boutons">
-          <button type="button" className="btn ghost" onClick={() => fichierCharge.current?.click()}>
+          <button type="button" className="btn" onClick={() => fichierCharge.current?.click()}>
             {t('station.btnReprendre')}
           </button>
-          <button type="button" className="btn" onClick={props.onCreer}>
+          <button type="button" className="btn pri" onClick={props.onCreer}>
             {t('station.btnNouveauDossier')}
           </button>
           <button
             type="button"
-            className="btn ghost"
+            className="btn"
             disabled={!props.demos}
             onClick={() => props.demos?.onOuvrir(null)}
           >
@@ -344,41 +366,36 @@ export function StationDossiers(props: StationDossiersProps) {
         <div className="st-boutons">
           <button
             type="button"
-            className={'btn' + (voile ? '' : ' ghost')}
+            className={'btn' + (voile ? ' pri' : '')}
             title={t('station.tipMasque')}
             aria-pressed={voile}
             onClick={() => s.setVoile((v) => !v)}
           >
-            <Icone nom={voile ? 'oeil' : 'verrou'} taille={14} />{' '}
+            <Icone nom={voile ? 'oeil' : 'verrou'} taille={14} style={alignement} />{' '}
             {voile ? t('station.btnAfficherNoms') : t('station.btnProteger')}
           </button>
-          <button type="button" className="btn ghost" title={t('station.tipExporter')} onClick={exporter}>
-            <Icone nom="exporter" taille={14} /> {t('station.btnExporter')}
+          <button type="button" className="btn" title={t('station.tipExporter')} onClick={exporter}>
+            <Icone nom="exporter" taille={14} style={alignement} /> {t('station.btnExporter')}
           </button>
           {estNatif() && props.exporterTousComplets ? (
-            <button
-              type="button"
-              className="btn ghost"
-              title={t('station.tipExporterTout')}
-              onClick={exporterTout}
-            >
+            <button type="button" className="btn" title={t('station.tipExporterTout')} onClick={exporterTout}>
               {t('station.btnExporterTout')}
             </button>
           ) : null}
           <button
             type="button"
-            className="btn ghost"
+            className="btn"
             title={t('station.tipImporter')}
             onClick={() => fichierPortefeuille.current?.click()}
           >
             {t('station.btnImporter')}
           </button>
-          <button type="button" className="btn ghost" onClick={() => fichierCharge.current?.click()}>
+          <button type="button" className="btn" onClick={() => fichierCharge.current?.click()}>
             {t('station.btnCharger')}
           </button>
           <BoutonCorbeille n={props.nCorbeille} onClick={props.onOuvrirCorbeille} />
-          <button type="button" className="btn" onClick={props.onCreer}>
-            <Icone nom="plus" taille={14} /> {t('station.btnNouveau')}
+          <button type="button" className="btn pri" onClick={props.onCreer}>
+            <Icone nom="plus" taille={14} style={alignement} /> {t('station.btnNouveau')}
           </button>
           <ChoixFichier ref={fichierPortefeuille} accept=".json,application/json" onFichier={importer} />
           <ChoixFichier
@@ -449,7 +466,7 @@ export function StationDossiers(props: StationDossiersProps) {
             aria-label={t('drapeau.filtresEffacer')}
             onClick={s.effacerFiltres}
           >
-            <Icone nom="croix" taille={14} />
+            <Icone nom="croix" taille={14} style={alignement} />
           </button>
         ) : null}
       </div>
@@ -467,11 +484,11 @@ export function StationDossiers(props: StationDossiersProps) {
         ) : null}
         <button
           type="button"
-          className="btn ghost st-bouton-pro"
+          className="btn st-bouton-pro"
           title={t('proLume.tipBoutonAccueil')}
           onClick={() => props.onOuvrirPro('pro')}
         >
-          <Icone nom="profil_net" taille={16} /> {t('proLume.boutonAccueil')}
+          <Icone nom="profil_net" taille={16} style={alignement} /> {t('proLume.boutonAccueil')}
         </button>
       </div>
       {comptes.demos > 0 || comptes.consultations > 0 ? (
@@ -504,11 +521,11 @@ export function StationDossiers(props: StationDossiersProps) {
         {voile ? (
           <div className="st-voile">
             <span className="st-voile-badge" aria-hidden="true">
-              <Icone nom="verrou" taille={24} couleur="#55606B" />
+              <Icone nom="verrou" taille={24} couleur="#55606B" style={alignement} />
             </span>
             <p className="st-voile-titre">{t('station.voileTitre')}</p>
             <p>{t('station.voileSous')}</p>
-            <button type="button" className="btn" onClick={() => s.setVoile(false)}>
+            <button type="button" className="btn pri" onClick={() => s.setVoile(false)}>
               {t('station.btnAfficherDossiers')}
             </button>
           </div>
@@ -533,7 +550,7 @@ export function StationDossiers(props: StationDossiersProps) {
         >
           <button
             type="button"
-            className={'fleche-depli' + (s.agendaOuvert ? ' ouverte' : '')}
+            className={'st-fleche' + (s.agendaOuvert ? ' ouverte' : '')}
             aria-expanded={s.agendaOuvert}
             aria-label={t('proLume.agendaDeplier')}
             title={t('proLume.agendaDeplier')}
@@ -542,7 +559,7 @@ export function StationDossiers(props: StationDossiersProps) {
               s.setAgendaOuvert((o) => !o);
             }}
           />
-          <Icone nom="calendrier" taille={16} />
+          <Icone nom="calendrier" taille={16} style={alignement} />
           <strong>{t('proLume.agendaTitre')}</strong>
           <span className={'st-pilule-jour' + (props.agendaAujourdhui > 0 ? ' occupe' : '')}>
             {props.agendaAujourdhui > 0
@@ -575,7 +592,7 @@ export function StationDossiers(props: StationDossiersProps) {
             aria-expanded={s.demosOuvertes}
             onClick={() => s.setDemosOuvertes((o) => !o)}
           >
-            <span className={'fleche-depli' + (s.demosOuvertes ? ' ouverte' : '')} aria-hidden="true" />
+            <span className={'st-fleche' + (s.demosOuvertes ? ' ouverte' : '')} aria-hidden="true" />
             <strong>{t('station.titreDemos')}</strong>
           </button>
           <span
@@ -586,7 +603,7 @@ export function StationDossiers(props: StationDossiersProps) {
           >
             i
           </span>
-          <button type="button" className="btn subtle sm" onClick={() => s.setDemosOuvertes((o) => !o)}>
+          <button type="button" className="btn gho sm" onClick={() => s.setDemosOuvertes((o) => !o)}>
             {s.demosOuvertes ? t('station.demoReplier') : t('station.demoVoir')}
           </button>
         </div>
@@ -601,13 +618,14 @@ export function StationDossiers(props: StationDossiersProps) {
               </span>
               <button
                 type="button"
-                className={'btn sm' + (props.demos?.toutesPresentes ? '' : ' ghost')}
+                className={'btn sm' + (props.demos?.toutesPresentes ? ' pri' : '')}
                 disabled={!props.demos}
                 onClick={() => props.demos?.onBasculer()}
               >
                 {props.demos?.toutesPresentes ? (
                   <>
-                    <Icone nom="coche" taille={12} /> {t('station.rangerDemos', { n: nCatalogue })}
+                    <Icone nom="coche" taille={12} style={alignement} />{' '}
+                    {t('station.rangerDemos', { n: nCatalogue })}
                   </>
                 ) : (
                   t('station.chargerDemos', { n: nCatalogue })
@@ -622,7 +640,7 @@ export function StationDossiers(props: StationDossiersProps) {
                 onClick={() => props.demos?.onOuvrir(null)}
               >
                 <span className="st-badge-demo">{t('station.badgeDemo')}</span>
-                <Icone nom="famille" taille={20} />
+                <Icone nom="famille" taille={20} style={alignement} />
                 <span className="st-demo-titre">{t('station.btnVoirDemo')}</span>
               </button>
               {(props.demos?.catalogue ?? []).map((d) => (
@@ -634,7 +652,7 @@ export function StationDossiers(props: StationDossiersProps) {
                   onClick={() => props.demos?.onOuvrir(d.recette)}
                 >
                   <span className="st-badge-demo">{t('station.badgeDemo')}</span>
-                  <Icone nom={d.icone} taille={20} />
+                  <Icone nom={d.icone} taille={20} style={alignement} />
                   <span className="st-demo-titre">{d.titre}</span>
                   <span className="st-demo-sous">{d.sousTitre}</span>
                 </button>
@@ -658,8 +676,8 @@ export function StationDossiers(props: StationDossiersProps) {
               title={t('archLume.tiroirTip')}
               onClick={() => s.setTiroirOuvert((o) => !o)}
             >
-              <span className={'fleche-depli' + (s.tiroirOuvert ? ' ouverte' : '')} aria-hidden="true" />
-              <Icone nom="dossier" taille={16} />
+              <span className={'st-fleche' + (s.tiroirOuvert ? ' ouverte' : '')} aria-hidden="true" />
+              <Icone nom="dossier" taille={16} style={alignement} />
               <strong>{t('archLume.tiroirTitre')}</strong>
               <span className="st-note">
                 {listes.archives.length === 1
@@ -683,7 +701,7 @@ export function StationDossiers(props: StationDossiersProps) {
             ) : null}
             <button
               type="button"
-              className="btn subtle sm"
+              className="btn gho sm"
               title={t('archLume.triTitre')}
               onClick={() => {
                 setTiroirOuvert(true);
@@ -692,7 +710,7 @@ export function StationDossiers(props: StationDossiersProps) {
             >
               {s.ordreArchives === 'proche' ? t('archLume.triProche') : t('archLume.triLointaine')}
             </button>
-            <button type="button" className="btn subtle sm" onClick={() => s.setOptionsOuvertes(true)}>
+            <button type="button" className="btn gho sm" onClick={() => s.setOptionsOuvertes(true)}>
               {t('archLume.btnOptions')}
             </button>
           </div>
@@ -710,7 +728,7 @@ export function StationDossiers(props: StationDossiersProps) {
 
       <footer className="st-pied">
         {props.mentions ? (
-          <button type="button" className="btn subtle sm" onClick={() => s.setMentionsOuvertes(true)}>
+          <button type="button" className="btn gho sm" onClick={() => s.setMentionsOuvertes(true)}>
             {t('station.btnMentions')}
           </button>
         ) : null}
