@@ -5,6 +5,7 @@ import { TexteGras } from '../design/TexteGras';
 import { postesCharges } from '../modele/charges';
 import { situationsFr } from '../modele/foyer';
 import { couleurCategorie } from '../modele/statut';
+import type { Dossier } from '../modele/types';
 import {
   civilites,
   construireDossier,
@@ -16,8 +17,8 @@ import { useAssistant, type Etape } from './useAssistant';
 import './station.css';
 
 export interface AssistantNouveauDossierProps {
-  /** Receives the new record (plain object: the frame normalises and identifies it). */
-  onCreer: (dossier: Record<string, unknown>) => void;
+  /** Receives the new record, not yet normalised: the frame normalises, identifies, saves and opens it. */
+  onCreer: (dossier: Dossier) => void;
   onAnnuler: () => void;
 }
 
@@ -128,7 +129,7 @@ export function AssistantNouveauDossier({ onCreer, onAnnuler }: AssistantNouveau
   const { form, etape } = a;
   const civs = civilites.map((c) => ({ valeur: c.valeur, libelle: t(c.cle) }));
 
-  const creer = () => onCreer(construireDossier(form));
+  const creer = () => onCreer(construireDossier(form) as unknown as Dossier);
   const suivant = () => (etape < 4 ? a.setEtape((etape + 1) as Etape) : creer());
   const clavier = (e: KeyboardEvent<HTMLDivElement>) => {
     if (e.key !== 'Enter' || e.defaultPrevented) return;

@@ -28,6 +28,7 @@ import {
   ajouterDrapeauPerso,
   cyclerDrapeau,
   cyclerDrapeauPerso,
+  drapeauxDepuis,
   idDrapeauPerso,
   modeleVide,
   modifierDrapeauPerso,
@@ -137,7 +138,7 @@ function exemples(n: number, maintenant = new Date()): Dossier[] {
 
 interface OptionsBanc {
   dossiers?: Dossier[];
-  drapeaux?: ModeleDrapeaux | null;
+  drapeaux?: ModeleDrapeaux;
 }
 
 /** What the stand-in frame did, for the tests to read. */
@@ -150,14 +151,16 @@ const journalBanc: { crees: Record<string, unknown>[]; ouverts: number[]; pro: s
 function Banc({ options }: { options: OptionsBanc }) {
   const [dossiers, setDossiers] = useState<Dossier[]>(options.dossiers ?? []);
   const [corbeille, setCorbeille] = useState(() => listerCorbeille());
-  const [drapeaux, setDrapeaux] = useState<ModeleDrapeaux | null>(
-    options.drapeaux === undefined ? modeleVide() : options.drapeaux,
-  );
+  const [dossierPro, setDossierPro] = useState<Dossier>(() => ({
+    ...nouveauDossierPro(),
+    drapeaux: options.drapeaux ?? modeleVide(),
+  }));
   const [aSupprimer, setASupprimer] = useState<number | null>(null);
   const [aArchiver, setAArchiver] = useState<number | null>(null);
   const [aRessortir, setARessortir] = useState<number | null>(null);
   const [duree, setDuree] = useState(5);
-  const changerDrapeaux = (f: (m: ModeleDrapeaux) => ModeleDrapeaux) => setDrapeaux((m) => (m ? f(m) : m));
+  const changerDrapeaux = (f: (m: ModeleDrapeaux) => ModeleDrapeaux) =>
+    setDossierPro((p) => ({ ...p, drapeaux: f(drapeauxDepuis(p, {})) }));
 
   const supprimer = (i: number) => {
     const d = dossiers[i];
@@ -177,11 +180,11 @@ function Banc({ options }: { options: OptionsBanc }) {
       <StationDossiers
         dossiers={dossiers}
         onOuvrir={(i) => journalBanc.ouverts.push(i)}
-        onCreer={() => journalBanc.pro.push('assistant')}
+        onNouveau={() => journalBanc.pro.push('assistant')}
         onRenommer={(i) => journalBanc.ouverts.push(i)}
         onSupprimer={(i, demo) => (demo ? supprimer(i) : setASupprimer(i))}
         accueillir={async () => undefined}
-        nCorbeille={corbeille.length}
+        nbCorbeille={corbeille.length}
         onOuvrirCorbeille={() => {
           const entree = corbeille[0];
           if (!entree) return;
@@ -193,14 +196,12 @@ function Banc({ options }: { options: OptionsBanc }) {
             setDossiers((l) => [...l, restaure]);
           }
         }}
-        onOuvrirPro={(o) => journalBanc.pro.push(o)}
-        agenda={[]}
-        agendaAujourdhui={0}
+        onOuvrirPro={(o) => journalBanc.pro.push(o ?? 'pro')}
         onArchiver={setAArchiver}
         onRessortir={setARessortir}
-        dureeArchives={duree}
-        onDureeArchives={setDuree}
-        drapeaux={drapeaux}
+        optionsArchives={{ dureeAnnees: duree }}
+        onOptionsArchives={(o) => setDuree(o.dureeAnnees)}
+        dossierPro={dossierPro}
         onCyclerDrapeau={(cle) => changerDrapeaux((m) => cyclerDrapeau(m, cle))}
         onCyclerDrapeauPerso={(cle) => changerDrapeaux((m) => cyclerDrapeauPerso(m, cle))}
         onAjouterDrapeauPerso={(nom) => changerDrapeaux((m) => ajouterDrapeauPerso(m, nom, idDrapeauPerso()))}
