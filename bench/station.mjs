@@ -2,7 +2,7 @@
 // and each keystroke of the search, beside a baseline measured in the same page
 // (the very markup of the station, inserted as HTML: the cost of the DOM alone).
 // Run from the repository root, after « npx vite build »:   node bench/station.mjs
-// With ORV_BENCH_RAPIDE=1 (the test suite's quick mode): one short iteration, figures not judged.
+// With ORV_BANC_RAPIDE=1 (the test suite's quick mode): one short iteration, figures not judged.
 //
 // Targets: first render ≤ 100 ms, ≤ 16 ms per keystroke (card summaries are computed
 // once per record revision, so a keystroke only filters and redraws).
@@ -10,7 +10,7 @@
 import { avecPage } from '../tests/navigateur/outils.mjs';
 import { paquetDe } from '../tests/navigateur/paquetPersistance.mjs';
 
-const rapide = process.env.ORV_BENCH_RAPIDE === '1';
+const rapide = process.env.ORV_BANC_RAPIDE === '1';
 const tours = rapide ? 1 : 9;
 const N = 200;
 const saisie = 'léa ma';

@@ -26,7 +26,7 @@ const SECTIONS: ReadonlyArray<readonly [string, number]> = [
   ['calLume', 108],
   ['contrats', 53],
   ['demarches', 59],
-  ['dettes', 40],
+  ['dettes', 42],
   ['extraitNet', 41],
   ['fichierLume', 62],
   ['proLume', 54],
