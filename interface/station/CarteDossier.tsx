@@ -42,8 +42,6 @@ export interface CarteDossierProps {
   /** Today, YYYY-MM-DD, and now (for the marks' age). */
   jour: string;
   maintenant: Date;
-  /** Left out by the search or the filters: kept mounted, not shown. */
-  cache?: boolean;
 }
 
 // A fixed alignment spares each icon of every card from measuring its surroundings.
@@ -77,7 +75,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
   };
 
   return (
-    <div className="st-carte-bloc" hidden={props.cache}>
+    <div className="st-carte-bloc">
       <div
         className={'st-carte' + (demo ? ' demo' : '') + (archive ? ' archivee' : '')}
         role="button"

@@ -35,7 +35,7 @@ import {
   type ResultatExportTout,
 } from './messagesStation';
 import { ChoixFichier } from './ChoixFichier';
-import { prochainsEvenements, type EvenementAgenda } from './dossierPro';
+import { evenementsAgenda, prochainsEvenements, type EvenementAgenda } from './dossierPro';
 import { MessageImport } from './MessageImport';
 import { estDemo, listesStation, rechercher, type Resultat } from './recherche';
 import { useStation } from './useStation';
@@ -96,7 +96,7 @@ export interface StationDossiersProps {
   readonly onTiroirArchivesOuvert?: () => void;
   /** The workspace record: its `drapeaux` hold the flags, its calendar gives the agenda box. */
   readonly dossierPro: Dossier | null;
-  /** The calendar events of a record (the agenda stays empty without them). */
+  /** The calendar events of a record (default: its calendar's). */
   readonly evenements?: (dossier: Dossier) => readonly EvenementAgenda[];
   readonly onCyclerDrapeau?: (cle: string) => void;
   readonly onCyclerDrapeauPerso?: (cle: string) => void;
@@ -212,7 +212,8 @@ export function StationDossiers(props: StationDossiersProps) {
       prochains: aVenir.slice(0, 4),
       duJour: aVenir.filter((e) => e.date.slice(0, 10) === jour).length,
     };
-  }, [dossierPro, evenements, maintenant, jour]);
+    // The titles are translated: a change of language draws them again.
+  }, [dossierPro, evenements, maintenant, jour, t, langue]);
 
   // Escape anywhere, while no dialog is on screen, switches the names veil.
   const { setVoile } = s;
@@ -279,15 +280,17 @@ export function StationDossiers(props: StationDossiersProps) {
     if (m) setMessage(m);
   };
 
+  const { onCyclerDrapeauPerso } = props;
+  const { setDrapeauxOuverts } = s;
   const clicPerso = useCallback(
     (cle: string) => {
-      if (modele && modele.perso.length > 0) props.onCyclerDrapeauPerso?.(cle);
-      else s.setDrapeauxOuverts(true);
+      if (modele && modele.perso.length > 0) onCyclerDrapeauPerso?.(cle);
+      else setDrapeauxOuverts(true);
     },
-    [modele, props.onCyclerDrapeauPerso, s.setDrapeauxOuverts],
+    [modele, onCyclerDrapeauPerso, setDrapeauxOuverts],
   );
 
-  const carte = (r: Resultat, archive: boolean, cache = false) => {
+  const carte = (r: Resultat, archive: boolean) => {
     const cle = cleDossierStation(r.dossier);
     const demo = estDemo(r.dossier);
     return (
@@ -306,13 +309,12 @@ export function StationDossiers(props: StationDossiersProps) {
         marquable={cle !== null && modele !== null}
         onArchiver={demo ? undefined : props.onArchiver}
         archive={archive}
-        trouve={r.trouve}
+        trouve={r.trouve?.par === 'ref' ? r.trouve : null}
         perso={modele ? persoDuDossier(modele, cle) : null}
         onClicPerso={clicPerso}
         onRessortir={archive ? props.onRessortir : undefined}
         jour={jour}
         maintenant={maintenant}
-        cache={cache}
       />
     );
   };
@@ -328,12 +330,33 @@ export function StationDossiers(props: StationDossiersProps) {
   if (montres.length > 0) {
     // Every listed card stays mounted, the ones the search and filters leave out hidden:
     // a keystroke then moves and hides cards instead of building them again.
-    const vus = new Set(montres.map((r) => r.index));
-    const caches = listes.listes.filter((e) => !vus.has(e.index)).map((e) => ({ ...e, trouve: null }));
-    const tous = [...montres.map((r) => ({ r, cache: false })), ...caches.map((r) => ({ r, cache: true }))];
+    // Cards keep their listed place: only an exact reference moves ahead, so a keystroke moves
+    // almost nothing in the page.
+    const trouves = new Map(montres.map((r) => [r.index, r]));
+    const tous = listes.listes
+      .map((e, i) => {
+        const r = trouves.get(e.index);
+        const exacte = r?.trouve?.par === 'ref' && r.trouve.exacte;
+        return {
+          r: r ?? { ...e, trouve: null },
+          cache: !r,
+          i,
+          v: (estDemo(e.dossier) ? 2 : 0) + (exacte ? 0 : 1),
+        };
+      })
+      .sort((x, y) => x.v - y.v || x.i - y.i);
     zoneCartes = (
       <div className="st-grille">
-        {(toutAffiche ? tous : tous.slice(0, premiersAffiches)).map(({ r, cache }) => carte(r, false, cache))}
+        {(toutAffiche ? tous : tous.slice(0, premiersAffiches)).map(({ r, cache }) => (
+          // The card itself keeps its props when only its visibility changes, so it is not drawn again.
+          <div
+            key={`${r.index}:${cleDossierStation(r.dossier) ?? ''}`}
+            className="st-carte-place"
+            hidden={cache}
+          >
+            {carte(r, false)}
+          </div>
+        ))}
       </div>
     );
   } else if (dossiers.filter(Boolean).length === 0) {

@@ -45,7 +45,7 @@ function dans(corps, args = []) {
      const bouton = (texte) => [...document.querySelectorAll('button')].find((b) => b.getAttribute('aria-label') === texte || b.textContent.trim() === texte);
      const taper = (el, v) => { Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(el, v); el.dispatchEvent(new Event('input', { bubbles: true })); };
      const image = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-     const noms = () => [...document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-bloc:not([hidden]) .st-carte-nom')].map((n) => n.textContent);
+     const noms = () => [...document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-place:not([hidden]) .st-carte-nom')].map((n) => n.textContent);
      ${corps}`,
     args,
   );

@@ -31,8 +31,9 @@ const monter = (page, ecran, options) =>
   page.evaluate(([e, o]) => globalThis.__station.monter(e, o), [ecran, options]);
 const carte = (page, nom) => page.getByRole('button', { name: `Ouvrir le dossier de ${nom}` });
 const nomsCartes = (page) =>
-  page.$$eval('#banc-station .st-grille:not(.st-grille-archives) .st-carte', (c) =>
-    c.map((x) => x.querySelector('.st-carte-nom').textContent),
+  page.$$eval(
+    '#banc-station .st-grille:not(.st-grille-archives) .st-carte-place:not([hidden]) .st-carte',
+    (c) => c.map((x) => x.querySelector('.st-carte-nom').textContent),
   );
 
 describe('records station in Chromium', () => {
