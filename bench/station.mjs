@@ -8,7 +8,7 @@
 // once per record revision, so a keystroke only filters and redraws).
 
 import { avecPage } from '../tests/navigateur/outils.mjs';
-import { paquetDe } from '../tests/navigateur/paquetPersistance.mjs';
+import { paquetDe } from '../tests/navigateur/paquet.mjs';
 
 const rapide = process.env.ORV_BANC_RAPIDE === '1';
 const tours = rapide ? 1 : 9;
@@ -21,7 +21,7 @@ const mediane = (xs) => {
 };
 
 await avecPage({}, async ({ page, erreurs }) => {
-  const { script, css } = await paquetDe('entreeStation.tsx');
+  const { script, css } = await paquetDe('entreeStation.tsx', 'PaquetStation');
   await page.addScriptTag({ content: script });
   await page.addStyleTag({ content: css });
   await page.waitForFunction(() => !!globalThis.__station);

@@ -8,12 +8,12 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Pilote, nouveauPersonnel, environnement, attendre, racineDepot } from './harnais.mjs';
-import { paquetDe } from '../navigateur/paquetPersistance.mjs';
+import { paquetDe } from '../navigateur/paquet.mjs';
 
 let personnel, pilote;
 
 before(async () => {
-  const { script, css } = await paquetDe('entreeStation.tsx');
+  const { script, css } = await paquetDe('entreeStation.tsx', 'PaquetStation');
   personnel = nouveauPersonnel();
   pilote = await Pilote.demarrer(
     environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-station' }),

@@ -7,12 +7,12 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { avecPage } from './outils.mjs';
-import { paquetDe } from './paquetPersistance.mjs';
+import { paquetDe } from './paquet.mjs';
 
 const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 async function injecter(page) {
-  const { script, css } = await paquetDe('entreeStation.tsx');
+  const { script, css } = await paquetDe('entreeStation.tsx', 'PaquetStation');
   await page.addScriptTag({ content: script });
   await page.addStyleTag({ content: css });
   await page.waitForFunction(() => !!globalThis.__station);
