@@ -14,6 +14,8 @@ paquets=(
   chromium unzip zip
   # assets made by our own scripts
   ffmpeg
+  # the Debian package and its checks; the development loop's server check
+  desktop-file-utils appstream lintian curl
 )
 
 manquants=()
