@@ -7,4 +7,4 @@ construction="$racine/build/bench"
 cmake -S "$racine" -B "$construction" -G Ninja -DORV_BENCH=ON >/dev/null
 cmake --build "$construction" --target orv-lumesse bench_fenetre_vide | grep -v '^\[' || true
 ORV_EXECUTABLE="$construction/orv-lumesse" exec "$racine/tests/e2e/executer.sh" \
-  node "$racine/bench/coquille.mjs" "$construction/bench/bench_fenetre_vide"
+  node "$racine/bench/coquille.mjs" "$construction/banc/bench_fenetre_vide"

@@ -8,4 +8,4 @@ construction="$racine/build/bench"
 # The product's own build type (RelWithDebInfo by default), with the timing program added.
 cmake -S "$racine" -B "$construction" -G Ninja -DORV_BENCH=ON >/dev/null
 cmake --build "$construction" --target bench_coffre | grep -v '^\[' || true
-exec "$construction/bench/bench_coffre" "$@"
+exec "$construction/banc/bench_coffre" "$@"
