@@ -151,7 +151,8 @@ class CoquilleGtk : public Coquille {
                          auto* c = static_cast<CoquilleGtk*>(self);
                          WebKitApplicationInfo* info = webkit_application_info_new();
                          webkit_application_info_set_name(info, c->contexte_.paquet.nom.c_str());
-                         webkit_application_info_set_version(info, 0, 16, 0);
+                         webkit_application_info_set_version(info, ORV_VERSION_MAJEURE, ORV_VERSION_MINEURE,
+                                                             ORV_VERSION_CORRECTIVE);
                          webkit_automation_session_set_application_info(session, info);
                          webkit_application_info_unref(info);
                          g_signal_connect(
