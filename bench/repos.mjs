@@ -1,18 +1,20 @@
 // Benchmark of the program at rest, against an empty WebKitGTK window built with
 // the same flags and measured in the same run, at two screen sizes (both
 // windows maximised), with the web view's compositing on and off:
-//  - idle: processor time of all the program's processes over 10 s, starting
-//    15 s after start (the intro is over, nobody touches anything), and the
-//    proportional memory (PSS) of all those processes;
+//  - idle: processor time of all the program's processes over 10 s, from 15 s
+//    after start (the intro is over, nobody touches anything) or, on a machine
+//    slow to start, from the first two seconds without any image drawn (at
+//    most 20 s later; the report says when), and the memory of all those
+//    processes: proportional (PSS) and their own (USS), each the median of one
+//    reading a second over those 10 s;
 //  - the window minimised: processor time over 10 s and the images drawn, both
 //    on the X screen (damage reports of the root window) and by the web view's
 //    compositor (its frame counter, in compositing mode);
 //  - in use: the pointer moving over the window for 10 s (no target; the cost
 //    of the backdrop's drift while someone is there).
 //
-//   bench/repos.sh                  (builds, then runs this)
-//   node bench/repos.mjs --rapide <fenêtre vide> <compteur d'images>
-//                                   (one short pass, as the test command runs it)
+//   bench/repos.sh        (builds, then runs this)
+// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, as the test suite runs it.)
 import { execFileSync, spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { createInterface } from 'node:readline';
@@ -20,15 +22,14 @@ import { fileURLToPath } from 'node:url';
 import { nouveauPersonnel, executable, racineDepot } from '../tests/e2e/harnais.mjs';
 
 const ici = fileURLToPath(import.meta.url);
-const args = process.argv.slice(2);
-const rapide = args[0] === '--rapide';
-const [fenetreVide, compteurImages] = rapide ? args.slice(1) : args;
+const rapide = process.env.ORV_BANC_RAPIDE === '1';
+const [fenetreVide, compteurImages] = process.argv.slice(2);
 const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Full measure, or one short pass whose figures are not judged.
 const temps = rapide
-  ? { avantRepos: 8000, repos: 2000, avantReduite: 1000, reduite: 2000, actif: 0 }
-  : { avantRepos: 15000, repos: 10000, avantReduite: 2000, reduite: 10000, actif: 10000 };
+  ? { avantRepos: 8000, calme: 500, repos: 2000, avantReduite: 1000, reduite: 2000, actif: 0 }
+  : { avantRepos: 15000, calme: 2000, repos: 10000, avantReduite: 2000, reduite: 10000, actif: 10000 };
 const configurations = rapide
   ? [{ ecran: '1280x860', composition: true }]
   : ['1280x860', '1600x1000'].flatMap((ecran) => [
@@ -86,18 +87,27 @@ function coeurs(avant, apres, secondes) {
   return s / secondes;
 }
 
-function pssMo(racine) {
-  let ko = 0;
+/** Proportional and own memory of the tree, in MB. */
+function memoire(racine) {
+  let pss = 0;
+  let uss = 0;
   for (const p of arbre(racine)) {
     try {
-      const m = /^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'));
-      if (m) ko += Number(m[1]);
+      const t = readFileSync(`/proc/${p}/smaps_rollup`, 'utf8');
+      const champ = (nom) => Number(new RegExp(`^${nom}:\\s+(\\d+)`, 'm').exec(t)?.[1] ?? 0);
+      pss += champ('Pss');
+      uss += champ('Private_Clean') + champ('Private_Dirty');
     } catch {
       // gone meanwhile, or a process we may not read
     }
   }
-  return ko / 1024;
+  return { pss: pss / 1024, uss: uss / 1024 };
 }
+
+const mediane = (v) => {
+  const t = [...v].sort((a, b) => a - b);
+  return t.length % 2 ? t[(t.length - 1) / 2] : (t[t.length / 2 - 1] + t[t.length / 2]) / 2;
+};
 
 // ---------------------------------------------------------------- images
 
@@ -173,6 +183,15 @@ async function mesurer(nom, commande, argsCommande, env, ecran) {
   try {
     const fenetres = await fenetresDe(p.pid, env);
     await attendre(Math.max(0, debut + temps.avantRepos - performance.now()));
+    // A machine slow to start may still be drawing the intro: at rest means no image.
+    const limite = performance.now() + 20000;
+    for (let calme = 0, images = await ecran.lire(); calme < temps.calme && performance.now() < limite;) {
+      await attendre(250);
+      const n = await ecran.lire();
+      calme = n === images ? calme + 250 : 0;
+      images = n;
+    }
+    const debutRepos = (performance.now() - debut) / 1000;
 
     const span = async (ms, pendant) => {
       const t0 = performance.now();
@@ -190,8 +209,15 @@ async function mesurer(nom, commande, argsCommande, env, ecran) {
       };
     };
 
-    const repos = await span(temps.repos);
-    const pss = pssMo(p.pid);
+    const lectures = [];
+    const repos = await span(temps.repos, async () => {
+      for (let i = 0; i < temps.repos / 1000; i++) {
+        lectures.push(memoire(p.pid));
+        await attendre(1000);
+      }
+    });
+    const pss = mediane(lectures.map((m) => m.pss));
+    const uss = mediane(lectures.map((m) => m.uss));
 
     let actif = null;
     if (temps.actif) {
@@ -216,7 +242,7 @@ async function mesurer(nom, commande, argsCommande, env, ecran) {
     }
     await attendre(temps.avantReduite);
     const reduite = await span(temps.reduite);
-    return { nom, repos, pss, actif, reduite };
+    return { nom, debutRepos, repos, pss, uss, actif, reduite };
   } finally {
     for (const q of arbre(p.pid).reverse()) {
       try {
@@ -305,6 +331,9 @@ for (const configuration of configurations) {
       (rapide ? ' (passe rapide, chiffres non jugés)' : ''),
   );
   ligne('', 'programme', 'vue vide', 'écart');
+  console.log(
+    `au repos mesuré dès ${programme.debutRepos.toFixed(1)} s (programme), ${vide.debutRepos.toFixed(1)} s (vue vide)`,
+  );
   ligne(
     'au repos : processeur (cœur)',
     pc(programme.repos.coeurs),
@@ -319,6 +348,12 @@ for (const configuration of configurations) {
     `${vide.pss.toFixed(0)} Mo`,
     `${(programme.pss / vide.pss).toFixed(2)}×`,
     'objectif ≤ 1,3×',
+  );
+  ligne(
+    'au repos : mémoire propre (USS)',
+    `${programme.uss.toFixed(0)} Mo`,
+    `${vide.uss.toFixed(0)} Mo`,
+    `${(programme.uss / vide.uss).toFixed(2)}×`,
   );
   ligne(
     'fenêtre réduite : processeur (cœur)',

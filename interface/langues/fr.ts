@@ -183,6 +183,7 @@ export const dictionnaireFr = {
     tipSaisir: 'Saisir directement un montant',
     ariaMontant: 'Montant de la simulation, en euros',
     tipMontant: 'Entre 0 € et {max} : arrondi à la dizaine.',
+    tipFleche: '{signe} {pas} · Maj ×10 · Ctrl ×100',
   },
   molm: {
     mois1: 'Jan',
@@ -201,6 +202,8 @@ export const dictionnaireFr = {
     tipSuivant: 'Mois suivant',
     tipChoisir: 'Choisir directement un mois',
     btnCeMois: 'Revenir à ce mois-ci',
+    tipAnneePrecedente: 'Année précédente',
+    tipAnneeSuivante: 'Année suivante',
   },
   recapS: {
     copier: 'Copier le récap',
@@ -1780,7 +1783,7 @@ export const dictionnaireFr = {
     btnChangerDossier: 'Changer de dossier',
     btnNePlusUtiliser: 'Ne plus utiliser ce dossier',
     sauveNomTrahit:
-      "Le nom de ce dossier indique quel logiciel l'a créé, et ce nom est visible par tous ceux qui voient votre cloud. Vous pouvez le renommer dans votre explorateur, par exemple « Dossiers ORV » : l'application le retrouvera.",
+      "Le nom de ce dossier indique quel logiciel l'a créé, et ce nom est visible par tous ceux qui voient votre cloud. Vous pouvez le renommer dans votre gestionnaire de fichiers, par exemple « Dossiers ORV » : l'application le retrouvera.",
     sauveTrouveTitre: 'Un dossier de sauvegarde a été trouvé sur cet ordinateur.',
     btnAdopterTrouve: 'Utiliser ce dossier',
     sauveChoisi: 'Dossier de sauvegarde enregistré. Vos dossiers y seront copiés à chaque fermeture.',
@@ -2424,11 +2427,11 @@ export const dictionnaireFr = {
     retirerTitre: 'Retirer ce document ?',
     retirerIntrouvable: 'Le fichier est déjà introuvable sur le disque. Vous pouvez retirer sa fiche.',
     retirerExplic:
-      "« Retirer » enlève seulement sa fiche : la copie reste dans le coffre (elle réapparaîtra dans « à classer »). « Corbeille » envoie la copie du coffre à la Corbeille de Windows, d'où elle reste récupérable. Votre fichier d'origine (là où vous l'aviez avant l'import) n'est jamais touché.",
+      "« Retirer » enlève seulement sa fiche : la copie reste dans le coffre (elle réapparaîtra dans « à classer »). « Corbeille » envoie la copie du coffre à la Corbeille de votre ordinateur, d'où elle reste récupérable. Votre fichier d'origine (là où vous l'aviez avant l'import) n'est jamais touché.",
     btnRetirerFiche: 'Retirer seulement la fiche (garder le fichier)',
     toastRetire: 'Document retiré de vos documents. Le fichier reste sur votre ordinateur.',
-    btnCorbeille: 'Mettre la copie du coffre à la Corbeille de Windows',
-    toastCorbeille: 'Fichier envoyé à la Corbeille de Windows : récupérable depuis la Corbeille du Bureau.',
+    btnCorbeille: 'Mettre la copie du coffre à la Corbeille',
+    toastCorbeille: "Document retiré : sa copie part à la Corbeille, d'où elle restera récupérable.",
     titleConsulter: 'Ouvrir le document',
     bandeFiltres: 'Filtres',
     lumePhRecherche: 'Rechercher : nom, organisme, note, personne…',
@@ -2450,7 +2453,7 @@ export const dictionnaireFr = {
     coffreEmplacement: 'Vos documents importés sont copiés ici (vos originaux ne bougent pas) :',
     coffreNote:
       "Un seul endroit, un sous-dossier par personne suivie. L'export « dossier complet (.zip) » emporte tout dans un seul fichier.",
-    coffreOuvrir: "Ouvrir dans l'Explorateur",
+    coffreOuvrir: 'Ouvrir dans le gestionnaire de fichiers',
     videTitre: "Vous n'avez pas encore de documents",
     videIntro:
       "Ajoutez votre première fiche ci-dessous. Bulletin de paie, quittance, avis d'imposition… Le nom du fichier suffit souvent : l'outil devine la catégorie et la période.",
@@ -2472,6 +2475,9 @@ export const dictionnaireFr = {
     gererCategoriesVide:
       "Aucune catégorie créée pour l'instant. L'option « + Créer une catégorie… » des menus les rangera ici.",
     filtreDialogue: 'Documents',
+    lblMois: 'Mois',
+    lblAnnee: 'Année',
+    afficherSuite: 'Afficher les documents suivants ({n})',
   },
   courrierRecu: {
     exp_caisse: 'Organisme',
@@ -2614,6 +2620,8 @@ export const dictionnaireFr = {
     hintBrutNet:
       'Brut : le montant avant prélèvements. Le net reçu (ce qui arrive vraiment sur le compte) alimente votre reste à vivre.',
     hintUnMontant: 'Une seule case suffit : indiquez ce que vous avez reçu.',
+    hintBrutPension:
+      "Brut : le montant de la pension avant les prélèvements sociaux, tel que l'indique le relevé de la caisse. Net reçu : ce qui arrive sur le compte.",
     rappelCa: "Inscrivez aussi votre chiffre d'affaires déclaré à l'Urssaf pour ce mois-ci.",
     rappelCaTrimestre:
       'Vous déclarez par trimestre ? Vous êtes libre de diviser par 3, ou de reporter le montant mois par mois.',

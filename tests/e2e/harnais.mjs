@@ -15,12 +15,21 @@ import {
 import { randomBytes } from 'node:crypto';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const ici = dirname(fileURLToPath(import.meta.url));
 export const racineDepot = resolve(ici, '../..');
-export const executable = process.env.ORV_EXECUTABLE ?? join(racineDepot, 'build/orv-lumesse');
+// The real program under test is its test build (the product holds no test
+// switch): given the product's path, the harness takes the test build made
+// beside it.
+function constructionDEssai(chemin) {
+  const jumelle = join(dirname(chemin), 'orv-lumesse-test');
+  return basename(chemin) === 'orv-lumesse' && existsSync(jumelle) ? jumelle : chemin;
+}
+export const executable = constructionDEssai(
+  resolve(process.env.ORV_EXECUTABLE ?? join(racineDepot, 'build/orv-lumesse-test')),
+);
 
 function portLibre() {
   return new Promise((ok, ko) => {
@@ -232,6 +241,17 @@ export class Pilote {
         if (!r || !r.ok) throw new Error(r ? r.e : 'pas de résultat');
         return r.v;
       },
+    );
+  }
+
+  // Runs a program command through the page's bridge: { ok: true, v } with its
+  // reply, or { ok: false, e } with the error text, as the page sees them.
+  commande(nom, args) {
+    return this.executerAsync(
+      `const [nom, args] = arguments;
+       try { return { ok: true, v: await window.__ORV_NATIF__.invoquer(nom, args) }; }
+       catch (e) { return { ok: false, e: e.message }; }`,
+      [nom, args],
     );
   }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "commun/fichiers.hpp"
 #include "config/app_context.hpp"
 #include "plateforme/coquille.hpp"
 #include "plateforme/gtk/fenetre_gtk.hpp"
@@ -16,28 +17,22 @@
 #include "plateforme/gtk/schema_gtk.hpp"
 #include "plateforme/gtk/systeme_gtk.hpp"
 #include "plateforme/gtk/telechargements_gtk.hpp"
-#include "shell/script_pont.hpp"
 
 namespace orv::plateforme {
 
 namespace gtk {
 namespace {
 
-// Test-only switches, read from the environment (the command line is not read).
-bool interrupteur(const char* nom) {
-  const char* v = g_getenv(nom);
-  return v && *v && std::string_view(v) != "0";
-}
-
 class CoquilleGtk : public Coquille {
  public:
-  CoquilleGtk(const config::AppContext& contexte, Enregistrements enregistrements)
+  CoquilleGtk(const config::AppContext& contexte, Enregistrements enregistrements, ReglagesEssai essai)
       : contexte_(contexte),
         enregistrements_(std::move(enregistrements)),
+        essai_(std::move(essai)),
         schema_(contexte, [this](RequetePont r) { enregistrements_.repartir(std::move(r)); }) {
-    const char* identifiant_test = g_getenv("ORV_TEST_ID_APPLICATION");
-    const std::string identifiant =
-        identifiant_test && *identifiant_test ? identifiant_test : contexte.configuration.identifiant;
+    const std::string identifiant = essai_.identifiant_application.empty()
+                                        ? contexte.configuration.identifiant
+                                        : essai_.identifiant_application;
     application_.reset(gtk_application_new(identifiant.c_str(), G_APPLICATION_DEFAULT_FLAGS));
     g_signal_connect(
         application_.get(), "activate",
@@ -86,11 +81,12 @@ class CoquilleGtk : public Coquille {
     demarre_ = true;
     preparer_vue_web();
     const auto& c = contexte_.configuration.fenetres.front();
-    principale_ =
-        std::make_unique<FenetreGtk>(application_.get(), c, contexte_.icone_rgba,
-                                     ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(),
-                                                   automatisation_, config::origine(contexte_.configuration)},
-                                     enregistrements_);
+    principale_ = std::make_unique<FenetreGtk>(
+        application_.get(), c, contexte_.icone_rgba,
+        ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(), essai_.automatisation,
+                      essai_.console, config::origine(contexte_.configuration)},
+        enregistrements_);
+    suivre_les_chargements();
     executer_script_de_test();
     principale_->charger(config::origine(contexte_.configuration) + "/" + c.page);
     if (auto r = enregistrements_.preparer(); !r) {
@@ -101,16 +97,37 @@ class CoquilleGtk : public Coquille {
     principale_->presenter();
   }
 
-  // Test-only: ORV_TEST_SCRIPT names a file whose script runs once in the page
-  // after its first load. A view driven by WebDriver keeps its web storage in
-  // memory only, so tests of what survives a restart drive the program this way.
+  // Each load of the page gets the bridge script with its own token, injected
+  // at document start into the program's own pages only. The script is in
+  // place before the new document exists: the load's start is reported
+  // before its page is even asked of the program's scheme.
+  void suivre_les_chargements() {
+    installer_script_pont();
+    g_signal_connect(principale_->vue(), "load-changed",
+                     ORV_RAPPEL(+[](WebKitWebView*, WebKitLoadEvent e, gpointer self) {
+                       if (e == WEBKIT_LOAD_STARTED) static_cast<CoquilleGtk*>(self)->installer_script_pont();
+                     }),
+                     this);
+  }
+
+  void installer_script_pont() {
+    const std::string script = enregistrements_.script_de_page();
+    const std::string pages = config::origine(contexte_.configuration) + "/*";
+    const char* permises[] = {pages.c_str(), nullptr};
+    webkit_user_content_manager_remove_all_scripts(contenu_.get());
+    WebKitUserScript* s =
+        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, permises, nullptr);
+    webkit_user_content_manager_add_script(contenu_.get(), s);
+    webkit_user_script_unref(s);
+  }
+
+  // Test build only: a script run once in the page after its first load. A
+  // view driven by WebDriver keeps its web storage in memory only, so tests of
+  // what survives a restart drive the program this way.
   void executer_script_de_test() {
-    const char* fichier = g_getenv("ORV_TEST_SCRIPT");
-    if (!fichier || !*fichier) return;
-    gchar* contenu = nullptr;
-    if (!g_file_get_contents(fichier, &contenu, nullptr, nullptr)) return;
-    script_de_test_ = contenu;
-    g_free(contenu);
+    if (essai_.script.empty()) return;
+    script_de_test_ = essai_.script;
     g_signal_connect(principale_->vue(), "load-changed",
                      ORV_RAPPEL(+[](WebKitWebView* v, WebKitLoadEvent e, gpointer self) {
                        auto* c = static_cast<CoquilleGtk*>(self);
@@ -128,6 +145,10 @@ class CoquilleGtk : public Coquille {
     const std::string nom_dossier = contexte_.configuration.identifiant;
     const auto donnees = std::filesystem::path(g_get_user_data_dir()) / nom_dossier;
     const auto cache = std::filesystem::path(g_get_user_cache_dir()) / nom_dossier;
+    // The web view's storage holds every record: its folders are the user's
+    // alone (the web view would make them readable by all).
+    (void)creer_dossier_prive(donnees);
+    (void)creer_dossier_prive(cache);
     session_.reset(webkit_network_session_new(donnees.c_str(), cache.c_str()));
     telechargements_ = std::make_unique<Telechargements>(session_.get(), systeme_);
 
@@ -136,15 +157,8 @@ class CoquilleGtk : public Coquille {
     schema_.enregistrer(contexte_web_.get());
 
     contenu_.reset(webkit_user_content_manager_new());
-    const std::string script = shell::script_pont(contexte_.configuration.chemin_pont);
-    WebKitUserScript* s =
-        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(contenu_.get(), s);
-    webkit_user_script_unref(s);
 
-    automatisation_ = interrupteur("ORV_AUTOMATISATION");
-    if (automatisation_) {
+    if (essai_.automatisation) {
       webkit_web_context_set_automation_allowed(contexte_web_.get(), TRUE);
       g_signal_connect(contexte_web_.get(), "automation-started",
                        ORV_RAPPEL(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
@@ -191,6 +205,7 @@ class CoquilleGtk : public Coquille {
 
   const config::AppContext& contexte_;
   Enregistrements enregistrements_;
+  ReglagesEssai essai_;
   SchemaApplication schema_;
   SystemeGtk systeme_;
   Objet<GtkApplication> application_;
@@ -201,17 +216,18 @@ class CoquilleGtk : public Coquille {
   std::unique_ptr<FenetreGtk> principale_;
   std::string script_de_test_;
   bool demarre_ = false;
-  bool automatisation_ = false;
 };
 
 }  // namespace
 }  // namespace gtk
 
 Resultat<std::unique_ptr<Coquille>> creer_coquille(const config::AppContext& contexte,
-                                                   Enregistrements enregistrements) {
-  if (!g_application_id_is_valid(contexte.configuration.identifiant.c_str()))
-    return echec("identifiant d'application invalide : " + contexte.configuration.identifiant);
-  return std::make_unique<gtk::CoquilleGtk>(contexte, std::move(enregistrements));
+                                                   Enregistrements enregistrements, ReglagesEssai essai) {
+  const std::string& identifiant = essai.identifiant_application.empty() ? contexte.configuration.identifiant
+                                                                         : essai.identifiant_application;
+  if (!g_application_id_is_valid(identifiant.c_str()))
+    return echec("identifiant d'application invalide : " + identifiant);
+  return std::make_unique<gtk::CoquilleGtk>(contexte, std::move(enregistrements), std::move(essai));
 }
 
 }  // namespace orv::plateforme

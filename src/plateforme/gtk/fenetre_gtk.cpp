@@ -8,6 +8,7 @@
 
 #include "plateforme/gtk/dialogues_gtk.hpp"
 #include "plateforme/gtk/objets.hpp"
+#include "shell/navigation.hpp"
 
 namespace orv::plateforme::gtk {
 
@@ -29,13 +30,6 @@ std::vector<std::string> chemins_deposes(const GValue* valeur) {
   return chemins;
 }
 
-bool adresse_permise(const char* uri, const std::string& origine) {
-  if (!uri) return false;
-  std::string_view u(uri);
-  return u.starts_with(origine + "/") || u == origine || u.starts_with("about:") || u.starts_with("blob:") ||
-         u.starts_with("data:");
-}
-
 }  // namespace
 
 FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationFenetre& c,
@@ -54,8 +48,7 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
   Objet<WebKitSettings> reglages(webkit_settings_new());
   webkit_settings_set_enable_javascript(reglages.get(), TRUE);
   webkit_settings_set_javascript_can_access_clipboard(reglages.get(), TRUE);
-  if (g_getenv("ORV_TEST_CONSOLE"))
-    webkit_settings_set_enable_write_console_messages_to_stdout(reglages.get(), TRUE);
+  if (p.console) webkit_settings_set_enable_write_console_messages_to_stdout(reglages.get(), TRUE);
   vue_ =
       WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", p.contexte_web, "network-session",
                                    p.session, "user-content-manager", p.contenu, "settings", reglages.get(),
@@ -122,9 +115,17 @@ void FenetreGtk::installer_politique_navigation() {
                            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
                        const char* uri =
                            webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-                       if (!adresse_permise(uri, f->origine_)) {
-                         webkit_policy_decision_ignore(decision);
-                         return TRUE;
+                       const bool lien = webkit_navigation_action_get_navigation_type(action) ==
+                                         WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+                       switch (shell::decider_navigation(uri ? uri : "", f->origine_, lien)) {
+                         case shell::Navigation::Afficher:
+                           break;
+                         case shell::Navigation::Telecharger:
+                           webkit_policy_decision_download(decision);
+                           return TRUE;
+                         case shell::Navigation::Refuser:
+                           webkit_policy_decision_ignore(decision);
+                           return TRUE;
                        }
                      }
                      if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
