@@ -11,9 +11,18 @@ import { dirname, join } from 'node:path';
 import { attendre, environnement, executable, nouveauPersonnel, racineDepot } from './harnais.mjs';
 
 const developpement = join(dirname(executable), 'orv-lumesse-dev');
+// Each started program leads a process group of its own (the server starts workers), so
+// that nothing of it outlives the test and holds the test runner's output open.
 const enCours = [];
+const arreter = (p, signal) => {
+  try {
+    process.kill(-p.pid, signal);
+  } catch {
+    // already gone
+  }
+};
 after(() => {
-  for (const p of enCours) p.kill('SIGKILL');
+  for (const p of enCours) arreter(p, 'SIGKILL');
 });
 
 async function attendreQue(condition, delai, quoi) {
@@ -25,10 +34,11 @@ async function attendreQue(condition, delai, quoi) {
 }
 
 test('the development build shows the live interface with the bridge and hot reload', async () => {
-  const serveur = spawn('npx', ['--no-install', 'vite', '--logLevel', 'warn'], {
-    cwd: racineDepot,
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
+  const serveur = spawn(
+    process.execPath,
+    [join(racineDepot, 'node_modules/vite/bin/vite.js'), '--logLevel', 'warn'],
+    { cwd: racineDepot, stdio: ['ignore', 'pipe', 'pipe'], detached: true },
+  );
   enCours.push(serveur);
   let journalServeur = '';
   serveur.stdout.on('data', (d) => (journalServeur += d));
@@ -56,7 +66,7 @@ test('the development build shows the live interface with the bridge and hot rel
             (e) => console.log('pont-dev erreur ' + e));`,
   );
   const env = environnement(personnel, { ORV_AUTOMATISATION: '', ORV_TEST_SCRIPT: script });
-  const programme = spawn(developpement, [], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  const programme = spawn(developpement, [], { env, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
   enCours.push(programme);
   let journal = '';
   programme.stdout.on('data', (d) => (journal += d));
@@ -84,8 +94,8 @@ test('the development build shows the live interface with the bridge and hot rel
     );
     assert.doesNotMatch(journal, /SECURITY ERROR|Refused to/, 'nothing refused by the page policy');
   } finally {
-    programme.kill('SIGTERM');
-    serveur.kill('SIGTERM');
+    arreter(programme, 'SIGTERM');
+    arreter(serveur, 'SIGTERM');
     personnel.supprimer();
   }
 });
