@@ -7,7 +7,7 @@ import textesEcrits from './fr.ecrits.json';
 const SECTIONS: ReadonlyArray<readonly [string, number]> = [
   ['pont', 8],
   ['chrome', 18],
-  ['coque', 101],
+  ['coque', 103],
   ['simu', 17],
   ['molm', 16],
   ['recapS', 4],
