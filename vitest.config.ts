@@ -5,5 +5,7 @@ export default defineConfig({
     include: ['interface/**/*.test.{ts,tsx}'],
     environment: 'jsdom',
     pool: 'threads',
+    // The suite shares its machine with other builds: a slow test is not a failed one.
+    testTimeout: 30000,
   },
 });

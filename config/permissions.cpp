@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commun/fichiers.hpp"
+
 namespace orv::config {
 
 namespace {
@@ -135,6 +137,9 @@ Resultat<void> verifier_commande_plateforme(const Permissions& p, std::string_vi
 
 Resultat<void> verifier_portee_ecriture(const std::filesystem::path& chemin,
                                         const std::filesystem::path& personnel) {
+  // The check is made on the path the write opens: the system stops a path
+  // at its first NUL byte, so such a path is refused outright.
+  if (auto r = refuser_nul(chemin.native()); !r) return r;
   const std::string refus =
       "commande plateforme refusée : le chemin " + chemin.string() + " n'est pas dans le dossier personnel";
   if (!chemin.is_absolute() || personnel.empty()) return echec(refus);

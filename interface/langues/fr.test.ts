@@ -10,7 +10,7 @@ const SECTIONS: ReadonlyArray<readonly [string, number]> = [
   ['coque', 103],
   ['simu', 17],
   ['molm', 16],
-  ['recapS', 4],
+  ['recapS', 6],
   ['cadran', 10],
   ['as', 137],
   ['courriers', 214],

@@ -210,6 +210,9 @@ export const dictionnaireFr = {
     imprimer: 'Imprimer / PDF',
     copie: 'Copié',
     selection: 'Sélectionné : copiez avec Ctrl+C',
+    zoneTexte: 'Texte du récap, prêt à copier',
+    piedImpression:
+      "Document de préparation établi à partir de mes saisies via {marque} · aucun calcul d'impôt ni de droits, aucune valeur de déclaration : l'administration fait foi. · {domaine}",
   },
   cadran: {
     motTient: 'ça tient',

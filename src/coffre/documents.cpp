@@ -1,5 +1,9 @@
 #include "coffre/documents.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "coffre/marqueurs.hpp"
 #include "coffre/noms.hpp"
 #include "coffre/racine.hpp"
@@ -13,17 +17,35 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kCheminInvalide = "chemin invalide";
+constexpr const char* kOuvertureRefusee = "ouverture refusée : ce n'est pas un fichier";
+constexpr const char* kCorbeilleRefusee = "corbeille refusée : ce n'est pas un fichier";
 
 // The record folder created with its parents, its marker written with the key
 // as received (also when the folder is the root itself) and the root's notice.
+// The leftovers of writes cut short go before a new file comes in.
 Resultat<fs::path> preparer_dossier(const plateforme::Systeme& systeme, std::string_view sous_dossier,
                                     const Racine& racine) {
   auto dossier = dossier_coffre(systeme, racine, sous_dossier);
   if (!dossier) return dossier;
-  if (auto cree = creer_dossiers(*dossier); !cree) return echec(cree.error());
+  if (auto cree = creer_dossiers(*dossier, Acces::Prive); !cree) return echec(cree.error());
   marquer_coffre_dossier(*dossier, sous_dossier);
   if (auto r = resoudre_racine_coffre(systeme, racine)) ecrire_avertissement(*r);
+  retirer_temporaires_perimes(*dossier, systeme.maintenant());
   return dossier;
+}
+
+// What stands at a document's path, a final link followed: a dangling link
+// counts as the link it is (a file), a link to a folder as a folder.
+enum class Occupant { Rien, Fichier, AutreChose, Inconnu };
+
+Occupant occupant(const fs::path& chemin) {
+  struct stat st;
+  if (::lstat(chemin.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? Occupant::Rien : Occupant::Inconnu;
+  if (S_ISLNK(st.st_mode)) {
+    if (::stat(chemin.c_str(), &st) != 0) return Occupant::Fichier;
+  }
+  return S_ISREG(st.st_mode) ? Occupant::Fichier : Occupant::AutreChose;
 }
 
 Resultat<fs::path> chemin_document(const plateforme::Systeme& systeme, std::string_view sous_dossier,
@@ -38,11 +60,12 @@ Resultat<fs::path> chemin_document(const plateforme::Systeme& systeme, std::stri
 Resultat<std::string> importer_document(const plateforme::Systeme& systeme, const std::string& source,
                                         std::string_view sous_dossier, std::string_view nom_cible,
                                         const Racine& racine) {
+  if (auto r = refuser_nul(source); !r) return echec(r.error());
   auto dossier = preparer_dossier(systeme, sous_dossier, racine);
   if (!dossier) return echec(dossier.error());
   auto cible = nom_libre(*dossier, nettoyer_nom(nom_cible));
   if (!cible) return echec(cible.error());
-  if (auto copie = copier_vers_nouveau(source, *cible); !copie) return echec(copie.error());
+  if (auto copie = copier_vers_nouveau(source, *cible, Acces::Prive); !copie) return echec(copie.error());
   std::string nom = cible->filename().native();
   if (!est_utf8_valide(nom)) return echec("nom de fichier invalide");
   return nom;
@@ -58,7 +81,7 @@ Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
   fs::path cible = *dossier / propre;
   auto present = entree_presente(cible);
   if (present && !*present) {
-    if (auto e = ecrire_atomique(cible, octets, pause); !e) return echec(e.error());
+    if (auto e = ecrire_atomique(cible, octets, pause, Acces::Prive); !e) return echec(e.error());
     return propre;
   }
   // Only the file under the plain name is compared; anything there that cannot
@@ -69,7 +92,7 @@ Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
   }
   auto libre = nom_libre(*dossier, propre, 1);
   if (!libre) return echec(libre.error());
-  if (auto e = ecrire_atomique(*libre, octets, pause); !e) return echec(e.error());
+  if (auto e = ecrire_atomique(*libre, octets, pause, Acces::Prive); !e) return echec(e.error());
   return libre->filename().native();
 }
 
@@ -78,13 +101,24 @@ Resultat<std::vector<std::string>> lister_documents_coffre(const plateforme::Sys
                                                            const Racine& racine) {
   auto dossier = dossier_coffre(systeme, racine, sous_dossier);
   if (!dossier) return echec(dossier.error());
+  // Only a folder that is not there lists as empty: one that cannot be
+  // reached is an error, never an empty list a caller would act upon.
+  auto present = present_en_suivant(*dossier);
+  if (!present) return echec(present.error());
+  if (!*present) return std::vector<std::string>{};
   std::error_code ec;
-  if ((void)fs::status(*dossier, ec); ec) return std::vector<std::string>{};
   fs::directory_iterator it(*dossier, ec);
   if (ec) return echec(texte_erreur_systeme(ec));
   std::vector<std::string> noms;
+  std::vector<fs::path> perimes;
+  const auto maintenant = systeme.maintenant();
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     std::string nom = it->path().filename().native();
+    // A write's temporary file is never a document; a stale one is removed.
+    if (est_temporaire(nom)) {
+      if (temporaire_perime(*it, maintenant)) perimes.push_back(it->path());
+      continue;
+    }
     // A link to a file counts as a document; a folder or a dangling link does not.
     auto genre = genre_suivi(*it);
     if (!genre) return echec(genre.error());
@@ -92,6 +126,7 @@ Resultat<std::vector<std::string>> lister_documents_coffre(const plateforme::Sys
       noms.push_back(std::move(nom));
   }
   if (ec) return echec(texte_erreur_systeme(ec));
+  for (const auto& p : perimes) fs::remove(p, ec);
   return noms;
 }
 
@@ -108,6 +143,9 @@ Resultat<void> ouvrir_document(plateforme::Systeme& systeme, std::string_view so
   auto chemin = chemin_document(systeme, sous_dossier, nom, racine);
   if (!chemin) return echec(chemin.error());
   if (!est_utf8_valide(chemin->native())) return echec(kCheminInvalide);
+  // A folder or a device under a document's name is not opened as one; a
+  // missing document is left to the opener, which says so.
+  if (occupant(*chemin) == Occupant::AutreChose) return echec(kOuvertureRefusee);
   return systeme.ouvrir_chemin(*chemin);
 }
 
@@ -116,8 +154,17 @@ Resultat<void> corbeille_document(plateforme::Systeme& systeme, std::string_view
   auto chemin = chemin_document(systeme, sous_dossier, nom, racine);
   if (!chemin) return echec(chemin.error());
   // Only a name that is certainly free counts as already binned; a dangling
-  // link is binned as the link it is.
-  if (auto present = entree_presente(*chemin); present && !*present) return {};
+  // link is binned as the link it is. A folder never goes: with a blank key
+  // and a record folder's name, it would be a whole record's documents.
+  switch (occupant(*chemin)) {
+    case Occupant::Rien:
+      return {};
+    case Occupant::AutreChose:
+      return echec(kCorbeilleRefusee);
+    case Occupant::Fichier:
+    case Occupant::Inconnu:
+      break;
+  }
   return systeme.mettre_a_la_corbeille(*chemin);
 }
 
@@ -132,10 +179,10 @@ Resultat<void> ouvrir_coffre(plateforme::Systeme& systeme, std::string_view sous
                              const Racine& racine) {
   auto dossier = dossier_coffre(systeme, racine, sous_dossier);
   if (!dossier) return echec(dossier.error());
-  if (auto cree = creer_dossiers(*dossier); !cree) return cree;
+  if (auto cree = creer_dossiers(*dossier, Acces::Prive); !cree) return cree;
   if (!est_blanc(sous_dossier)) marquer_coffre_dossier(*dossier, sous_dossier);
   if (auto r = resoudre_racine_coffre(systeme, racine)) {
-    (void)creer_dossiers(*r);
+    (void)creer_dossiers(*r, Acces::Prive);
     ecrire_avertissement(*r);
   }
   if (!est_utf8_valide(dossier->native())) return echec(kCheminInvalide);

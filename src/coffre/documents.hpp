@@ -17,8 +17,10 @@ namespace orv::coffre {
 
 using Racine = std::optional<std::string>;
 
-// Copies `source` into the record folder under the first free name made from
-// `nom_cible`; gives the name used. Prepares the folder, its marker and the notice first.
+// Copies the regular file `source` into the record folder under the first
+// free name made from `nom_cible`; gives the name used. Prepares the folder,
+// its marker and the notice first. Everything created in the vault is the
+// user's alone (folders 0700, files 0600).
 Resultat<std::string> importer_document(const plateforme::Systeme& systeme, const std::string& source,
                                         std::string_view sous_dossier, std::string_view nom_cible,
                                         const Racine& racine);
@@ -31,11 +33,14 @@ Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
                                              const Pause& pause = pause_reelle);
 
 // The record folder's visible documents (regular files, UTF-8 names not
-// starting with "."), in folder order; empty when the folder is absent.
+// starting with "." and not a write's temporary file), in folder order;
+// empty when the folder is absent, an error when it cannot be reached.
+// Stale temporary files are removed on the way.
 Resultat<std::vector<std::string>> lister_documents_coffre(const plateforme::Systeme& systeme,
                                                            std::string_view sous_dossier,
                                                            const Racine& racine);
 
+// At most kTailleMaxLecture bytes of a regular file.
 Resultat<std::vector<std::uint8_t>> lire_document_coffre(const plateforme::Systeme& systeme,
                                                          std::string_view sous_dossier, std::string_view nom,
                                                          const Racine& racine);
@@ -43,7 +48,7 @@ Resultat<std::vector<std::uint8_t>> lire_document_coffre(const plateforme::Syste
 Resultat<void> ouvrir_document(plateforme::Systeme& systeme, std::string_view sous_dossier,
                                std::string_view nom, const Racine& racine);
 
-// A document already gone counts as binned.
+// A document already gone counts as binned; a folder is never binned.
 Resultat<void> corbeille_document(plateforme::Systeme& systeme, std::string_view sous_dossier,
                                   std::string_view nom, const Racine& racine);
 

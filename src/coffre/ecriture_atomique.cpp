@@ -1,10 +1,13 @@
 #include "coffre/ecriture_atomique.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "commun/utf8.hpp"
 
@@ -20,7 +23,30 @@ fs::path chemin_temporaire(const fs::path& cible) {
   const std::string nom = cible.filename().native();
   if (nom.empty() || nom == "." || nom == "..") return cible / "fichier.ecriture-tmp";
   const std::string base = est_utf8_valide(nom) ? nom : "fichier";
-  return cible.parent_path() / (base + ".ecriture-tmp");
+  return cible.parent_path() / (base + std::string(kSuffixeTemporaire));
+}
+
+bool est_temporaire(std::string_view nom) {
+  return nom.ends_with(kSuffixeTemporaire) && est_utf8_valide(nom);
+}
+
+bool temporaire_perime(const fs::directory_entry& entree, std::chrono::system_clock::time_point maintenant) {
+  if (!est_temporaire(entree.path().filename().native())) return false;
+  std::error_code ec;
+  if (!entree.is_regular_file(ec) || ec || entree.is_symlink(ec) || ec) return false;
+  auto ecrit = entree.last_write_time(ec);
+  if (ec) return false;
+  auto age =
+      std::chrono::duration_cast<std::chrono::seconds>(maintenant - std::chrono::file_clock::to_sys(ecrit));
+  return age >= kAgeMinTemporaire;
+}
+
+void retirer_temporaires_perimes(const fs::path& dossier, std::chrono::system_clock::time_point maintenant) {
+  std::vector<fs::path> perimes;
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (temporaire_perime(*it, maintenant)) perimes.push_back(it->path());
+  for (const auto& p : perimes) fs::remove(p, ec);
 }
 
 namespace {
@@ -42,13 +68,25 @@ bool ecrire_tout(int fd, std::span<const std::uint8_t> contenu) {
 }  // namespace
 
 Resultat<void> ecrire_atomique(const fs::path& cible, std::span<const std::uint8_t> contenu,
-                               const Pause& pause) {
+                               const Pause& pause, Acces acces) {
+  if (auto r = refuser_nul(cible.native()); !r) return r;
   const fs::path temporaire = chemin_temporaire(cible);
 
-  // O_NOFOLLOW: a link planted at the temporary name must not redirect the write.
-  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // A file replaced keeps who may read it: the rename would otherwise put a
+  // file with the default permissions in its place.
+  std::optional<mode_t> mode_garde;
+  if (struct stat st; ::lstat(cible.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    mode_garde = st.st_mode & 07777;
+
+  // The leftover of an interrupted write goes first, so that the temporary
+  // file is always this write's own: created here (never through a link
+  // planted at its name) with the permissions chosen here.
+  ::unlink(temporaire.c_str());
+  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                  acces == Acces::Prive ? 0600 : 0666);
   if (fd < 0) return echec(texte_erreur_systeme(errno));
-  bool ecrit = ecrire_tout(fd, contenu) && ::fsync(fd) == 0;
+  bool ecrit =
+      (!mode_garde || ::fchmod(fd, *mode_garde) == 0) && ecrire_tout(fd, contenu) && ::fsync(fd) == 0;
   int erreur = errno;
   if (::close(fd) != 0 && ecrit) {
     ecrit = false;
@@ -61,7 +99,12 @@ Resultat<void> ecrire_atomique(const fs::path& cible, std::span<const std::uint8
 
   std::string derniere_erreur;
   for (int essai = 1; essai <= kEssaisRenommage; ++essai) {
-    if (::rename(temporaire.c_str(), cible.c_str()) == 0) return {};
+    if (::rename(temporaire.c_str(), cible.c_str()) == 0) {
+      // The new name lives in the folder: until the folder is on disk too, a
+      // power cut could bring the former file back.
+      synchroniser_dossier(cible.parent_path());
+      return {};
+    }
     derniere_erreur = texte_erreur_systeme(errno);
     if (essai < kEssaisRenommage) pause(kPauseRenommage);
   }

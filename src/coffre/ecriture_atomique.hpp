@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string_view>
 
+#include "commun/fichiers.hpp"
 #include "commun/resultat.hpp"
 
 namespace orv::coffre {
@@ -20,13 +22,34 @@ using Pause = std::function<void(std::chrono::milliseconds)>;
 // Sleeps the calling thread; the default pause between rename attempts.
 void pause_reelle(std::chrono::milliseconds duree);
 
+inline constexpr std::string_view kSuffixeTemporaire = ".ecriture-tmp";
+// The age from which a temporary file is taken for the leftover of a write
+// that was cut short, and not for one another program is making right now
+// (a folder may be shared through a cloud client).
+inline constexpr std::chrono::seconds kAgeMinTemporaire{600};
+
 // Path of the temporary file used for `cible`: "<name>.ecriture-tmp" in the
 // same folder ("fichier" when the name is not valid UTF-8).
 std::filesystem::path chemin_temporaire(const std::filesystem::path& cible);
 
-// Writes `contenu` to `cible` atomically. The folder must exist; nothing is
-// created but the temporary file, which never survives a failure.
+// Whether a file name is that of a temporary file of this write (a UTF-8 name
+// ending in ".ecriture-tmp").
+bool est_temporaire(std::string_view nom);
+
+// Whether the listed entry is a regular temporary file last written at least
+// kAgeMinTemporaire before `maintenant` (a time in the future never is).
+bool temporaire_perime(const std::filesystem::directory_entry& entree,
+                       std::chrono::system_clock::time_point maintenant);
+
+// Removes the stale temporary files lying directly in `dossier`; errors ignored.
+void retirer_temporaires_perimes(const std::filesystem::path& dossier,
+                                 std::chrono::system_clock::time_point maintenant);
+
+// Writes `contenu` to `cible` atomically, then makes the rename itself
+// durable. The folder must exist; nothing is created but the temporary file,
+// which never survives a failure. A replaced file keeps its permissions; a
+// new one gets those of `acces`. A path holding a NUL byte is refused.
 Resultat<void> ecrire_atomique(const std::filesystem::path& cible, std::span<const std::uint8_t> contenu,
-                               const Pause& pause = pause_reelle);
+                               const Pause& pause = pause_reelle, Acces acces = Acces::Usuel);
 
 }  // namespace orv::coffre

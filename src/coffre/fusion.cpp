@@ -68,14 +68,14 @@ Resultat<void> fusionner_dossier(const fs::path& source, const fs::path& cible) 
   if (!cible_presente) return echec(cible_presente.error());
   std::error_code ec;
   if (!*cible_presente) {
-    fs::create_directories(cible.parent_path(), ec);
+    (void)creer_dossiers(cible.parent_path(), Acces::Prive);
     return deplacer_sans_remplacer(source, cible);
   }
   if (meme_dossier(source, cible)) return {};
   // Listing through a link would move the entries of some other folder, the
   // vault root itself for a link pointing there.
   if (est_lien(source) || est_lien(cible)) return echec(kFusionParLien);
-  if (auto cree = creer_dossiers(cible); !cree) return cree;
+  if (auto cree = creer_dossiers(cible, Acces::Prive); !cree) return cree;
 
   // The listing is taken whole before anything moves out of the folder.
   std::vector<fs::directory_entry> entrees;

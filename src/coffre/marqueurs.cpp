@@ -41,14 +41,14 @@ std::string texte_marqueur_coffre(std::string_view cle) {
 }
 
 void marquer_coffre_dossier(const fs::path& dossier, std::string_view cle) {
-  ecrire_si_different(dossier / kNomMarqueurCoffre, texte_marqueur_coffre(cle));
+  ecrire_si_different(dossier / kNomMarqueurCoffre, texte_marqueur_coffre(cle), Acces::Prive);
 }
 
 void ecrire_avertissement(const fs::path& racine) {
   const fs::path chemin = racine / kNomAvertissement;
   // Whatever stands there is left alone, and so is a name whose state is unknown.
   if (auto present = entree_presente(chemin); !present || *present) return;
-  (void)ecrire_simplement(chemin, kTexteAvertissement, Creation::SeulementSiAbsent);
+  (void)ecrire_simplement(chemin, kTexteAvertissement, Creation::SeulementSiAbsent, Acces::Prive);
 }
 
 }  // namespace orv::coffre

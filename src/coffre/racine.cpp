@@ -1,6 +1,7 @@
 #include "coffre/racine.hpp"
 
 #include "coffre/noms.hpp"
+#include "commun/fichiers.hpp"
 
 namespace orv::coffre {
 
@@ -10,7 +11,12 @@ Resultat<fs::path> resoudre_racine_coffre(const plateforme::Systeme& systeme,
                                           const std::optional<std::string>& racine) {
   if (racine) {
     std::string_view rognee = rogner_blancs(*racine);
-    if (!rognee.empty()) return fs::path(std::string(rognee));
+    if (auto r = refuser_nul(rognee); !r) return echec(r.error());
+    // A relative root would name a folder under whatever folder the program
+    // happens to run in.
+    fs::path donnee{std::string(rognee)};
+    if (!rognee.empty() && !donnee.is_absolute()) return echec(std::string(kRacineRelative));
+    if (!rognee.empty()) return donnee;
   }
   auto documents = systeme.dossier_connu(plateforme::DossierConnu::Documents);
   if (!documents) return echec(documents.error());

@@ -10,8 +10,11 @@
 
 namespace orv::coffre {
 
+inline constexpr std::string_view kRacineRelative = "racine du coffre refusée : le chemin doit être absolu";
+
 // The trimmed `racine` when it is given and not blank, else the Documents
 // folder followed by "ORV Lumesse" and "documents". Resolved anew every call.
+// A given root that is relative or holds a NUL byte is refused.
 Resultat<std::filesystem::path> resoudre_racine_coffre(const plateforme::Systeme& systeme,
                                                        const std::optional<std::string>& racine);
 

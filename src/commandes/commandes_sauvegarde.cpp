@@ -13,7 +13,7 @@ Reponse executer_dossier_existe(const Requete& requete, Contexte&) {
   Decodeur d(requete);
   std::string chemin = d.texte("chemin");
   if (d.echec()) return echec(d.erreur());
-  return encoder_booleen(sauvegarde::dossier_existe(chemin));
+  return repondre(sauvegarde::dossier_existe(chemin), encoder_booleen);
 }
 
 Reponse executer_lire_generation(const Requete& requete, Contexte&) {

@@ -41,6 +41,11 @@ class Descripteur {
 // on a regular file the flag changes nothing.
 constexpr int kLecture = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
+// New files: the user alone, or the user's own creation mask (applied by the system).
+mode_t mode_fichier(Acces acces) {
+  return acces == Acces::Prive ? 0600 : 0666;
+}
+
 Resultat<void> erreur_errno() {
   return echec(texte_erreur_systeme(errno));
 }
@@ -74,23 +79,37 @@ bool ecrire_tout(int fd, const char* donnees, std::size_t taille) {
   return true;
 }
 
-// One buffer sized from the file's size, grown only if the file grew meanwhile.
+// What a whole-file read may open: checked before the file is opened, since
+// merely opening some devices acts on them, and again on the open descriptor.
+Resultat<void> lisible_en_entier(const struct stat& st, std::uint64_t limite) {
+  if (S_ISDIR(st.st_mode)) return echec(texte_erreur_systeme(EISDIR));
+  if (!S_ISREG(st.st_mode)) return echec(std::string(kLectureNonOrdinaire));
+  if (static_cast<std::uint64_t>(st.st_size) > limite)
+    return echec(texte_trop_volumineux(static_cast<std::uint64_t>(st.st_size), limite));
+  return {};
+}
+
+// One buffer sized from the file's size, grown only if the file grew meanwhile
+// (never past `limite`).
 template <class Tampon>
-Resultat<Tampon> lire_tout(const fs::path& chemin) {
+Resultat<Tampon> lire_tout(const fs::path& chemin, std::uint64_t limite) {
+  struct stat st;
+  if (::stat(chemin.c_str(), &st) != 0) return echec(texte_erreur_systeme(errno));
+  if (auto r = lisible_en_entier(st, limite); !r) return echec(r.error());
   Descripteur fd(::open(chemin.c_str(), kLecture));
   if (!fd.valide()) return echec(texte_erreur_systeme(errno));
-  struct stat st;
   if (::fstat(fd.get(), &st) != 0) return echec(texte_erreur_systeme(errno));
-  if (S_ISDIR(st.st_mode)) return echec(texte_erreur_systeme(EISDIR));
+  if (auto r = lisible_en_entier(st, limite); !r) return echec(r.error());
   Tampon tampon;
-  std::size_t attendu = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
   std::size_t total = 0;
-  std::size_t bloc = attendu + 1;  // one byte more tells the end of the file at once
+  std::size_t bloc = static_cast<std::size_t>(st.st_size) + 1;  // one byte more tells the end at once
   for (;;) {
+    if (total + bloc > limite + 1) bloc = static_cast<std::size_t>(limite + 1 - total);
     tampon.resize(total + bloc);
     auto n = lire_au_plus(fd.get(), reinterpret_cast<std::uint8_t*>(tampon.data()) + total, bloc);
     if (!n) return echec(n.error());
     total += *n;
+    if (total > limite) return echec(texte_trop_volumineux(total, limite));
     if (*n < bloc) break;
     bloc = 64 * 1024;
   }
@@ -100,6 +119,16 @@ Resultat<Tampon> lire_tout(const fs::path& chemin) {
 
 }  // namespace
 
+Resultat<void> refuser_nul(std::string_view chemin) {
+  if (chemin.find('\0') != std::string_view::npos) return echec(std::string(kCheminAvecNul));
+  return {};
+}
+
+std::string texte_trop_volumineux(std::uint64_t taille, std::uint64_t limite) {
+  return "lecture refusée : fichier trop volumineux (" + std::to_string(taille) + " octets ; au plus " +
+         std::to_string(limite) + ")";
+}
+
 Resultat<bool> entree_presente(const fs::path& chemin) {
   struct stat st;
   if (::lstat(chemin.c_str(), &st) == 0) return true;
@@ -107,12 +136,19 @@ Resultat<bool> entree_presente(const fs::path& chemin) {
   return echec(texte_erreur_systeme(errno));
 }
 
-Resultat<std::vector<std::uint8_t>> lire_octets(const fs::path& chemin) {
-  return lire_tout<std::vector<std::uint8_t>>(chemin);
+Resultat<bool> present_en_suivant(const fs::path& chemin) {
+  struct stat st;
+  if (::stat(chemin.c_str(), &st) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  return echec(texte_erreur_systeme(errno));
 }
 
-Resultat<std::string> lire_texte(const fs::path& chemin) {
-  return lire_tout<std::string>(chemin);
+Resultat<std::vector<std::uint8_t>> lire_octets(const fs::path& chemin, std::uint64_t limite) {
+  return lire_tout<std::vector<std::uint8_t>>(chemin, limite);
+}
+
+Resultat<std::string> lire_texte(const fs::path& chemin, std::uint64_t limite) {
+  return lire_tout<std::string>(chemin, limite);
 }
 
 Resultat<bool> contenu_identique(const fs::path& chemin, std::span<const std::uint8_t> octets) {
@@ -134,29 +170,39 @@ Resultat<bool> contenu_identique(const fs::path& chemin, std::span<const std::ui
   }
 }
 
-Resultat<void> ecrire_simplement(const fs::path& chemin, std::string_view contenu, Creation creation) {
+Resultat<void> ecrire_simplement(const fs::path& chemin, std::string_view contenu, Creation creation,
+                                 Acces acces) {
   int drapeaux = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   drapeaux |= creation == Creation::SeulementSiAbsent ? O_EXCL : O_TRUNC;
-  Descripteur fd(::open(chemin.c_str(), drapeaux, 0666));
+  Descripteur fd(::open(chemin.c_str(), drapeaux, mode_fichier(acces)));
   if (!fd.valide()) return erreur_errno();
   if (!ecrire_tout(fd.get(), contenu.data(), contenu.size())) return erreur_errno();
   if (!fd.fermer()) return erreur_errno();
   return {};
 }
 
-void ecrire_si_different(const fs::path& chemin, std::string_view texte) {
-  if (auto actuel = lire_texte(chemin); actuel && *actuel == texte) return;
-  (void)ecrire_simplement(chemin, texte, Creation::RemplacerLeContenu);
+void ecrire_si_different(const fs::path& chemin, std::string_view texte, Acces acces) {
+  // Anything much longer than the text cannot be it: it is not read whole.
+  if (auto actuel = lire_texte(chemin, texte.size() + 1); actuel && *actuel == texte) return;
+  (void)ecrire_simplement(chemin, texte, Creation::RemplacerLeContenu, acces);
 }
 
-Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible) {
+Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible, Acces acces) {
+  auto copiable = [](const struct stat& st) -> Resultat<void> {
+    if (S_ISDIR(st.st_mode)) return echec(texte_erreur_systeme(EISDIR));
+    if (!S_ISREG(st.st_mode)) return echec(std::string(kSourceNonOrdinaire));
+    return {};
+  };
+  struct stat st;
+  if (::stat(source.c_str(), &st) != 0) return erreur_errno();
+  if (auto r = copiable(st); !r) return r;
   Descripteur entree(::open(source.c_str(), kLecture));
   if (!entree.valide()) return erreur_errno();
-  struct stat st;
   if (::fstat(entree.get(), &st) != 0) return erreur_errno();
-  if (S_ISDIR(st.st_mode)) return echec(texte_erreur_systeme(EISDIR));
+  if (auto r = copiable(st); !r) return r;
   // O_EXCL also refuses a link, dangling or not, standing at the target.
-  Descripteur sortie(::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+  Descripteur sortie(
+      ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_fichier(acces)));
   if (!sortie.valide()) return erreur_errno();
 
   auto abandonner = [&](std::string texte) -> Resultat<void> {
@@ -206,11 +252,38 @@ Resultat<void> deplacer_sans_remplacer(const fs::path& source, const fs::path& c
   return {};
 }
 
-Resultat<void> creer_dossiers(const fs::path& dossier) {
-  std::error_code ec;
-  fs::create_directories(dossier, ec);
-  if (ec) return echec(texte_erreur_systeme(ec));
+Resultat<void> creer_dossiers(const fs::path& dossier, Acces acces) {
+  if (auto r = refuser_nul(dossier.native()); !r) return r;
+  // The missing folders from the deepest up to the first that exists, then
+  // created from the top down, each with the permissions asked for.
+  std::vector<fs::path> manquants;
+  for (fs::path p = dossier; !p.empty();) {
+    if (!p.has_filename()) {  // a trailing separator
+      fs::path parent = p.parent_path();
+      if (parent == p) break;
+      p = std::move(parent);
+      continue;
+    }
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return echec(texte_erreur_systeme(ENOTDIR));
+      break;
+    }
+    if (errno != ENOENT) return erreur_errno();
+    manquants.push_back(p);
+    fs::path parent = p.parent_path();
+    if (parent == p) break;
+    p = std::move(parent);
+  }
+  const mode_t mode = acces == Acces::Prive ? 0700 : 0777;
+  for (auto it = manquants.rbegin(); it != manquants.rend(); ++it)
+    if (::mkdir(it->c_str(), mode) != 0 && errno != EEXIST) return erreur_errno();
   return {};
+}
+
+void synchroniser_dossier(const fs::path& dossier) {
+  Descripteur fd(::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valide()) (void)::fsync(fd.get());
 }
 
 Resultat<Genre> genre_propre(const fs::directory_entry& entree) {

@@ -1,7 +1,6 @@
 #include "sauvegarde/dossier_sauvegarde.hpp"
 
 #include "commun/fichiers.hpp"
-#include "commun/utf8.hpp"
 
 namespace orv::sauvegarde {
 
@@ -16,26 +15,13 @@ const std::string_view kMarqueurSauvegarde =
 
 Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
                                           std::chrono::system_clock::time_point maintenant) {
-  if (!dossier_existe(chemin)) return echec("dossier introuvable");
+  auto existe = dossier_existe(chemin);
+  if (!existe) return echec(existe.error());
+  if (!*existe) return echec("dossier introuvable");
   ecrire_si_different(fs::path(chemin) / kNomMarqueurSauvegarde, kMarqueurSauvegarde);
   purger_temporaires(chemin, 0, maintenant);
   return {};
 }
-
-namespace {
-
-bool temporaire_perime(const fs::directory_entry& entree, std::chrono::system_clock::time_point maintenant) {
-  const std::string nom = entree.path().filename().native();
-  if (!nom.ends_with(".ecriture-tmp") || !est_utf8_valide(nom)) return false;
-  std::error_code ec;
-  auto ecrit = entree.last_write_time(ec);
-  if (ec) return false;
-  auto age =
-      std::chrono::duration_cast<std::chrono::seconds>(maintenant - std::chrono::file_clock::to_sys(ecrit));
-  return age >= kAgeMinTemporaire;
-}
-
-}  // namespace
 
 void purger_temporaires(const fs::path& dossier, int profondeur,
                         std::chrono::system_clock::time_point maintenant) {
@@ -46,14 +32,15 @@ void purger_temporaires(const fs::path& dossier, int profondeur,
     if (*genre == Genre::Dossier) {
       bool entrer = profondeur == 1 || (profondeur == 0 && it->path().filename() == "documents");
       if (entrer) purger_temporaires(it->path(), profondeur + 1, maintenant);
-    } else if (*genre == Genre::Fichier && temporaire_perime(*it, maintenant)) {
+    } else if (*genre == Genre::Fichier && coffre::temporaire_perime(*it, maintenant)) {
       std::error_code ignore;
       fs::remove(it->path(), ignore);
     }
   }
 }
 
-bool dossier_existe(const std::string& chemin) {
+Resultat<bool> dossier_existe(const std::string& chemin) {
+  if (auto r = refuser_nul(chemin); !r) return echec(r.error());
   return !chemin.empty() && est_dossier(chemin);
 }
 

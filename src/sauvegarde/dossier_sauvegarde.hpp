@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "coffre/ecriture_atomique.hpp"
 #include "commun/resultat.hpp"
 
 namespace orv::sauvegarde {
@@ -13,11 +14,11 @@ namespace orv::sauvegarde {
 inline constexpr std::string_view kNomMarqueurSauvegarde = ".sauvegarde-orv.json";
 // 233 bytes of ASCII, LF line ends.
 extern const std::string_view kMarqueurSauvegarde;
-inline constexpr std::chrono::seconds kAgeMinTemporaire{600};
+inline constexpr std::chrono::seconds kAgeMinTemporaire = coffre::kAgeMinTemporaire;
 
 // Writes the marker unless it already holds exactly its bytes (errors
 // ignored), then purges the folder; "dossier introuvable" when `chemin` is
-// not an existing folder.
+// not an existing folder, and the NUL text when it holds a NUL byte.
 Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
                                           std::chrono::system_clock::time_point maintenant);
 
@@ -28,7 +29,8 @@ Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
 void purger_temporaires(const std::filesystem::path& dossier, int profondeur,
                         std::chrono::system_clock::time_point maintenant);
 
-// True when `chemin` names an existing folder, links followed; never fails.
-bool dossier_existe(const std::string& chemin);
+// True when `chemin` names an existing folder, links followed; a path that
+// cannot be queried counts as no folder. A path holding a NUL byte is refused.
+Resultat<bool> dossier_existe(const std::string& chemin);
 
 }  // namespace orv::sauvegarde

@@ -1,5 +1,7 @@
 #include "sauvegarde/espace_durable.hpp"
 
+#include <sys/stat.h>
+
 #include <ctime>
 
 #include "coffre/noms.hpp"
@@ -14,15 +16,22 @@ Resultat<fs::path> chemin_espace_local(const plateforme::Systeme& systeme) {
   auto donnees = systeme.dossier_connu(plateforme::DossierConnu::DonneesItinerantes);
   if (!donnees) return echec(donnees.error());
   fs::path dossier = *donnees / kDossierEspaceLocal;
-  if (auto cree = creer_dossiers(dossier); !cree) return echec(cree.error());
+  if (auto cree = creer_dossiers(dossier, Acces::Prive); !cree) return echec(cree.error());
+  // The folder is the program's own and holds every record: it is made the
+  // user's alone also when an earlier version created it open to all.
+  if (struct stat st; ::lstat(dossier.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 077))
+    (void)::chmod(dossier.c_str(), st.st_mode & 0700);
   return dossier / kFichierEspaceLocal;
 }
 
 Resultat<std::optional<std::string>> lire_espace_durable(const plateforme::Systeme& systeme) {
   auto chemin = chemin_espace_local(systeme);
   if (!chemin) return echec(chemin.error());
-  std::error_code ec;
-  if ((void)fs::status(*chemin, ec); ec) return std::optional<std::string>{};
+  // Only a file that is not there is a first start: a mirror that cannot be
+  // reached is an error, or the interface would take it for empty storage.
+  auto present = present_en_suivant(*chemin);
+  if (!present) return echec(present.error());
+  if (!*present) return std::optional<std::string>{};
   auto texte = lire_texte(*chemin);
   if (!texte) return echec(texte.error());
   if (!est_utf8_valide(*texte)) return echec("stream did not contain valid UTF-8");
@@ -70,7 +79,7 @@ Resultat<void> ecrire_espace_durable(const plateforme::Systeme& systeme, std::st
   if (!chemin) return echec(chemin.error());
   if (auto ecarte = ecarter_miroir_illisible(systeme, *chemin); !ecarte) return ecarte;
   const auto* debut = reinterpret_cast<const std::uint8_t*>(contenu.data());
-  return coffre::ecrire_atomique(*chemin, {debut, contenu.size()}, pause);
+  return coffre::ecrire_atomique(*chemin, {debut, contenu.size()}, pause, Acces::Prive);
 }
 
 }  // namespace orv::sauvegarde

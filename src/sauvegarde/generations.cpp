@@ -66,6 +66,7 @@ std::optional<Generation> reconnaitre_generation(std::string_view fichier, Exten
 }
 
 Resultat<std::vector<Generation>> lister_generations(const std::string& dossier) {
+  if (auto r = refuser_nul(dossier); !r) return echec(r.error());
   std::vector<Generation> generations;
   if (!est_dossier(dossier)) return generations;
   auto parcours = parcourir_fichiers(dossier, [&](const fs::directory_entry& entree, const std::string& nom) {
@@ -84,6 +85,7 @@ Resultat<std::vector<Generation>> lister_generations(const std::string& dossier)
 }
 
 Resultat<std::vector<std::uint8_t>> lire_generation(const std::string& dossier, std::string_view fichier) {
+  if (auto r = refuser_nul(dossier); !r) return echec(r.error());
   const fs::path chemin = fs::path(dossier) / coffre::nettoyer_nom(fichier);
   struct stat st;
   if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return echec("génération introuvable");
@@ -110,6 +112,7 @@ std::optional<std::string_view> id_du_prefixe(std::string_view prefixe) {
 
 Resultat<std::uint64_t> elaguer_generations(const std::string& dossier, std::string_view prefixe,
                                             std::uint64_t garder_recentes, std::uint64_t garder_jours) {
+  if (auto r = refuser_nul(dossier); !r) return echec(r.error());
   if (!est_dossier(dossier)) return 0;
   // A prefix that names no record would match the archives of every record.
   auto id = id_du_prefixe(prefixe);

@@ -30,7 +30,8 @@ std::optional<Generation> reconnaitre_generation(std::string_view fichier,
                                                  Extension extension = Extension::ZipOuZIP);
 
 // The folder's generations, greatest stamp first (equal stamps in folder
-// order); empty when `dossier` is not a folder.
+// order); empty when `dossier` is not a folder. In the three commands, a
+// `dossier` holding a NUL byte is refused.
 Resultat<std::vector<Generation>> lister_generations(const std::string& dossier);
 
 // The bytes of the cleaned `fichier` inside `dossier`, at most 200 MiB.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "coffre/marqueurs.hpp"
+#include "commun/fichiers.hpp"
 #include "support/coffre_test.hpp"
 
 namespace orv::coffre {
@@ -139,6 +140,23 @@ TEST(ImporterDocument, NeSuitJamaisUnLienPoseDansLeDossier) {
   EXPECT_FALSE(fs::exists(c.racine() / "k" / "b.pdf"));
 }
 
+TEST(ImporterDocument, UneSourceQuiNEstPasUnFichierOrdinaireEstRefusee) {
+  CoffreTemporaire c;
+  fs::create_symlink("/dev/zero", c.d / "zero.pdf");
+  ASSERT_EQ(::mkfifo((c.d / "tube.pdf").c_str(), 0600), 0);
+  for (const char* source : {"/dev/zero", "zero.pdf", "tube.pdf"}) {
+    auto r = importer_document(c.systeme, (c.d / source).string(), "k", "a.pdf", {});
+    EXPECT_EQ(r.error(), "copie refusée : la source n'est pas un fichier ordinaire") << source;
+  }
+  EXPECT_EQ(lister(c.racine() / "k"), std::vector<std::string>{".coffre-dossier.json"});
+  // The copy opens nothing at the NUL-shortened path either.
+  test::ecrire_fichier_test(c.d / "vrai", "x");
+  auto nul =
+      importer_document(c.systeme, (c.d / "vrai").string() + std::string("\0.pdf", 5), "k2", "b.pdf", {});
+  EXPECT_EQ(nul.error(), "chemin refusé : il contient un caractère nul");
+  EXPECT_FALSE(fs::exists(c.racine() / "k2"));
+}
+
 // --- lister, lire
 
 TEST(ListerDocumentsCoffre, SeulementLesFichiersVisibles) {
@@ -146,7 +164,7 @@ TEST(ListerDocumentsCoffre, SeulementLesFichiersVisibles) {
   EXPECT_TRUE(lister_documents_coffre(c.systeme, "absent", {})->empty());
   const fs::path dossier = c.racine() / "k";
   fs::create_directories(dossier / "sous-dossier");
-  for (const char* nom : {".coffre-dossier.json", ".x", "a.pdf", "a.pdf.ecriture-tmp"})
+  for (const char* nom : {".coffre-dossier.json", ".x", "a.pdf"})
     test::ecrire_fichier_test(dossier / nom, "x");
   test::ecrire_fichier_test(dossier / std::string("\xFF.pdf"), "x");
   fs::create_symlink(dossier / "a.pdf", dossier / "lien.pdf");
@@ -154,7 +172,44 @@ TEST(ListerDocumentsCoffre, SeulementLesFichiersVisibles) {
   fs::create_directory_symlink(dossier / "sous-dossier", dossier / "lien-dossier");
   auto r = lister_documents_coffre(c.systeme, "k", {});
   ASSERT_TRUE(r) << r.error();
-  EXPECT_EQ(tries(*r), (std::vector<std::string>{"a.pdf", "a.pdf.ecriture-tmp", "lien.pdf"}));
+  EXPECT_EQ(tries(*r), (std::vector<std::string>{"a.pdf", "lien.pdf"}));
+}
+
+TEST(ListerDocumentsCoffre, LesTemporairesNeSontJamaisListesEtLesPerimesPartent) {
+  CoffreTemporaire c;
+  const fs::path dossier = c.racine() / "k";
+  fs::create_directories(dossier);
+  c.systeme.horloge = std::chrono::system_clock::now();
+  // A write killed a quarter of an hour ago, and one another program may be making now.
+  test::ecrire_fichier_test(dossier / "a.pdf.ecriture-tmp", "moitié");
+  fs::last_write_time(dossier / "a.pdf.ecriture-tmp",
+                      fs::file_time_type::clock::now() - std::chrono::minutes(15));
+  test::ecrire_fichier_test(dossier / "b.pdf.ecriture-tmp", "en cours");
+  test::ecrire_fichier_test(dossier / "b.pdf", "x");
+  auto r = lister_documents_coffre(c.systeme, "k", {});
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, std::vector<std::string>{"b.pdf"});
+  EXPECT_EQ(lister(dossier), (std::vector<std::string>{"b.pdf", "b.pdf.ecriture-tmp"}));
+  // Writing into the folder cleans it the same way.
+  fs::last_write_time(dossier / "b.pdf.ecriture-tmp",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_TRUE(ecrire_document_coffre(c.systeme, "k", "c.pdf", octets_de("c"), {}, kSansPause));
+  EXPECT_EQ(lister(dossier), (std::vector<std::string>{".coffre-dossier.json", "b.pdf", "c.pdf"}));
+}
+
+TEST(ListerDocumentsCoffre, UnDossierInaccessibleEstUneErreurPasUneListeVide) {
+  CoffreTemporaire c;
+  fs::create_directories(c.racine());
+  // Running as root, nothing is unreadable for lack of rights: a looping link
+  // and a name longer than the system allows fail the same way.
+  fs::create_symlink(c.racine() / "boucle", c.racine() / "boucle");
+  EXPECT_EQ(lister_documents_coffre(c.systeme, "boucle", {}).error(),
+            "Too many levels of symbolic links (os error 40)");
+  EXPECT_EQ(lister_documents_coffre(c.systeme, std::string(300, 'n'), {}).error(),
+            "File name too long (os error 36)");
+  // A dangling link is simply no folder.
+  fs::create_symlink(c.racine() / "disparu", c.racine() / "casse");
+  EXPECT_TRUE(lister_documents_coffre(c.systeme, "casse", {})->empty());
 }
 
 TEST(ListerDocumentsCoffre, UnFichierALaPlaceDuDossier) {
@@ -181,9 +236,51 @@ TEST(LireDocumentCoffre, UnTubeNeRetientPasLeFilPrincipal) {
   fs::create_directories(c.racine() / "k");
   ASSERT_EQ(::mkfifo((c.racine() / "k" / "tube").c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo((c.racine() / "k" / ".coffre-dossier.json").c_str(), 0600), 0);
-  // Opened without waiting for a writer: an empty read, not a hang.
-  EXPECT_TRUE(lire_document_coffre(c.systeme, "k", "tube", {}));
+  // Refused without waiting for a writer, not a hang.
+  EXPECT_EQ(lire_document_coffre(c.systeme, "k", "tube", {}).error(),
+            "lecture refusée : ce n'est pas un fichier ordinaire");
   EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "tube", octets_de("x"), {}, kSansPause), "tube_1");
+}
+
+// A vault entry linked to a device would be read, or copied, without end.
+TEST(LireDocumentCoffre, SeulUnFichierOrdinaireDeTailleRaisonnableEstLu) {
+  CoffreTemporaire c;
+  const fs::path dossier = c.racine() / "k";
+  fs::create_directories(dossier);
+  fs::create_symlink("/dev/zero", dossier / "zero.pdf");
+  EXPECT_EQ(lire_document_coffre(c.systeme, "k", "zero.pdf", {}).error(),
+            "lecture refusée : ce n'est pas un fichier ordinaire");
+  // A sparse file one byte over the limit: refused from its size, unread.
+  test::ecrire_fichier_test(dossier / "enorme.pdf", "");
+  fs::resize_file(dossier / "enorme.pdf", kTailleMaxLecture + 1);
+  EXPECT_EQ(lire_document_coffre(c.systeme, "k", "enorme.pdf", {}).error(),
+            "lecture refusée : fichier trop volumineux (209715201 octets ; au plus 209715200)");
+  fs::create_symlink(dossier / "enorme.pdf", dossier / "lien.pdf");
+  EXPECT_EQ(lire_document_coffre(c.systeme, "k", "lien.pdf", {}).error(),
+            "lecture refusée : fichier trop volumineux (209715201 octets ; au plus 209715200)");
+}
+
+// --- who may read the vault
+
+// The vault holds a person's papers: everything the program creates there is
+// the user's alone, whatever the user's usual mask.
+TEST(DroitsDuCoffre, DossiersEtFichiersCreesPrivesFichierRemplaceGardeLesSiens) {
+  CoffreTemporaire c;
+  test::MasqueCreation masque(022);
+  test::ecrire_fichier_test(c.d / "choisi.pdf", "x");
+  ASSERT_TRUE(ecrire_document_coffre(c.systeme, "k", "a.pdf", octets_de("a"), {}, kSansPause));
+  ASSERT_TRUE(importer_document(c.systeme, (c.d / "choisi.pdf").string(), "k", "b.pdf", {}));
+  const fs::path k = c.racine() / "k";
+  for (const fs::path& p : {c.d / "Documents" / "ORV Lumesse", c.racine(), k})
+    EXPECT_EQ(test::droits(p), 0700u) << p;
+  for (const fs::path& p :
+       {k / "a.pdf", k / "b.pdf", k / ".coffre-dossier.json", c.racine() / kNomAvertissement})
+    EXPECT_EQ(test::droits(p), 0600u) << p;
+  // A file the user opened to others on purpose keeps its permissions when
+  // a write replaces it (the mirror's own file, through the same write).
+  ::chmod((k / "a.pdf").c_str(), 0640);
+  ASSERT_TRUE(ecrire_atomique(k / "a.pdf", octets_de("neuf"), kSansPause, Acces::Prive));
+  EXPECT_EQ(test::droits(k / "a.pdf"), 0640u);
 }
 
 // --- ouvrir, corbeille, chemin
@@ -197,12 +294,36 @@ TEST(OuvrirDocument, DemandeALOuvreurSansVerifierLExistence) {
             "Aucune application ne peut ouvrir ce fichier");
 }
 
+TEST(OuvrirDocument, UnDossierNEstPasOuvertCommeUnDocument) {
+  CoffreTemporaire c;
+  fs::create_directories(c.racine() / "k" / "dossier.pdf");
+  EXPECT_EQ(ouvrir_document(c.systeme, "", "k", {}).error(), "ouverture refusée : ce n'est pas un fichier");
+  EXPECT_EQ(ouvrir_document(c.systeme, "k", "dossier.pdf", {}).error(),
+            "ouverture refusée : ce n'est pas un fichier");
+  EXPECT_TRUE(c.systeme.chemins_ouverts.empty());
+}
+
 TEST(OuvrirDocument, CheminSansFormeTexte) {
   CoffreTemporaire c;
   c.systeme.dossiers[plateforme::DossierConnu::Documents] = c.d / std::string("Docs\xFF");
   EXPECT_EQ(ouvrir_document(c.systeme, "k", "a.pdf", {}).error(), "chemin invalide");
   EXPECT_EQ(ouvrir_coffre(c.systeme, "k", {}).error(), "chemin invalide");
   EXPECT_TRUE(c.systeme.chemins_ouverts.empty());
+}
+
+TEST(CorbeilleDocument, UnDossierNYVaJamais) {
+  CoffreTemporaire c;
+  const fs::path dossier = c.racine() / "Dupont__d_1";
+  fs::create_directories(dossier);
+  test::ecrire_fichier_test(dossier / "a.pdf", "x");
+  fs::create_directory_symlink(dossier, c.racine() / "lien-dossier");
+  // A blank key makes the root the record folder, and the name a whole record's folder.
+  for (const char* nom : {"Dupont__d_1", "lien-dossier"})
+    EXPECT_EQ(corbeille_document(c.systeme, "", nom, {}).error(),
+              "corbeille refusée : ce n'est pas un fichier")
+        << nom;
+  EXPECT_TRUE(c.systeme.mis_a_la_corbeille.empty());
+  EXPECT_EQ(lire_fichier(dossier / "a.pdf"), "x");
 }
 
 TEST(CorbeilleDocument, AbsentPresentEtErreur) {

@@ -1,8 +1,13 @@
 #include "coffre/ecriture_atomique.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 
 #include "support/dossier_temporaire.hpp"
+#include "support/espion_fsync.hpp"
 
 namespace orv::coffre {
 namespace {
@@ -88,9 +93,72 @@ TEST(EcritureAtomique, UnLienPoseALaPlaceDuTemporaireNEstPasSuivi) {
   DossierTemporaire d;
   test::ecrire_fichier_test(d / "ailleurs", "intact");
   fs::create_symlink(d / "ailleurs", d / "a.json.ecriture-tmp");
-  auto r = ecrire_atomique(d / "a.json", octets("x"));
-  EXPECT_FALSE(r);
+  ASSERT_TRUE(ecrire_atomique(d / "a.json", octets("x")));
   EXPECT_EQ(lire_fichier(d / "ailleurs"), "intact");
+  EXPECT_EQ(lire_fichier(d / "a.json"), "x");
+  EXPECT_EQ(lister(d.chemin()), (std::vector<std::string>{"a.json", "ailleurs"}));
+}
+
+TEST(EcritureAtomique, LeDossierEstSynchroniseApresLeRenommage) {
+  DossierTemporaire d;
+  test::synchronisations_vues();
+  ASSERT_TRUE(ecrire_atomique(d / "a.json", octets("{}")));
+  auto vues = test::synchronisations_vues();
+  ASSERT_EQ(vues.size(), 2u);
+  EXPECT_EQ(vues[0].chemin, (d / "a.json.ecriture-tmp").string());
+  EXPECT_FALSE(vues[0].dossier);
+  // Last, once the new name is in the folder: the folder itself.
+  EXPECT_EQ(vues[1].chemin, d.chemin().string());
+  EXPECT_TRUE(vues[1].dossier);
+}
+
+// A write cut short by the disk (here the process's file-size limit, as a
+// full disk would): the target keeps its content and no temporary file stays.
+TEST(EcritureAtomique, UneEcritureRefuseeLaisseLaCibleIntacteEtAucunTemporaire) {
+  DossierTemporaire d;
+  test::ecrire_fichier_test(d / "a.zip", "ancien");
+  struct rlimit avant;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = avant;
+  limite.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  auto r = ecrire_atomique(d / "a.zip", octets(std::string(1000, 'n')));
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), "File too large (os error 27)");
+  EXPECT_EQ(lire_fichier(d / "a.zip"), "ancien");
+  EXPECT_EQ(lister(d.chemin()), std::vector<std::string>{"a.zip"});
+}
+
+// "%00" in a raw write's header once collapsed the temporary name onto the
+// target, turning the atomic write into a truncating write in place.
+TEST(EcritureAtomique, UnCheminAvecNulEstRefuseSansRienToucher) {
+  DossierTemporaire d;
+  test::ecrire_fichier_test(d / "a.zip", "ancien");
+  auto r = ecrire_atomique((d / "a.zip").string() + std::string("\0x", 2), octets("neuf"));
+  EXPECT_EQ(r.error(), "chemin refusé : il contient un caractère nul");
+  EXPECT_EQ(lire_fichier(d / "a.zip"), "ancien");
+  EXPECT_EQ(lister(d.chemin()), std::vector<std::string>{"a.zip"});
+}
+
+TEST(EcritureAtomique, DroitsDuFichierNeufEtDuFichierRemplace) {
+  DossierTemporaire d;
+  test::MasqueCreation masque(022);
+  ASSERT_TRUE(ecrire_atomique(d / "prive.json", octets("x"), pause_reelle, Acces::Prive));
+  ASSERT_TRUE(ecrire_atomique(d / "usuel.zip", octets("x"), pause_reelle, Acces::Usuel));
+  EXPECT_EQ(test::droits(d / "prive.json"), 0600u);
+  EXPECT_EQ(test::droits(d / "usuel.zip"), 0644u);
+  // Replacing a file once reset it to the default: a 0600 file became 0644.
+  ::chmod((d / "usuel.zip").c_str(), 0600);
+  ::chmod((d / "prive.json").c_str(), 0640);
+  test::ecrire_fichier_test(d / "usuel.zip.ecriture-tmp", "reste, ouvert à tous");
+  ::chmod((d / "usuel.zip.ecriture-tmp").c_str(), 0666);
+  ASSERT_TRUE(ecrire_atomique(d / "usuel.zip", octets("y"), pause_reelle, Acces::Usuel));
+  ASSERT_TRUE(ecrire_atomique(d / "prive.json", octets("y"), pause_reelle, Acces::Prive));
+  EXPECT_EQ(test::droits(d / "usuel.zip"), 0600u);
+  EXPECT_EQ(test::droits(d / "prive.json"), 0640u);
 }
 
 TEST(EcritureAtomique, CheminTemporaire) {

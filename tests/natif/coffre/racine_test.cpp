@@ -17,7 +17,19 @@ TEST(RacineCoffre, RacineDonneeRogneeSinonDocuments) {
         std::optional<std::string>("\u00A0")})
     EXPECT_EQ(*resoudre_racine_coffre(c.systeme, racine), c.racine());
   EXPECT_EQ(*resoudre_racine_coffre(c.systeme, " /mnt/Coffre\u00A0"), fs::path("/mnt/Coffre"));
-  EXPECT_EQ(*resoudre_racine_coffre(c.systeme, "relatif"), fs::path("relatif"));
+}
+
+TEST(RacineCoffre, RacineRelativeOuAvecNulRefusee) {
+  CoffreTemporaire c;
+  for (const char* relative : {"relatif", " ./coffre ", "../coffre"})
+    EXPECT_EQ(resoudre_racine_coffre(c.systeme, relative).error(),
+              "racine du coffre refusée : le chemin doit être absolu")
+        << relative;
+  // The system would stop at the NUL and use "/tmp" as the root.
+  EXPECT_EQ(resoudre_racine_coffre(c.systeme, std::string("/tmp\0/coffre", 12)).error(),
+            "chemin refusé : il contient un caractère nul");
+  EXPECT_EQ(dossier_coffre(c.systeme, "relatif", "a").error(),
+            "racine du coffre refusée : le chemin doit être absolu");
 }
 
 TEST(RacineCoffre, DocumentsIntrouvable) {

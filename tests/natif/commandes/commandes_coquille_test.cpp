@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasEcriture{"corps JSON", "@a.zip", false,
                     "le contenu doit être transmis en octets bruts, pas en JSON"},
         CasEcriture{"dossier absent", "@absent%2Fa.zip", true, "No such file or directory (os error 2)"},
+        CasEcriture{"%00", "@a.zip%00%2F..%2Fb.zip", true, "chemin refusé : il contient un caractère nul"},
         CasEcriture{"réussite", "@a%20b.zip", true, nullptr}),
     [](const auto& info) { return "cas" + std::to_string(info.index); });
 

@@ -45,7 +45,8 @@ TEST(Decodeur, CorpsBrutPourUnArgumentNomme) {
 struct CasType {
   const char* libelle;
   const char* corps;
-  char genre;  // t texte, o optionnel, b booleen, c compte, x octets
+  char genre;           // t texte, o optionnel, b booleen, c compte, x octets
+  const char* attendu;  // the exact error text
 };
 
 class DecodeurTypes : public testing::TestWithParam<CasType> {};
@@ -72,20 +73,52 @@ TEST_P(DecodeurTypes, UnMauvaisTypeEstRefuseEnNommantLaCle) {
       break;
   }
   ASSERT_TRUE(d.echec()) << c.libelle;
-  EXPECT_NE(d.erreur().find("cmd"), std::string::npos) << d.erreur();
+  EXPECT_EQ(d.erreur(), c.attendu) << c.libelle;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, DecodeurTypes,
-    testing::Values(CasType{"racine 5", R"({"k":5})", 'o'}, CasType{"texte nul", R"({"k":null})", 't'},
-                    CasType{"ouvert 1", R"({"k":1})", 'b'}, CasType{"ouvert texte", R"({"k":"true"})", 'b'},
-                    CasType{"compte -1", R"({"k":-1})", 'c'}, CasType{"compte 2.5", R"({"k":2.5})", 'c'},
-                    CasType{"compte 2.0", R"({"k":2.0})", 'c'},
-                    CasType{"octet 256", R"({"octets":[1,256]})", 'x'},
-                    CasType{"octet -1", R"({"octets":[-1]})", 'x'},
-                    CasType{"octet texte", R"({"octets":["1"]})", 'x'},
-                    CasType{"octet imbriqué", R"({"octets":[[1]]})", 'x'},
-                    CasType{"octets texte", R"({"octets":"AQI="})", 'x'}),
+    testing::Values(
+        CasType{"racine 5", R"({"k":5})", 'o',
+                "invalid args `k` for command `cmd`: invalid type: integer `5`, expected a string"},
+        CasType{"texte nul", R"({"k":null})", 't',
+                "invalid args `k` for command `cmd`: invalid type: null, expected a string"},
+        CasType{"ouvert 1", R"({"k":1})", 'b',
+                "invalid args `k` for command `cmd`: invalid type: integer `1`, expected a boolean"},
+        CasType{"ouvert texte", R"({"k":"true"})", 'b',
+                "invalid args `k` for command `cmd`: invalid type: string \"true\", expected a boolean"},
+        CasType{"compte -1", R"({"k":-1})", 'c',
+                "invalid args `k` for command `cmd`: invalid type: integer `-1`, expected a non-negative "
+                "whole number"},
+        CasType{"compte 2.5", R"({"k":2.5})", 'c',
+                "invalid args `k` for command `cmd`: invalid type: floating point `2.5`, expected a "
+                "non-negative whole number"},
+        CasType{"compte 2.0", R"({"k":2.0})", 'c',
+                "invalid args `k` for command `cmd`: invalid type: floating point `2.0`, expected a "
+                "non-negative whole number"},
+        CasType{"compte objet", R"({"k":{}})", 'c',
+                "invalid args `k` for command `cmd`: invalid type: an object, expected a non-negative "
+                "whole number"},
+        CasType{"texte tableau", R"({"k":[]})", 't',
+                "invalid args `k` for command `cmd`: invalid type: an array, expected a string"},
+        CasType{"octet 256", R"({"octets":[1,256]})", 'x',
+                "invalid args `octets` for command `cmd`: invalid value: integer 256, expected a byte (an "
+                "integer from 0 to 255)"},
+        CasType{"octet -1", R"({"octets":[-1]})", 'x',
+                "invalid args `octets` for command `cmd`: invalid value: integer -1, expected a byte (an "
+                "integer from 0 to 255)"},
+        CasType{"octet texte", R"({"octets":["1"]})", 'x',
+                "invalid args `octets` for command `cmd`: invalid value: a string, expected a byte (an "
+                "integer from 0 to 255)"},
+        CasType{"octet imbriqué", R"({"octets":[[1]]})", 'x',
+                "invalid args `octets` for command `cmd`: invalid value: an array, expected a byte (an "
+                "integer from 0 to 255)"},
+        CasType{"octet décimal", R"({"octets":[1.5]})", 'x',
+                "invalid args `octets` for command `cmd`: invalid value: floating point 1.5, expected a byte "
+                "(an integer from 0 to 255)"},
+        CasType{"octets texte", R"({"octets":"AQI="})", 'x',
+                "invalid args `octets` for command `cmd`: invalid type: string \"AQI=\", expected a sequence "
+                "of bytes"}),
     [](const auto& info) { return "cas" + std::to_string(info.index); });
 
 TEST(Decodeur, OctetsLusSansArbreJsonEtGrandsComptes) {

@@ -125,10 +125,13 @@ TEST(DossierExiste, SeulementUnDossierExistant) {
   test::DossierTemporaire d;
   test::ecrire_fichier_test(d / "f", "x");
   fs::create_directory_symlink(d.chemin(), d / "lien");
-  EXPECT_TRUE(dossier_existe(d.chemin().string()));
-  EXPECT_TRUE(dossier_existe((d / "lien").string()));
+  EXPECT_TRUE(*dossier_existe(d.chemin().string()));
+  EXPECT_TRUE(*dossier_existe((d / "lien").string()));
   for (std::string c : {std::string(), (d / "f").string(), (d / "absent").string()})
-    EXPECT_FALSE(dossier_existe(c));
+    EXPECT_FALSE(*dossier_existe(c)) << c;
+  // An existing folder, a NUL and any text: the system would see the folder alone.
+  EXPECT_EQ(dossier_existe(d.chemin().string() + std::string("\0/nimporte", 10)).error(),
+            "chemin refusé : il contient un caractère nul");
 }
 
 }  // namespace

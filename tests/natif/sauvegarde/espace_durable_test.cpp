@@ -1,6 +1,7 @@
 #include "sauvegarde/espace_durable.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -106,6 +107,32 @@ TEST_F(EspaceDurable, UnMiroirVideOuUnObjetEstSimplementRemplace) {
     ASSERT_TRUE(ecrire_espace_durable(systeme, "{}", kSansPause));
     EXPECT_EQ(lister(dossier), Noms{"espace-local.json"});
   }
+}
+
+// Only a mirror that is not there is a first start: one that cannot be
+// reached would otherwise read as null, and the interface would take itself
+// for a fresh start and write over it.
+TEST_F(EspaceDurable, UnMiroirInaccessibleEstUneErreurPasUnPremierDemarrage) {
+  fs::create_directories(dossier);
+  fs::create_symlink(fichier, fichier);  // a looping link: unreachable, as for lack of rights
+  EXPECT_EQ(lire_espace_durable(systeme).error(), "Too many levels of symbolic links (os error 40)");
+  fs::remove(fichier);
+  fs::create_symlink("/dev/zero", fichier);
+  EXPECT_EQ(lire_espace_durable(systeme).error(), "lecture refusée : ce n'est pas un fichier ordinaire");
+  fs::remove(fichier);
+  fs::create_symlink(d / "disparu.json", fichier);
+  EXPECT_EQ(*lire_espace_durable(systeme), std::nullopt);  // a dangling link: no file
+}
+
+TEST_F(EspaceDurable, LeDossierEtLeMiroirSontALUtilisateurSeul) {
+  test::MasqueCreation masque(022);
+  ASSERT_TRUE(ecrire_espace_durable(systeme, "{}", kSansPause));
+  EXPECT_EQ(test::droits(dossier), 0700u);
+  EXPECT_EQ(test::droits(fichier), 0600u);
+  // A folder an earlier version left open to all is closed at the next use.
+  ::chmod(dossier.c_str(), 0755);
+  ASSERT_TRUE(lire_espace_durable(systeme));
+  EXPECT_EQ(test::droits(dossier), 0700u);
 }
 
 TEST(ObjetJson, FormeSeulement) {

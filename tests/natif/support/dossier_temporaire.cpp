@@ -1,6 +1,7 @@
 #include "support/dossier_temporaire.hpp"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -45,6 +46,17 @@ std::vector<std::string> lister(const fs::path& dossier) {
   for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
   std::sort(noms.begin(), noms.end());
   return noms;
+}
+
+unsigned droits(const fs::path& chemin) {
+  struct stat st;
+  if (::lstat(chemin.c_str(), &st) != 0) return 0;
+  return st.st_mode & 07777;
+}
+
+MasqueCreation::MasqueCreation(unsigned masque) : avant_(::umask(static_cast<mode_t>(masque))) {}
+MasqueCreation::~MasqueCreation() {
+  ::umask(static_cast<mode_t>(avant_));
 }
 
 }  // namespace orv::test

@@ -25,4 +25,20 @@ void ecrire_fichier_test(const std::filesystem::path& chemin, const std::string&
 // Names of the entries of a folder, sorted.
 std::vector<std::string> lister(const std::filesystem::path& dossier);
 
+// The permission bits of the entry itself (a link is not followed); 0 when
+// there is none.
+unsigned droits(const std::filesystem::path& chemin);
+
+// Sets the process's file-creation mask for the life of the object.
+class MasqueCreation {
+ public:
+  explicit MasqueCreation(unsigned masque);
+  ~MasqueCreation();
+  MasqueCreation(const MasqueCreation&) = delete;
+  MasqueCreation& operator=(const MasqueCreation&) = delete;
+
+ private:
+  unsigned avant_;
+};
+
 }  // namespace orv::test
