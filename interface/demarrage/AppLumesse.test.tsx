@@ -1,5 +1,5 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { StockageMemoire } from '../persistance/stockageMemoire';
 import { AppLumesse } from './AppLumesse';
 import type { ContexteEcran, IdEcran } from './contexteEcran';
@@ -70,9 +70,6 @@ function revenirA(etat: { pro?: boolean; dossierId?: string | null; onglet: IdEc
     );
   });
 }
-
-// Each test renders the whole frame, the first one loading every module: slow on a busy machine.
-vi.setConfig({ testTimeout: 20_000 });
 
 beforeEach(() => {
   ecransMontes.dashboard = (c) => <EcranEssai c={c} />;
