@@ -1332,6 +1332,10 @@ export const dictionnaireFr = {
     jusquAuEchuTip:
       'Sa durée de conservation est atteinte : vous pouvez le supprimer avec la corbeille de la carte.',
     optFermer: 'Fermer',
+    echecArchiver:
+      "Ce dossier n'a pas été mis aux archives : l'espace de stockage de l'ordinateur est plein. Il reste dans Mes dossiers.",
+    echecRessortir:
+      "Ce dossier n'a pas pu sortir des archives : l'espace de stockage de l'ordinateur est plein. Il reste aux archives.",
   },
   caf: {
     noteT: 'Le volet CAF regroupe ce qui la concerne',
@@ -1633,6 +1637,9 @@ export const dictionnaireFr = {
     noteAccordRav:
       " Reste à vivre moyen constaté au moment de l'accord : {ravM}/mois, une fois {chargesMoy} de charges cochées payées.",
     noteAccordSuivi: ' Chaque mensualité est suivie dans le Calendrier.',
+    noteAuteur: "Note d'accord · pré-rédigée par l'assistant",
+    tropDeMensualites:
+      'Avec une mensualité de {mensualite}, la dette de {total} demanderait {n} mensualités : un échéancier en compte au plus {max} (50 ans). Prévoyez une mensualité plus élevée.',
     titre: 'Dettes & échéanciers',
     sousTitre: '· dimensionnés par le reste à vivre, jamais par une promesse',
     creancierDefaut: 'Créancier',
@@ -1862,6 +1869,11 @@ export const dictionnaireFr = {
     btnReprise: "Revenir au dossier d'avant",
     repriseFaite: "Dossier pro d'avant rétabli.",
     repriseRien: "Il n'y a rien à rétablir.",
+    reimportEchecEnregistrement:
+      "Le dossier pro n'a pas été remplacé : l'espace de stockage de l'ordinateur est plein. Ce qui est à l'écran est toujours là.",
+    reimportEchecsDocuments: "Ces documents n'ont pas pu être rangés dans le coffre : {liste}",
+    repriseEchec:
+      "Le dossier pro d'avant n'a pas pu être rétabli : l'espace de stockage de l'ordinateur est plein. Rien n'a changé, et il reste disponible.",
     docSourceOuDossier: 'Organisme émetteur, ou dossier suivi',
     docGrpOrganismes: 'Organismes',
     docGrpDossiers: 'Dossiers suivis',

@@ -1,0 +1,227 @@
+import { memo, type KeyboardEvent, type MouseEvent } from 'react';
+import { useLangue } from '../demarrage/useLangue';
+import { Icone } from '../design/Icone';
+import type { Dossier } from '../modele/types';
+import { archiveEchue, dateFrancaise, jusquaArchive } from './archives';
+import {
+  avatarDossier,
+  contexteCarte,
+  lignePaiements,
+  nomAffichageDossier,
+  valeurCarte,
+  type ResumeCarte,
+} from './carte';
+import { couleursNiveaux, grisDrapeau, textesNiveau, type DrapeauPerso, type Pose } from './drapeaux';
+import { GlypheDrapeau } from './GlypheDrapeau';
+import type { Trouvaille } from './recherche';
+
+export interface CarteDossierProps {
+  dossier: Dossier;
+  /** Position in the frame's list. */
+  index: number;
+  /** The card summary, computed once per revision by the station. */
+  resume: ResumeCarte | null;
+  onOuvrir: (index: number) => void;
+  onRenommer: (index: number) => void;
+  onSupprimer: (index: number, demo: boolean) => void;
+  demo: boolean;
+  /** The record's key among the flags; null when it cannot be flagged. */
+  cle: string | null;
+  /** Its marks (level and personal flag). */
+  pose: Pose | undefined;
+  onCyclerNiveau?: (cle: string) => void;
+  /** Whether the record can be flagged: it has a key and a flags model exists. */
+  marquable: boolean;
+  onArchiver?: (index: number) => void;
+  archive: boolean;
+  /** How the search found it. */
+  trouve: Trouvaille | null;
+  perso: DrapeauPerso | null;
+  onClicPerso?: (cle: string) => void;
+  onRessortir?: (index: number) => void;
+  /** Today, YYYY-MM-DD, and now (for the marks' age). */
+  jour: string;
+  maintenant: Date;
+}
+
+function sansOuvrir(action: () => void) {
+  return (e: MouseEvent) => {
+    e.stopPropagation();
+    action();
+  };
+}
+
+/** One record of the station: a card that opens it, with its small actions and its flags. */
+export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps) {
+  const { t } = useLangue();
+  const { dossier, index, resume, demo, archive, pose, perso, cle, marquable, trouve } = props;
+  const nom = nomAffichageDossier(dossier, t);
+  const avatar = avatarDossier(dossier);
+  const contexte = contexteCarte(dossier, t);
+  const niveau = pose?.n ?? 0;
+  const echue = archive && archiveEchue(dossier, props.jour);
+  const jusqua = archive ? jusquaArchive(dossier) : null;
+  const niveauTextes = textesNiveau(pose, t, props.maintenant);
+
+  const clavier = (e: KeyboardEvent<HTMLDivElement>) => {
+    if (e.target !== e.currentTarget) return;
+    if (e.key === 'Enter' || e.key === ' ') {
+      e.preventDefault();
+      props.onOuvrir(index);
+    }
+  };
+
+  return (
+    <div className="st-carte-bloc">
+      <div
+        className={'st-carte' + (demo ? ' demo' : '') + (archive ? ' archivee' : '')}
+        role="button"
+        tabIndex={0}
+        aria-label={t('station.ariaOuvrir', { nom })}
+        onClick={() => props.onOuvrir(index)}
+        onKeyDown={clavier}
+      >
+        {niveau ? (
+          <span
+            className={'st-bande-niveau' + (niveau === 2 ? ' pleine' : '')}
+            style={{ background: couleursNiveaux[niveau] }}
+            aria-hidden="true"
+          />
+        ) : null}
+        {perso ? (
+          <span className="st-bande-perso" style={{ background: perso.couleur }} aria-hidden="true" />
+        ) : null}
+        {demo ? (
+          <span className="st-badge-demo">
+            {t(dossier.consultation === true ? 'chrome.consultation' : 'station.badgeDemo')}
+          </span>
+        ) : null}
+        <div className="st-actions">
+          {!archive ? (
+            <button
+              type="button"
+              className="st-action"
+              title={t('station.tipModifier')}
+              aria-label={t('station.ariaModifier', { nom })}
+              onClick={sansOuvrir(() => props.onRenommer(index))}
+            >
+              <Icone nom="crayon" taille={14} />
+            </button>
+          ) : null}
+          {!archive && !demo && props.onArchiver ? (
+            <button
+              type="button"
+              className="st-action"
+              title={t('archLume.tipArchiver', { nom })}
+              aria-label={t('archLume.ariaArchiver', { nom })}
+              onClick={sansOuvrir(() => props.onArchiver?.(index))}
+            >
+              <Icone nom="dossier" taille={14} />
+            </button>
+          ) : null}
+          {archive && props.onRessortir ? (
+            <button
+              type="button"
+              className="st-action"
+              title={t('archLume.tipRemettre', { nom })}
+              aria-label={t('archLume.ariaRemettre', { nom })}
+              onClick={sansOuvrir(() => props.onRessortir?.(index))}
+            >
+              <Icone nom="desarchiver" taille={14} />
+            </button>
+          ) : null}
+          <button
+            type="button"
+            className="st-action"
+            title={t('station.tipSupprimer', { nom })}
+            aria-label={t('station.ariaSupprimer', { nom })}
+            onClick={sansOuvrir(() => props.onSupprimer(index, demo))}
+          >
+            <Icone nom="corbeille" taille={14} />
+          </button>
+          {marquable && cle ? (
+            <span className="st-drapeaux">
+              <button
+                type="button"
+                className="st-action st-niveau"
+                title={niveauTextes.titre}
+                aria-label={niveauTextes.aria}
+                onClick={sansOuvrir(() => props.onCyclerNiveau?.(cle))}
+              >
+                <GlypheDrapeau
+                  couleur={niveau ? couleursNiveaux[niveau] : grisDrapeau}
+                  plein={niveau !== 0}
+                />
+              </button>
+              {niveau || perso ? (
+                <button
+                  type="button"
+                  className={'st-action st-perso' + (perso ? '' : ' vide')}
+                  title={
+                    perso ? t('drapeau.persoChanger', { nom: perso.nom || '?' }) : t('drapeau.persoAjouter')
+                  }
+                  aria-label={perso ? perso.nom || '?' : t('drapeau.persoAjouter')}
+                  onClick={sansOuvrir(() => props.onClicPerso?.(cle))}
+                >
+                  <GlypheDrapeau
+                    couleur={perso ? perso.couleur : grisDrapeau}
+                    plein={perso !== null}
+                    plus={!perso}
+                  />
+                </button>
+              ) : null}
+            </span>
+          ) : null}
+        </div>
+        <div className="st-carte-tete">
+          <span
+            className="st-avatar"
+            style={{
+              background: avatar.fond,
+              color: avatar.encre,
+              boxShadow: `0 4px 10px color-mix(in srgb, ${avatar.encre} 20%, transparent)`,
+            }}
+            aria-hidden="true"
+          >
+            {avatar.lettre}
+          </span>
+          <div className="st-carte-noms">
+            <div className="st-carte-nom">{nom}</div>
+            {contexte ? <div className="st-carte-contexte">{contexte}</div> : null}
+            {trouve?.par === 'ref' ? (
+              <div className="st-trouve">
+                {trouve.organisme
+                  ? t('station.trouveParRefOrg', { ref: trouve.ref, nom: trouve.organisme })
+                  : t('station.trouveParRef', { ref: trouve.ref })}
+              </div>
+            ) : null}
+          </div>
+        </div>
+        {resume && !resume.enCours ? (
+          <div className="st-barre" aria-hidden="true">
+            <span style={{ width: `${resume.remplissage}%`, background: resume.couleur }} />
+          </div>
+        ) : null}
+        <div className="st-statut">
+          <span>{lignePaiements(dossier, resume, t)}</span>
+          {resume ? (
+            <span className="st-mot" style={{ color: resume.encre }} title={resume.explication}>
+              {valeurCarte(resume, t)}
+            </span>
+          ) : null}
+        </div>
+      </div>
+      {archive ? (
+        echue ? (
+          <span className="st-echeance echue" title={t('archLume.jusquAuEchuTip')}>
+            <span className="st-point">!</span> {t('archLume.jusquAuEchu', { date: dateFrancaise(jusqua) })}
+          </span>
+        ) : jusqua ? (
+          <span className="st-echeance">
+            <Icone nom="calendrier" taille={12} /> {t('archLume.jusquAu', { date: dateFrancaise(jusqua) })}
+          </span>
+        ) : null
+      ) : null}
+    </div>
+  );
+});

@@ -1,0 +1,262 @@
+import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { nouveauDossier } from '../modele/dossier';
+import { envAu } from '../modele/testOutils';
+import type { Dossier } from '../modele/types';
+import { ajouterDrapeauPerso, cyclerDrapeau, modeleVide, type ModeleDrapeaux } from './drapeaux';
+import { StationDossiers, type StationDossiersProps } from './StationDossiers';
+
+afterEach(cleanup);
+
+const env = envAu(2025, 6, 15);
+
+function reel(
+  id: string,
+  prenom: string,
+  extra: Record<string, unknown> = {},
+  profil: Record<string, unknown> = {},
+): Dossier {
+  return nouveauDossier({ prenom, nom: 'TEST', ...profil }, { id, libelle: `${prenom} TEST`, ...extra }, env);
+}
+
+function station(props: Partial<StationDossiersProps> = {}) {
+  const appels = {
+    onOuvrir: vi.fn(),
+    onCreer: vi.fn(),
+    onRenommer: vi.fn(),
+    onSupprimer: vi.fn(),
+    onArchiver: vi.fn(),
+    onRessortir: vi.fn(),
+    onCyclerDrapeau: vi.fn(),
+    onCyclerDrapeauPerso: vi.fn(),
+    onOuvrirPro: vi.fn(),
+  };
+  const tout: StationDossiersProps = {
+    dossiers: [],
+    accueillir: async () => undefined,
+    nCorbeille: 0,
+    onOuvrirCorbeille: vi.fn(),
+    agenda: [],
+    agendaAujourdhui: 0,
+    dureeArchives: 5,
+    onDureeArchives: vi.fn(),
+    drapeaux: modeleVide(),
+    onAjouterDrapeauPerso: vi.fn(),
+    onModifierDrapeauPerso: vi.fn(),
+    onRetirerDrapeauPerso: vi.fn(),
+    env,
+    ...appels,
+    ...props,
+  };
+  const rendu = render(
+    <div className="tlume">
+      <StationDossiers {...tout} />
+    </div>,
+  );
+  return { ...rendu, appels: { ...appels, ...props } as typeof appels, props: tout };
+}
+
+const cartes = () => screen.queryAllByRole('button', { name: /^Ouvrir le dossier de / });
+const noms = () => cartes().map((c) => c.getAttribute('aria-label')!.replace('Ouvrir le dossier de ', ''));
+
+describe('StationDossiers: heading, counters and empty states', () => {
+  it('welcomes an empty list with the three ways in and the workspace button', () => {
+    const { appels } = station();
+    expect(screen.getByText('0 dossier · une personne suivie = un dossier.')).toBeTruthy();
+    expect(screen.getByText('Bienvenue')).toBeTruthy();
+    fireEvent.click(screen.getByText('Nouveau dossier'));
+    expect(appels.onCreer).toHaveBeenCalled();
+    expect((screen.getByText('Voir une démo') as HTMLButtonElement).disabled).toBe(true);
+    expect(screen.queryByText('dossiers suivis')).toBeNull();
+    fireEvent.click(screen.getByText('Mon dossier pro'));
+    expect(appels.onOuvrirPro).toHaveBeenCalledWith('pro');
+  });
+
+  it('says "1 dossier" and counts the categories over active records and demonstrations', () => {
+    const dossiers = [
+      reel('a', 'Nadia', {
+        journal: [
+          { id: 'l', annee: 2025, mois: 4, montantNet: 1000, sourceKey: 'salaire', personne: 'adulte1' },
+        ],
+        depenses: {
+          modele: [{ id: 'chg_loyer', libelle: 'Loyer', montantDefaut: 800, compte: true }],
+          snapshots: {},
+        },
+      }),
+      reel('d', 'Démo', { demo: true }),
+      reel('x', 'Mathis', { archive: { depuis: '2020-01-01', jusqua: '2030-01-01' } }),
+    ];
+    station({ dossiers });
+    expect(screen.getByText('1 dossier · une personne suivie = un dossier.')).toBeTruthy();
+    const nombre = (libelle: string) => screen.getByText(libelle).previousSibling!.textContent;
+    expect(nombre('dossiers suivis')).toBe('2');
+    expect(nombre('marge serrée')).toBe('1');
+    expect(nombre('budget tendu')).toBe('0');
+    expect(nombre('sans mois complet')).toBe('1');
+    expect(screen.getByText('dont 1 démonstration')).toBeTruthy();
+    expect(noms()).toEqual(['Nadia TEST', 'Démo TEST']);
+  });
+
+  it('shows only archives: the notice in the grid and the drawer below', () => {
+    station({ dossiers: [reel('x', 'Xavier', { archive: { depuis: '2020-01-01', jusqua: '2030-01-01' } })] });
+    expect(
+      screen.getByText('Aucun dossier actif. Vos dossiers conservés sont dans « Mes archives », plus bas.'),
+    ).toBeTruthy();
+    expect(screen.getByText('Mes archives')).toBeTruthy();
+    expect(screen.getByText('· 1 dossier conservé')).toBeTruthy();
+  });
+
+  it('shows demonstrations alone as cards, counted with their note', () => {
+    station({
+      dossiers: [reel('d1', 'Paul', { demo: true }), reel('d2', 'Deux', { demo: true, consultation: true })],
+    });
+    expect(noms()).toEqual(['Paul TEST', 'Deux TEST']);
+    expect(screen.getByText('DÉMO')).toBeTruthy();
+    expect(screen.getByText('CONSULTATION')).toBeTruthy();
+    expect(screen.getByText('dont 1 démonstration · dont 1 consultation seule')).toBeTruthy();
+  });
+});
+
+describe('StationDossiers: search', () => {
+  const dossiers = [
+    reel('a', 'Zoé', { dateModif: '2025-05-01' }, { nom: 'AB1234' }),
+    reel('b', 'Yves', { dateModif: '2025-01-01' }, { refDossier: 'AB 12 34', refDossierOrganisme: 'CAF' }),
+    reel('c', 'Xénia', { dateModif: '2025-03-01' }),
+    reel(
+      'z',
+      'Bernard',
+      { archive: { depuis: '2020-01-01', jusqua: '2030-01-01' } },
+      { refDossier: 'QQ 99' },
+    ),
+  ];
+
+  it('lists by last change, finds "ab1234" by reference first, and says how it was found', () => {
+    station({ dossiers });
+    expect(noms()).toEqual(['Zoé AB1234', 'Xénia TEST', 'Yves TEST']);
+    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), { target: { value: 'ab1234' } });
+    expect(noms()).toEqual(['Yves TEST', 'Zoé AB1234']);
+    expect(screen.getByText('Trouvé par la référence AB 12 34 (CAF)')).toBeTruthy();
+    fireEvent.click(screen.getByLabelText('Effacer les filtres'));
+    expect(noms()).toHaveLength(3);
+  });
+
+  it('points to the archives and opens the drawer when only an archive matches', () => {
+    station({ dossiers });
+    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), { target: { value: 'qq99' } });
+    expect(
+      screen.getByText(
+        'Aucun dossier actif ne correspond. 1 correspondance dans « Mes archives », plus bas.',
+      ),
+    ).toBeTruthy();
+    expect(noms()).toEqual(['Bernard TEST']);
+    expect(screen.getByText("À conserver jusqu'au 01/01/2030")).toBeTruthy();
+  });
+
+  it('says nothing matches otherwise', () => {
+    station({ dossiers });
+    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
+      target: { value: 'personne' },
+    });
+    expect(screen.getByText('Aucun dossier ne correspond à cette recherche.')).toBeTruthy();
+  });
+});
+
+describe('StationDossiers: names veil', () => {
+  it('Escape veils and unveils, but not while a dialog is open', () => {
+    station({ dossiers: [reel('a', 'Nadia')], drapeaux: modeleVide() });
+    fireEvent.keyDown(window, { key: 'Escape' });
+    expect(screen.getByText('Dossiers masqués')).toBeTruthy();
+    expect(screen.getByText('Afficher les noms')).toBeTruthy();
+    fireEvent.click(screen.getByText('Afficher les dossiers'));
+    expect(screen.queryByText('Dossiers masqués')).toBeNull();
+    fireEvent.click(screen.getByText('Mes drapeaux perso'));
+    expect(screen.getByRole('dialog')).toBeTruthy();
+    fireEvent.keyDown(window, { key: 'Escape' });
+    expect(screen.queryByText('Dossiers masqués')).toBeNull();
+  });
+});
+
+describe('StationDossiers: cards and flags', () => {
+  it('opens, renames, deletes and archives without opening the card', () => {
+    const { appels } = station({ dossiers: [reel('a', 'Nadia'), reel('d', 'Démo', { demo: true })] });
+    fireEvent.click(screen.getByLabelText("Modifier l'identité de Nadia TEST"));
+    fireEvent.click(screen.getByLabelText('Supprimer le dossier Démo TEST'));
+    fireEvent.click(screen.getByLabelText('Mettre le dossier Nadia TEST aux archives'));
+    expect(appels.onRenommer).toHaveBeenCalledWith(0);
+    expect(appels.onSupprimer).toHaveBeenCalledWith(1, true);
+    expect(appels.onArchiver).toHaveBeenCalledWith(0);
+    expect(appels.onOuvrir).not.toHaveBeenCalled();
+    expect(screen.queryByLabelText('Mettre le dossier Démo TEST aux archives')).toBeNull();
+    fireEvent.keyDown(cartes()[0]!, { key: 'Enter' });
+    expect(appels.onOuvrir).toHaveBeenCalledWith(0);
+  });
+
+  it('draws the level, filters by it, and opens the flags dialog when no personal flag exists', () => {
+    let m: ModeleDrapeaux = cyclerDrapeau(modeleVide(), 'b', new Date().toISOString());
+    m = cyclerDrapeau(m, 'b', new Date().toISOString());
+    const { appels } = station({ dossiers: [reel('a', 'Nadia'), reel('b', 'Bob')], drapeaux: m });
+    const bob = cartes().find((c) => c.getAttribute('aria-label')!.includes('Bob'))!;
+    expect(within(bob).getByLabelText("Urgent, marqué aujourd'hui")).toBeTruthy();
+    fireEvent.click(within(bob).getByLabelText('Ajouter un drapeau perso'));
+    expect(screen.getByRole('dialog')).toBeTruthy();
+    expect(screen.getByText("Aucun drapeau perso pour l'instant.")).toBeTruthy();
+    fireEvent.click(screen.getByText('Fermer', { selector: '.modale-pied button' }));
+    const filtre = screen.getByTitle('Filtrer par marque : cliquer pour passer au suivant');
+    expect(filtre.textContent).toBe('À suivre 1');
+    fireEvent.click(filtre);
+    fireEvent.click(filtre);
+    expect(noms()).toEqual(['Bob TEST']);
+    fireEvent.click(within(cartes()[0]!).getByLabelText("Urgent, marqué aujourd'hui"));
+    expect(appels.onCyclerDrapeau).toHaveBeenCalledWith('b');
+  });
+
+  it('cycles the personal flag once one exists', () => {
+    const m = cyclerDrapeau(ajouterDrapeauPerso(modeleVide(), 'MDPH', 'p1'), 'a', new Date().toISOString());
+    const { appels } = station({ dossiers: [reel('a', 'Nadia')], drapeaux: m });
+    fireEvent.click(screen.getByLabelText('Ajouter un drapeau perso'));
+    expect(appels.onCyclerDrapeauPerso).toHaveBeenCalledWith('a');
+    expect(screen.getByText('Drapeaux perso')).toBeTruthy();
+  });
+
+  it('shows record names as text, never as markup', () => {
+    station({ dossiers: [reel('a', 'Z<img src=x onerror=alert(1)>')] });
+    expect(document.querySelector('.st-carte img')).toBeNull();
+    expect(screen.getByText('Z<img src=x onerror=alert(1)> TEST')).toBeTruthy();
+  });
+});
+
+describe('StationDossiers: list actions', () => {
+  it('has nothing to export without a real record', async () => {
+    station({ dossiers: [reel('d', 'Démo', { demo: true })] });
+    await act(async () => fireEvent.click(screen.getByText('Exporter')));
+    expect(screen.getByRole('status').textContent).toBe(
+      "Aucun dossier à exporter : vous n'avez encore aucun dossier réel.",
+    );
+  });
+
+  it('hands a picked file to the intake and shows its message', async () => {
+    const accueillir = vi.fn(async () => 'Dossier chargé.');
+    const { container } = station({ accueillir });
+    const champ = container.querySelector('input[accept=".json,.zip,application/json,application/zip"]')!;
+    const f = new File(['{}'], 'x.json');
+    await act(async () => fireEvent.change(champ, { target: { files: [f] } }));
+    expect(accueillir).toHaveBeenCalledWith(f);
+    expect(screen.getByRole('status').textContent).toBe('Dossier chargé.');
+  });
+
+  it('reads a portfolio and shows the reader’s own message on a bad file', async () => {
+    const onImporterPortefeuille = vi.fn(() => 'Importé.');
+    const { container } = station({ onImporterPortefeuille });
+    const champ = container.querySelector('input[accept=".json,application/json"]')!;
+    await act(async () =>
+      fireEvent.change(champ, { target: { files: [new File(['pas du json'], 'p.json')] } }),
+    );
+    expect(screen.getByRole('status').textContent).toMatch(/^Fichier illisible/);
+    const portefeuille = { type: 'portefeuille', dossiers: [reel('a', 'Nadia')] };
+    await act(async () =>
+      fireEvent.change(champ, { target: { files: [new File([JSON.stringify(portefeuille)], 'p.json')] } }),
+    );
+    expect(onImporterPortefeuille).toHaveBeenCalledWith([expect.objectContaining({ id: 'a' })], 0);
+    expect(screen.getByRole('status').textContent).toBe('Importé.');
+  });
+});

@@ -1,0 +1,110 @@
+import { describe, expect, it } from 'vitest';
+import type { Dossier } from '../modele/types';
+import { chercherParReference, listesStation, rechercher, trierResultats, type Resultat } from './recherche';
+
+function d(champs: Record<string, unknown>, profil: Record<string, unknown> = {}): Dossier {
+  return { profil: { prenom: '', nom: '', ...profil }, journal: [], ...champs } as unknown as Dossier;
+}
+
+describe('listesStation', () => {
+  const dossiers = [
+    d({ id: 'a', dateModif: '2025-01-01' }),
+    d({ id: 'demo1', demo: true }),
+    d({ id: 'b', dateModif: '2025-03-01' }),
+    d({ id: 'c', archive: { depuis: '2025-01-01', jusqua: '2030-01-01' } }),
+    null,
+    d({ id: 'd' }),
+    d({ id: 'demo2', demo: true, archive: { jusqua: '2020-01-01' } }),
+  ];
+  const l = listesStation(dossiers as Dossier[]);
+  const ids = (liste: { dossier: Dossier }[]) => liste.map((e) => e.dossier.id);
+
+  it.each([
+    ['actifs', ['a', 'b', 'd']],
+    ['archives', ['c']],
+    ['comptes', ['a', 'demo1', 'b', 'd', 'demo2']],
+    ['listes', ['b', 'a', 'd', 'demo1', 'demo2']],
+  ] as const)('%s', (liste, attendu) => {
+    expect(ids(l[liste])).toEqual(attendu);
+  });
+
+  it('keeps each record with its position in the frame list', () => {
+    expect(l.archives[0]!.index).toBe(3);
+    expect(l.listes.map((e) => e.index)).toEqual([2, 0, 5, 1, 6]);
+  });
+});
+
+describe('chercherParReference', () => {
+  const martin = d(
+    {},
+    {
+      prenom: 'Léa',
+      nom: 'MARTIN',
+      refDossier: ' AB 12 34 ',
+      refDossierOrganisme: ' CAF ',
+      autresReferences: [
+        { ref: '  ', organisme: 'X' },
+        { ref: 'ab1234', organisme: 'Pôle' },
+        { ref: 'ZZ-9', organisme: '' },
+      ],
+    },
+  );
+
+  it.each([
+    ['léa', { par: 'nom' }],
+    ['  MART ', { par: 'nom' }],
+    ['ab1234', { par: 'ref', ref: 'AB 12 34', organisme: 'CAF', exacte: true }],
+    ['AB12', { par: 'ref', ref: 'AB 12 34', organisme: 'CAF', exacte: false }],
+    ['zz-9', { par: 'ref', ref: 'ZZ-9', organisme: null, exacte: true }],
+    ['   ', null],
+    ['inconnu', null],
+  ])('"%s" gives %j', (texte, attendu) => {
+    expect(chercherParReference(martin, texte)).toEqual(attendu);
+  });
+
+  it('lets a later exact reference win over an earlier partial one', () => {
+    const x = d(
+      {},
+      { refDossier: 'AB 12 345', autresReferences: [{ ref: 'a b 1 2 3 4', organisme: 'MDPH' }] },
+    );
+    expect(chercherParReference(x, 'AB1234')).toEqual({
+      par: 'ref',
+      ref: 'a b 1 2 3 4',
+      organisme: 'MDPH',
+      exacte: true,
+    });
+  });
+
+  it('cuts the organisation of the own reference to 80 characters', () => {
+    const x = d({}, { refDossier: 'R1', refDossierOrganisme: 'o'.repeat(100) });
+    const r = chercherParReference(x, 'r1');
+    expect(r?.par === 'ref' && r.organisme?.length).toBe(80);
+  });
+});
+
+describe('trierResultats and rechercher', () => {
+  it('orders exact real, other real, exact demonstration, other demonstration; ties in list order', () => {
+    const r = (id: string, demo: boolean, exacte: boolean | null): Resultat => ({
+      dossier: d({ id, demo }),
+      index: 0,
+      trouve: exacte === null ? { par: 'nom' } : { par: 'ref', ref: id, organisme: null, exacte },
+    });
+    const liste = [
+      r('dN', true, null),
+      r('rN', false, null),
+      r('dE', true, true),
+      r('rP', false, false),
+      r('rE', false, true),
+    ];
+    expect(trierResultats(liste).map((x) => x.dossier.id)).toEqual(['rE', 'rN', 'rP', 'dE', 'dN']);
+  });
+
+  it('lists an exact reference before a name match', () => {
+    const entrees = [
+      { dossier: d({ id: 'nom' }, { prenom: 'Ab1234', nom: 'X' }), index: 0 },
+      { dossier: d({ id: 'ref' }, { prenom: 'Yves', refDossier: 'AB 12 34' }), index: 1 },
+    ];
+    expect(rechercher(entrees, 'ab1234').map((x) => x.dossier.id)).toEqual(['ref', 'nom']);
+    expect(rechercher(entrees, ' ').map((x) => x.dossier.id)).toEqual(['nom', 'ref']);
+  });
+});

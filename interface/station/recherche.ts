@@ -1,0 +1,133 @@
+// The station's lists: which records are active, archived or counted, in which
+// order they are listed, and which of them a search finds (by name, or by one of
+// their references written with or without spaces).
+
+import { trierParModif } from '../persistance/dossiers';
+import { estObjet } from '../modele/commun';
+import type { Dossier } from '../modele/types';
+import { estArchive } from './archives';
+import { nomAffichageDossier } from './carte';
+
+/** A record with its position in the frame's list. */
+export interface EntreeStation {
+  dossier: Dossier;
+  index: number;
+}
+
+export interface ListesStation {
+  /** Real records not archived. */
+  actifs: EntreeStation[];
+  /** Real records archived. */
+  archives: EntreeStation[];
+  /** Every record but the archived real ones. */
+  comptes: EntreeStation[];
+  /** The active records, most recently changed first, then the demonstrations in list order. */
+  listes: EntreeStation[];
+}
+
+export function estDemo(dossier: unknown): boolean {
+  return estObjet(dossier) && dossier.demo === true;
+}
+
+export function listesStation(dossiers: readonly (Dossier | null | undefined)[]): ListesStation {
+  const actifs: EntreeStation[] = [];
+  const archives: EntreeStation[] = [];
+  const comptes: EntreeStation[] = [];
+  const demos: EntreeStation[] = [];
+  dossiers.forEach((dossier, index) => {
+    if (!estObjet(dossier)) return;
+    const entree = { dossier, index };
+    if (estDemo(dossier)) {
+      demos.push(entree);
+      comptes.push(entree);
+    } else if (estArchive(dossier)) {
+      archives.push(entree);
+    } else {
+      actifs.push(entree);
+      comptes.push(entree);
+    }
+  });
+  return { actifs, archives, comptes, listes: [...trierParModif(actifs, (e) => e.dossier), ...demos] };
+}
+
+/** How a search found a record. */
+export type Trouvaille =
+  { par: 'nom' } | { par: 'ref'; ref: string; organisme: string | null; exacte: boolean };
+
+/** Lower case, white space removed: "AB 12 34" and "ab1234" compare equal. */
+export function compacter(texte: string): string {
+  return texte.toLocaleLowerCase('fr-FR').replace(/\s+/g, '');
+}
+
+function texte(v: unknown): string {
+  return typeof v === 'string' ? v : '';
+}
+
+/** The references of a record, in search order: its own, then the others that are not blank. */
+export function referencesDossier(dossier: unknown): { ref: string; organisme: string | null }[] {
+  const d = estObjet(dossier) ? dossier : {};
+  const p = estObjet(d.profil) ? d.profil : {};
+  const refs: { ref: string; organisme: string | null }[] = [];
+  const propre = texte(p.refDossier).trim();
+  if (propre) {
+    const org = texte(p.refDossierOrganisme).trim().slice(0, 80);
+    refs.push({ ref: propre, organisme: org || null });
+  }
+  if (Array.isArray(p.autresReferences)) {
+    for (const autre of p.autresReferences) {
+      if (!estObjet(autre)) continue;
+      const ref = texte(autre.ref).trim();
+      if (!ref) continue;
+      const org = texte(autre.organisme).trim();
+      refs.push({ ref, organisme: org || null });
+    }
+  }
+  return refs;
+}
+
+/** Whether the search text finds the record, and how; null when it does not. */
+export function chercherParReference(dossier: unknown, recherche: string): Trouvaille | null {
+  const brut = recherche.trim();
+  if (!brut) return null;
+  if (nomAffichageDossier(dossier).toLocaleLowerCase('fr-FR').includes(brut.toLocaleLowerCase('fr-FR')))
+    return { par: 'nom' };
+  const q = compacter(recherche);
+  if (!q) return null;
+  let retenue: Trouvaille | null = null;
+  for (const { ref, organisme } of referencesDossier(dossier)) {
+    const c = compacter(ref);
+    if (!c.includes(q)) continue;
+    const exacte = c === q;
+    if (!retenue) retenue = { par: 'ref', ref, organisme, exacte };
+    if (exacte) return { par: 'ref', ref, organisme, exacte };
+  }
+  return retenue;
+}
+
+export interface Resultat extends EntreeStation {
+  trouve: Trouvaille | null;
+}
+
+function rang(r: Resultat): number {
+  const exacte = r.trouve?.par === 'ref' && r.trouve.exacte;
+  return (estDemo(r.dossier) ? 2 : 0) + (exacte ? 0 : 1);
+}
+
+/** Results by sort value (an exact reference first, demonstrations after real records), equal ones in list order. */
+export function trierResultats<T extends Resultat>(resultats: readonly T[]): T[] {
+  return resultats
+    .map((r, i) => ({ r, i, v: rang(r) }))
+    .sort((a, b) => a.v - b.v || a.i - b.i)
+    .map((x) => x.r);
+}
+
+/** The entries a search text keeps, in the order they are shown; every entry when the text is blank. */
+export function rechercher(entrees: readonly EntreeStation[], recherche: string): Resultat[] {
+  if (!recherche.trim()) return entrees.map((e) => ({ ...e, trouve: null }));
+  const trouves: Resultat[] = [];
+  for (const e of entrees) {
+    const trouve = chercherParReference(e.dossier, recherche);
+    if (trouve) trouves.push({ ...e, trouve });
+  }
+  return trierResultats(trouves);
+}
