@@ -4,7 +4,7 @@ import { StockageMemoire } from '../persistance/stockageMemoire';
 import { AppLumesse } from './AppLumesse';
 import type { ContexteEcran, IdEcran } from './contexteEcran';
 import { ecransMontes } from './ecransMontes';
-import { installerPontFactice } from './pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 
 const dossierStocke = (id: string, prenom: string, plus: Record<string, unknown> = {}) =>
   JSON.stringify({

@@ -6,13 +6,16 @@ import { tailleFoyerProfil, phraseFoyerTraduite } from '../modele/foyer';
 import type { Environnement } from '../modele/horloge';
 import { minusculeInitiale } from '../modele/textes';
 import type { Dossier } from '../modele/types';
-import { nomPropre } from '../station/nomAffichage';
 import type { IdEcran } from './contexteEcran';
 import type { Traduction } from './navigation';
 
-/** The header's name: the names, else the label, else "Mon dossier". */
+const texte = (v: unknown) => (typeof v === 'string' ? v.trim() : '');
+
+/** The header's name: the first and last names, else the label, else "Mon dossier". */
 export function nomEntete(dossier: Dossier | null | undefined, t: Traduction): string {
-  return nomPropre(dossier) ?? t('accueilLume.nomDefaut');
+  const p: Record<string, unknown> = estObjet(dossier?.profil) ? dossier.profil : {};
+  const noms = [texte(p.prenom), texte(p.nom)].filter((x) => x !== '').join(' ');
+  return noms || texte(dossier?.libelle) || t('accueilLume.nomDefaut');
 }
 
 /** The household line under the name. */

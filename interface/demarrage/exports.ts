@@ -1,6 +1,6 @@
 // The JSON export of a record: its file name and its content.
 
-import { nomAffichageDossier } from '../station/nomAffichage';
+import { nomAffichageDossier } from '../station/carte';
 
 /** People's names folded for file names: base letters, lower case, runs of anything else as one "-". */
 export function slugFichier(texte: string): string {

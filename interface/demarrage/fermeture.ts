@@ -4,7 +4,7 @@
 // runs in tests with a fake run.
 
 import type { Dossier } from '../modele/types';
-import { nomAffichageDossier } from '../station/nomAffichage';
+import { nomAffichageDossier } from '../station/carte';
 import type { BilanSauvegarde, ServicesSauvegarde } from './apiSauvegarde';
 import type { Traduction } from './navigation';
 
@@ -32,7 +32,9 @@ export function avertissementSauvegarde(
   if (!bilan.ok) {
     // Nothing at all could be written: every record is named.
     if (bilan.raison !== 'web' && bilan.raison !== 'non-configure') {
-      paragraphes.push(t('coque.sauveEchec', { liste: reels.map(nomAffichageDossier).join(', ') }));
+      paragraphes.push(
+        t('coque.sauveEchec', { liste: reels.map((d) => nomAffichageDossier(d, t)).join(', ') }),
+      );
     }
     return paragraphes.join('\n\n');
   }

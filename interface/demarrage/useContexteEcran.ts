@@ -14,7 +14,7 @@ import type {
 import { idsEcrans } from './contexteEcran';
 import { avecChamp, estArchiveReel, estLectureSeule, type ChampDossier } from './miseAJour';
 import { modeSaisieDe, rdvCopies } from './operations';
-import { nomAffichageDossier } from '../station/nomAffichage';
+import { nomAffichageDossier } from '../station/carte';
 import type { Cadre } from './useCadre';
 import type { Operations } from './useOperations';
 

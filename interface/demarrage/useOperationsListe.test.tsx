@@ -1,7 +1,7 @@
 import { act, cleanup, renderHook } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
 import { StockageMemoire } from '../persistance/stockageMemoire';
-import { installerPontFactice } from './pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 import { servicesCadre } from './servicesCadre';
 import { useCadre } from './useCadre';
 import { useOperationsListe } from './useOperationsListe';

@@ -1,9 +1,8 @@
 // Whether the person has accepted the terms on this device. Kept in the web view's
 // storage only: the durable mirror leaves this key out, so a new profile asks again.
 
+import { cleAvertissement } from '../persistance/cles';
 import { ecrireTexte, type Stockage } from '../persistance/stockage';
-
-export const cleAvertissement = 'vl_avertissement_v1';
 
 /** Accepted when the key holds exactly "1"; a storage that cannot be read counts as accepted. */
 export function lireAcceptation(stockage: Stockage | null): boolean {
