@@ -1,44 +1,8 @@
-// Builds the test bundle of the persistence modules (entreePersistance.tsx) into
-// one classic script, with its stylesheet, for injection into a page. Nothing is
-// written to disk; the production build is not involved.
+// The test bundle of the persistence modules (entreePersistance.tsx).
 
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build } from 'vite';
-
-const depot = join(dirname(fileURLToPath(import.meta.url)), '../..');
-let enCours = null;
+import { paquetDe } from './paquet.mjs';
 
 /** { script, css }: the bundle's code and its CSS text. Built once per process. */
 export function paquetPersistance() {
-  enCours ??= (async () => {
-    const sortie = await build({
-      configFile: false,
-      root: depot,
-      logLevel: 'error',
-      publicDir: false,
-      define: { 'process.env.NODE_ENV': '"production"' },
-      build: {
-        write: false,
-        minify: false,
-        target: 'es2022',
-        cssCodeSplit: false,
-        lib: {
-          entry: join(depot, 'tests/navigateur/entreePersistance.tsx'),
-          formats: ['iife'],
-          name: 'PaquetPersistance',
-          fileName: () => 'persistance.js',
-        },
-      },
-    });
-    const fichiers = (Array.isArray(sortie) ? sortie : [sortie]).flatMap((s) => s.output);
-    const script = fichiers.find((f) => f.type === 'chunk')?.code;
-    const css = fichiers
-      .filter((f) => f.type === 'asset' && f.fileName.endsWith('.css'))
-      .map((f) => (typeof f.source === 'string' ? f.source : new TextDecoder().decode(f.source)))
-      .join('\n');
-    if (!script) throw new Error('paquet de persistance vide');
-    return { script, css };
-  })();
-  return enCours;
+  return paquetDe('entreePersistance.tsx', 'PaquetPersistance');
 }
