@@ -15,7 +15,9 @@ const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.mi
 
 /** Opens the built page with the clock fixed, then draws one of the screens on a record. */
 async function ecran(options, nom, dossier, essai) {
-  await avecPage({ mouvementReduit: true, ouvrir: false, ...options }, async (outils) => {
+  // The terms accepted: otherwise the frame's terms dialog stands over the screen drawn.
+  const stockage = { vl_avertissement_v1: '1', ...options.stockage };
+  await avecPage({ mouvementReduit: true, ouvrir: false, ...options, stockage }, async (outils) => {
     const { page, url } = outils;
     await page.clock.setFixedTime(AUJOURDHUI);
     await page.goto(url);
