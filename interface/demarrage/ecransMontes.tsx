@@ -5,6 +5,7 @@
 // The frame's own dialogs and the month wheel are plugged in the same way, below.
 
 import type { ReactNode } from 'react';
+import { EcranDocuments } from '../coffre/EcranDocuments';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -14,7 +15,19 @@ import type {
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
-export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {};
+export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
+  // Keyed by the record: another record starts the screen afresh.
+  documents: (c) => (
+    <EcranDocuments
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setCoffre={c.setCoffre}
+      docEnEvidence={c.docEnEvidence}
+      dossiersSuivis={c.dossiersSuivis}
+      lectureSeule={c.lectureSeule}
+    />
+  ),
+};
 
 /** Pieces the frame draws around the screens, each from what it hands them. */
 export interface MontagesCadre {
