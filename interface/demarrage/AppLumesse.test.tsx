@@ -26,6 +26,8 @@ function stockageAvec(dossiers: Record<string, string>, plus: Record<string, str
 }
 
 const lire = (s: StockageMemoire, cle: string) => JSON.parse(s.getItem(cle) ?? 'null');
+/** The open record's header, when a record is open. */
+const entete = () => document.querySelector('.tlume-entete');
 
 /** A screen that edits the profile's last name and the owner, as a real screen would. */
 function EcranEssai({ c }: { c: ContexteEcran }) {
@@ -88,7 +90,8 @@ describe('start-up', () => {
     const stockage = new StockageMemoire();
     await demarrer(stockage);
     const dialogue = screen.getByRole('dialog', { name: 'Avertissement important' });
-    expect(screen.getByText('Créez un dossier pour commencer.')).toBeTruthy();
+    // The station's welcome lies under it.
+    expect(screen.getByText('Bienvenue')).toBeTruthy();
     // Escape leaves the terms where they are.
     fireEvent.keyDown(window, { key: 'Escape' });
     expect(dialogue.isConnected).toBe(true);
@@ -119,9 +122,9 @@ describe('start-up', () => {
     await demarrer(stockage);
     expect(stockage.getItem('velaune:dossier:d_lea')).toBe(miroir['velaune:dossier:d_lea']);
     // The station: no record header although the index named an active record.
-    expect(screen.queryByText('Léa Martin')).toBeNull();
-    revenirA({ dossierId: 'd_lea', onglet: 'dashboard' });
-    expect(screen.getByText('Léa Martin')).toBeTruthy();
+    expect(entete()).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Ouvrir le dossier de Léa Martin' }));
+    expect(entete()?.textContent).toContain('Léa Martin');
   });
 });
 
@@ -221,7 +224,7 @@ describe('the update path', () => {
     expect(actif()?.textContent).toBe('Tableau de bord');
     expect(screen.getByRole('button', { name: 'Propriétaire' })).toBeTruthy();
     revenirA({ dossierId: 'd_lea', onglet: 'partagePro' });
-    expect(screen.getByText('Léa Martin')).toBeTruthy();
+    expect(entete()?.textContent).toContain('Léa Martin');
     expect(actif()?.textContent).toBe('Tableau de bord');
     expect(screen.getByRole('button', { name: 'Propriétaire' })).toBeTruthy();
   });
@@ -240,31 +243,32 @@ describe('history', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Mes démarches' }));
     expect(window.history.state).toMatchObject({ dossierId: 'd_lea', onglet: 'courriers' });
     fireEvent.click(screen.getByRole('button', { name: 'Impôts' }));
-    fireEvent.click(screen.getByRole('button', { name: /Accueil/ }));
+    fireEvent.click(screen.getByRole('button', { name: /^Accueil$/ }));
     expect(window.history.state).toMatchObject({ dossierId: null });
+    expect(entete()).toBeNull();
 
     await act(async () => {
       window.history.back();
       await new Promise((fin) => window.addEventListener('popstate', fin, { once: true }));
     });
-    expect(screen.getByText('Léa Martin')).toBeTruthy();
+    expect(entete()?.textContent).toContain('Léa Martin');
     expect(screen.getByRole('heading', { name: "Préparer ma déclaration d'impôts" })).toBeTruthy();
 
     await act(async () => {
       window.history.forward();
       await new Promise((fin) => window.addEventListener('popstate', fin, { once: true }));
     });
-    expect(screen.queryByText('Léa Martin')).toBeNull();
+    expect(entete()).toBeNull();
   });
 
   it('a state whose record has gone opens nothing; a foreign state is ignored', async () => {
     await demarrer(stockageAvec({ d_lea: dossierStocke('d_lea', 'Léa') }));
     revenirA({ dossierId: 'd_parti', onglet: 'net' });
-    expect(screen.getByText('Créez un dossier pour commencer.')).toBeTruthy();
+    expect(entete()).toBeNull();
     act(() => {
       window.dispatchEvent(new PopStateEvent('popstate', { state: { dossierId: 'd_lea' } }));
     });
-    expect(screen.queryByText('Léa Martin')).toBeNull();
+    expect(entete()).toBeNull();
   });
 });
 
@@ -281,5 +285,55 @@ describe('the record view', () => {
     expect(screen.getByRole('button', { name: 'Mon reste à vivre' }).getAttribute('aria-current')).toBe(
       'page',
     );
+  });
+});
+
+describe('the records station in the frame', () => {
+  it('the wizard creates a record, saved and opened on its household screen', async () => {
+    const stockage = new StockageMemoire({ vl_avertissement_v1: '1' });
+    await demarrer(stockage);
+    fireEvent.click(screen.getByRole('button', { name: 'Nouveau dossier' }));
+    fireEvent.change(screen.getByLabelText('Prénom'), { target: { value: 'Ana' } });
+    fireEvent.click(screen.getByRole('button', { name: "passer l'assistant" }));
+    expect(entete()?.textContent).toContain('Ana');
+    expect(window.history.state).toMatchObject({ onglet: 'profil' });
+    const index = lire(stockage, 'velaune:bac');
+    expect(lire(stockage, `velaune:dossier:${index.ids[0]}`).profil.prenom).toBe('Ana');
+  });
+
+  it('deletes a real record through the two-step dialog into the bin, and restores it', async () => {
+    const stockage = stockageAvec({
+      d_lea: dossierStocke('d_lea', 'Léa'),
+      d_sam: dossierStocke('d_sam', 'Sam'),
+    });
+    await demarrer(stockage);
+    fireEvent.click(screen.getByRole('button', { name: 'Supprimer le dossier Léa Martin' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Continuer' }));
+    fireEvent.change(screen.getByRole('textbox', { name: 'Retapez le nom du dossier' }), {
+      target: { value: '  léa   MARTIN ' },
+    });
+    fireEvent.click(screen.getByRole('checkbox'));
+    await act(async () => {
+      fireEvent.click(screen.getByRole('button', { name: 'Mettre à la corbeille' }));
+      await new Promise((fin) => setTimeout(fin, 0));
+    });
+    expect(screen.queryByRole('button', { name: 'Ouvrir le dossier de Léa Martin' })).toBeNull();
+    expect(stockage.getItem('velaune:dossier:d_lea')).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Corbeille : 1 dossier(s) supprimé(s)' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Restaurer' }));
+    expect(screen.getByText('« Léa Martin » est de retour dans vos dossiers.')).toBeTruthy();
+    expect(lire(stockage, 'velaune:dossier:d_lea').id).toBe('d_lea');
+  });
+
+  it('entering an archived record shows its notice once, then the edits are refused', async () => {
+    const plus = { archive: { depuis: '2026-01-01', jusqua: '2031-01-01' } };
+    await demarrer(stockageAvec({ d_lea: dossierStocke('d_lea', 'Léa', plus) }));
+    revenirA({ dossierId: 'd_lea', onglet: 'dashboard' });
+    const avis = screen.getByRole('dialog', { name: 'Vous entrez dans un dossier archivé' });
+    expect(avis.textContent).toContain("à conserver jusqu'au 01/01/2031");
+    fireEvent.click(screen.getByRole('button', { name: "J'ai compris" }));
+    expect(screen.queryByRole('dialog', { name: 'Vous entrez dans un dossier archivé' })).toBeNull();
+    revenirA({ dossierId: 'd_lea', onglet: 'net' });
+    expect(screen.queryByRole('dialog', { name: 'Vous entrez dans un dossier archivé' })).toBeNull();
   });
 });

@@ -9,6 +9,13 @@ import { DialogueAvertissement } from '../partage/DialogueAvertissement';
 import { ModaleMentions } from '../partage/ModaleMentions';
 import '../partage/mentions.css';
 import { TriImportSante } from '../persistance/TriImportSante';
+import { estArchive, jusquaArchive } from '../station/archives';
+import { AssistantNouveauDossier } from '../station/AssistantNouveauDossier';
+import { nomAffichageDossier } from '../station/carte';
+import { DialogueArchiver } from '../station/DialogueArchiver';
+import { DialogueRessortirArchive } from '../station/DialogueRessortirArchive';
+import { DialogueSuppression } from '../station/DialogueSuppression';
+import { StationDossiers } from '../station/StationDossiers';
 import { apiSauvegarde } from './apiSauvegarde';
 import { CadranTailleTexte } from './CadranTailleTexte';
 import './cadre.css';
@@ -23,7 +30,8 @@ import { useLangue } from './useLangue';
 import { useFermeture } from './useFermeture';
 import { useOperations } from './useOperations';
 import { useOperationsListe } from './useOperationsListe';
-import { useProprietesStation } from './useProprietesStation';
+import { useStationCadre } from './useStationCadre';
+import { AvisEntreeArchive } from './AvisEntreeArchive';
 import { estNatif } from './pontNatif';
 import { useSortie } from './useSortie';
 import { VueDossier } from './VueDossier';
@@ -57,11 +65,24 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
         : null,
     [services.sauvegarde, cadre.refListe],
   );
-  const contexte = useContexteEcran(cadre, operations, { ...fichier.actions, sauvegarde });
-  // Handed to the records station and the wizard once they are part of the build.
-  useProprietesStation(cadre, liste, fichier);
+  const station = useStationCadre(cadre, liste, fichier);
+  const contexte = useContexteEcran(
+    cadre,
+    operations,
+    { ...fichier.actions, sauvegarde },
+    {
+      nbArchivesEchues: station.nbEcheances,
+      voirArchives: station.voirArchives,
+      evenementsPro: station.evenementsPro,
+      reimporterPro: station.reimporterPro,
+      reprendreProAvant: station.reprendreProAvant,
+      avantProDisponible: station.avantProDisponible,
+    },
+  );
   const [voile, setVoile] = useState(false);
   const [mentions, setMentions] = useState(false);
+  /** The last archived record whose entry notice was acknowledged ("?" without an id). */
+  const [archiveVue, setArchiveVue] = useState<string | null>(null);
 
   const vueDossier = cadre.pro || cadre.actif !== null;
   const ouvert = cadre.dossierOuvert;
@@ -80,6 +101,25 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
 
   const { dialogueRevenu, editeurCourrier } = cadre;
   const courant = cadre.dossierCourant;
+  const nomDe = (index: number | null) =>
+    index === null ? '' : nomAffichageDossier(cadre.dossiers[index], t as never);
+
+  /** The un-archive dialog, from a station card or from the header of the open record. */
+  const ressortie =
+    station.ressortie !== null && cadre.dossiers[station.ressortie] ? (
+      <DialogueRessortirArchive
+        nom={nomDe(station.ressortie)}
+        jusqua={jusquaArchive(cadre.dossiers[station.ressortie])}
+        onAnnuler={station.fermerRessortie}
+        onConfirmer={() => station.ressortir(station.ressortie!)}
+      />
+    ) : null;
+  // Entering an archived record: a notice, once per record until another archived one is entered.
+  const cleArchive = ouvert && !cadre.pro && estArchive(ouvert) ? String(ouvert.id ?? '?') : null;
+  const avisArchive =
+    cleArchive !== null && cleArchive !== archiveVue ? (
+      <AvisEntreeArchive jusqua={jusquaArchive(ouvert)} onCompris={() => setArchiveVue(cleArchive)} />
+    ) : null;
 
   return (
     <div className="tlume">
@@ -89,22 +129,56 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
           contexte={contexte}
           onQuitterDemo={quitterDemo}
           onMentions={() => setMentions(true)}
+          dialoguesArchive={
+            <>
+              {avisArchive}
+              {ressortie}
+            </>
+          }
+          onRessortir={cadre.actif === null ? undefined : () => station.demanderRessortie(cadre.actif!)}
         />
       ) : (
         <VueStation
           cadre={cadre}
-          contenu={null}
-          onMentions={() => setMentions(true)}
-          dialogues={
-            liste.corbeille.ouverte ? (
-              <DialogueCorbeille
-                entrees={liste.entreesCorbeille}
-                message={liste.corbeille.message}
-                onRestaurer={liste.restaurerDepuisCorbeille}
-                onVider={() => void liste.viderLaCorbeille()}
-                onFermer={liste.fermerCorbeille}
+          contenu={
+            cadre.assistantOuvert ? (
+              <AssistantNouveauDossier {...station.assistant} />
+            ) : (
+              <StationDossiers
+                {...station.station}
+                mentions={(fermer) => <ModaleMentions onClose={fermer} />}
               />
-            ) : null
+            )
+          }
+          dialogues={
+            <>
+              {liste.suppression !== null && cadre.dossiers[liste.suppression] ? (
+                <DialogueSuppression
+                  nom={String(cadre.dossiers[liste.suppression].libelle ?? '') || t('accueilLume.nomDefaut')}
+                  onAnnuler={liste.annulerSuppression}
+                  onConfirmer={() => void liste.supprimerA(liste.suppression!)}
+                />
+              ) : null}
+              {station.archivage !== null && cadre.dossiers[station.archivage] ? (
+                <DialogueArchiver
+                  nom={nomDe(station.archivage)}
+                  dureeParDefaut={cadre.optionsArchives.dureeAnnees}
+                  onValider={(annees) => station.archiver(station.archivage!, annees)}
+                  onAnnuler={station.fermerArchivage}
+                  env={services.env}
+                />
+              ) : null}
+              {ressortie}
+              {liste.corbeille.ouverte ? (
+                <DialogueCorbeille
+                  entrees={liste.entreesCorbeille}
+                  message={liste.corbeille.message}
+                  onRestaurer={liste.restaurerDepuisCorbeille}
+                  onVider={() => void liste.viderLaCorbeille()}
+                  onFermer={liste.fermerCorbeille}
+                />
+              ) : null}
+            </>
           }
         />
       )}

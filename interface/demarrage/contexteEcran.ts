@@ -159,6 +159,23 @@ export interface ContexteEcran extends ActionsFichier {
   allerAccueil: () => void;
   /** Workspace home: the number of followed records (real, not archived). */
   nbDossiersSuivis: number;
+  /** Workspace home: real records whose archive is due today, and the way to the station's drawer. */
+  nbArchivesEchues: number;
+  voirArchives: () => void;
+  /** Workspace home: the workspace's calendar events from today. */
+  evenementsPro: () => readonly EvenementPro[];
+  /** Workspace sharing: the re-import of an extraction (its message), and the way back to the one before. */
+  reimporterPro: (fichier: File) => Promise<string | null>;
+  reprendreProAvant: () => string;
+  avantProDisponible: boolean;
+}
+
+/** A workspace calendar event as its home lists it. */
+export interface EvenementPro {
+  id: string;
+  date: string;
+  titre: string;
+  fait?: boolean;
 }
 
 /** What the frame hands the income entry dialog while it is open. */

@@ -5,6 +5,8 @@
 // The frame's own dialogs and the month wheel are plugged in the same way, below.
 
 import type { ReactNode } from 'react';
+import { AccueilPro } from '../station/AccueilPro';
+import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
 import type {
   ContexteDialogueRevenu,

@@ -28,10 +28,22 @@ export function dossiersSuivis(dossiers: readonly Dossier[]): DossierSuivi[] {
   return [...suivis.filter((d) => !d.ancien), ...suivis.filter((d) => d.ancien)];
 }
 
+/** What the workspace screens receive beyond the common context. */
+export type ActionsPro = Pick<
+  ContexteEcran,
+  | 'nbArchivesEchues'
+  | 'voirArchives'
+  | 'evenementsPro'
+  | 'reimporterPro'
+  | 'reprendreProAvant'
+  | 'avantProDisponible'
+>;
+
 export function useContexteEcran(
   cadre: Cadre,
   operations: Operations,
   fichier: ActionsFichier,
+  actionsPro: ActionsPro,
 ): ContexteEcran | null {
   const { setDossier } = cadre;
   const setter = useCallback(
@@ -90,6 +102,7 @@ export function useContexteEcran(
   if (!dossierCourant) return null;
   return {
     ...fichier,
+    ...actionsPro,
     dossier: dossierCourant,
     dossiers,
     pro,
