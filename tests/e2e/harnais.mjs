@@ -286,7 +286,9 @@ export function lancer(env, args = []) {
     let sortie = '';
     p.stdout.on('data', (d) => (sortie += d));
     p.stderr.on('data', (d) => (sortie += d));
-    const minuteur = setTimeout(() => p.kill('SIGKILL'), 20000);
+    // A plain run ends on its own; the limit only stops a hung one. A loaded
+    // machine can take most of a minute to start the web view and run a script.
+    const minuteur = setTimeout(() => p.kill('SIGKILL'), 90000);
     p.on('exit', (code, signal) => {
       clearTimeout(minuteur);
       ok({ code, signal, sortie });
