@@ -149,6 +149,14 @@ test('le fond garde son allure : halos flous de référence et halos dessinés, 
       await pilote.executerAsync(
         `const [temps, reference] = arguments;
         document.getElementById('fond-reference')?.remove();
+        // Only the backdrop is compared: the application drawn over it (a caret,
+        // a dialog's focus ring) would differ between two captures of its own.
+        if (!document.getElementById('fond-seul')) {
+          const seul = document.createElement('style');
+          seul.id = 'fond-seul';
+          seul.textContent = 'body > * { visibility: hidden !important; }';
+          document.head.append(seul);
+        }
         if (reference) {
           const style = document.createElement('style');
           style.id = 'fond-reference';
@@ -216,6 +224,9 @@ test('le fond garde son allure : halos flous de référence et halos dessinés, 
     }
   } finally {
     autre.kill();
+    await pilote.executer(
+      `document.getElementById('fond-seul')?.remove(); document.getElementById('fond-reference')?.remove(); return true;`,
+    );
   }
 });
 
@@ -246,7 +257,9 @@ test('une langue écrite de droite à gauche retourne la page', async () => {
     await pilote.executer('return [document.documentElement.dir, document.documentElement.lang];'),
     ['rtl', 'ar'],
   );
-  await pilote.executer(`localStorage.setItem('vl_langue', 'xx'); location.reload();`);
+  // Back to French (a code that is not offered is the browser tests' case: here the
+  // durable mirror would give the last language back to a storage that lacks it).
+  await pilote.executer(`localStorage.setItem('vl_langue', 'fr'); location.reload();`);
   await attendre(500);
   await pilote.attendrePage();
   assert.deepEqual(
