@@ -6,24 +6,34 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
-import { avecPage } from './outils.mjs';
+import { avecPage, DIST } from './outils.mjs';
 import { paquetDe } from './paquet.mjs';
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
+/** A page of the built interface's origin holding its stylesheets and none of its scripts. */
+function pageDeBanc() {
+  const index = readFileSync(join(DIST, 'index.html'), 'utf8');
+  const liens = index.match(/<link rel="stylesheet"[^>]*>/g) ?? [];
+  return `<!doctype html><html lang="fr" dir="ltr"><head><meta charset="utf-8">${liens.join('')}</head><body></body></html>`;
+}
+
 /**
- * Opens the built page with the clock fixed, then draws one of the screens on a record.
- * The terms are taken as accepted, so that the page's own frame shows no dialog of its
- * own beside the screen under test.
+ * Opens a page of the built interface with the clock fixed, then draws one of the
+ * screens on a record. The page carries the interface's stylesheets but not its frame,
+ * so nothing of the frame stands beside the screen under test or listens to the keyboard.
  */
 async function ecran(options, nom, dossier, essai) {
-  const stockage = { vl_avertissement_v1: '1' };
-  await avecPage({ mouvementReduit: true, ouvrir: false, stockage, ...options }, async (outils) => {
+  await avecPage({ mouvementReduit: true, ouvrir: false, ...options }, async (outils) => {
     const { page, url } = outils;
     await page.clock.setFixedTime(AUJOURDHUI);
-    await page.goto(url);
+    await page.route('**/banc-saisie.html', (route) =>
+      route.fulfill({ contentType: 'text/html; charset=utf-8', body: pageDeBanc() }),
+    );
+    await page.goto(url + 'banc-saisie.html');
     const { script, css } = await paquetDe('entreeSaisie.tsx', 'PaquetSaisie');
     await page.addScriptTag({ content: script });
     await page.addStyleTag({ content: css });
