@@ -11,8 +11,10 @@
 import { dossierDocuments } from '../tests/navigateur/dossiersDocuments.mjs';
 import { avecPage } from '../tests/navigateur/outils.mjs';
 import { pageAvecPaquet } from '../tests/navigateur/paquet.mjs';
+import { rapide as rapideDemande } from './outils.mjs';
 
-const rapide = process.argv.includes('--rapide');
+// The suite runs every benchmark with ORV_BANC_RAPIDE=1: one round, figures not judged.
+const rapide = rapideDemande || process.argv.includes('--rapide');
 const tours = rapide ? 1 : 7;
 const { dossier, fichiers } = dossierDocuments(2000);
 const natif = {
