@@ -73,6 +73,9 @@ function revenirA(etat: { pro?: boolean; dossierId?: string | null; onglet: IdEc
   });
 }
 
+// The real entries come back after each test, so later tests see the screens as mounted.
+const montageTableau = ecransMontes.dashboard;
+const montagePro = ecransMontes.pro;
 beforeEach(() => {
   ecransMontes.dashboard = (c) => <EcranEssai c={c} />;
   ecransMontes.pro = (c) => <EcranEssai c={c} />;
@@ -80,8 +83,8 @@ beforeEach(() => {
 });
 afterEach(() => {
   cleanup();
-  delete ecransMontes.dashboard;
-  delete ecransMontes.pro;
+  ecransMontes.dashboard = montageTableau;
+  ecransMontes.pro = montagePro;
   delete globalThis.__ORV_NATIF__;
 });
 

@@ -8,6 +8,10 @@ import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
+import { TableauDeBord } from '../budget/TableauDeBord';
+import { DialogueRevenu } from '../outils/saisie/DialogueRevenu';
+import { EcranSaisie } from '../outils/saisie/EcranSaisie';
+import { MoletteMois } from '../outils/saisie/MoletteMois';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -29,6 +33,39 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       lectureSeule={c.lectureSeule}
     />
   ),
+  saisie: (c) => (
+    <EcranSaisie
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      coffre={c.dossier.coffre}
+      annee={c.annee}
+      mois={c.mois}
+      setAnnee={c.setAnnee}
+      setMois={c.setMois}
+      centimes={c.centimes}
+      setCentimes={c.setCentimes}
+      modeSaisie={c.modeSaisie}
+      setModeSaisie={c.setModeSaisie}
+      onAjouterLigne={c.onAjouterLigne}
+      onModifierLigne={c.onModifierLigne}
+      onSupprimerLigne={c.onSupprimerLigne}
+      onAjouterCourrierRecu={c.onAjouterCourrierRecu}
+      onModifierCourrierRecu={c.onModifierCourrierRecu}
+      onVoirDocument={c.onVoirDocument}
+    />
+  ),
+  dashboard: (c) => (
+    <TableauDeBord
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      annee={c.annee}
+      mois={c.mois}
+      setAnnee={c.setAnnee}
+      setMois={c.setMois}
+      setOnglet={c.setOnglet}
+    />
+  ),
 };
 
 /** Pieces the frame draws around the screens, each from what it hands them. */
@@ -41,4 +78,25 @@ export interface MontagesCadre {
   editeurCourrierRecu?: (contexte: ContexteEditeurCourrierRecu) => ReactNode;
 }
 
-export const montagesCadre: MontagesCadre = {};
+export const montagesCadre: MontagesCadre = {
+  molette: (c) => (
+    <MoletteMois
+      dossier={c.dossier}
+      annee={c.annee}
+      mois={c.mois}
+      setAnnee={c.setAnnee}
+      setMois={c.setMois}
+    />
+  ),
+  dialogueRevenu: (c) => (
+    <DialogueRevenu
+      profil={c.profil}
+      coffre={c.coffre}
+      ligne={c.ligne}
+      guide={c.guide}
+      onPasserRapide={c.onPasserRapide}
+      onFermer={c.onFermer}
+      onEnregistrer={c.onEnregistrer}
+    />
+  ),
+};
