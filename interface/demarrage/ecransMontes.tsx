@@ -3,7 +3,13 @@
 // entry shows the frame's "screen not available" card.
 
 import type { ReactNode } from 'react';
+import { EcranAccompagnants } from '../budget/EcranAccompagnants';
+import { EcranEnveloppes } from '../budget/EcranEnveloppes';
+import { EcranOrganismes } from '../budget/EcranOrganismes';
+import { EcranResteAVivre } from '../budget/EcranResteAVivre';
+import { EcranSuivi } from '../budget/EcranSuivi';
 import { EcranDocuments } from '../coffre/EcranDocuments';
+import { EcranFoyer } from '../foyer-lumesse/EcranFoyer';
 import type { ContexteEcran, IdEcran } from './contexteEcran';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
@@ -18,6 +24,50 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       docEnEvidence={c.docEnEvidence}
       dossiersSuivis={c.dossiersSuivis}
       lectureSeule={c.lectureSeule}
+    />
+  ),
+  profil: (c) => (
+    <EcranFoyer
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      setDossier={c.setDossier}
+      annee={c.annee}
+      mois={c.mois}
+    />
+  ),
+  net: (c) => (
+    <EcranResteAVivre dossier={c.dossier} setDepenses={c.setDepenses} annee={c.annee} mois={c.mois} />
+  ),
+  coach: (c) => (
+    <EcranEnveloppes
+      dossier={c.dossier}
+      setObjectifs={c.setObjectifs}
+      setEpargne={c.setEpargne}
+      annee={c.annee}
+      mois={c.mois}
+    />
+  ),
+  suivi: (c) => <EcranSuivi profil={c.dossier.profil} setProfil={c.setProfil} />,
+  // Keyed by the record: dialogs and forms of one record never stay open on another.
+  as: (c) => (
+    <EcranAccompagnants
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      pro={c.pro}
+      dossiers={c.dossiers}
+      setOnglet={c.setOnglet}
+      annee={c.annee}
+      mois={c.mois}
+      ecrireCourrier={c.ecrireCourrier}
+    />
+  ),
+  organismes: (c) => (
+    <EcranOrganismes
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      pro={c.pro}
     />
   ),
 };
