@@ -1,136 +1,58 @@
-// A household's record after fourteen months of use, for the household, budget and
-// contacts screens' browser and real-program tests and their screenshots: a second
-// adult who left three months ago, a child in alternating custody and a dependent
-// one, pay and benefits, counted and personal charges, savings and envelopes,
-// organisations and a social worker, dated notes, references, a debt and an
-// appointment. Dates are relative to the "today" given.
+// The realistic record made a household's, for the household, budget and contacts
+// screens' browser and real-program tests and their screenshots: a second adult who
+// left three months ago (his unemployment benefit entered until then), a child in
+// alternating custody since his departure and a dependent one, counted and personal
+// charges with a frozen past month, savings and envelopes, organisations and a social
+// worker, dated notes, references and an appointment to confirm. Dates are relative
+// to the "today" given (by default the browser tests' fixed day).
 
-const MOIS = [
-  'janvier',
-  'février',
-  'mars',
-  'avril',
-  'mai',
-  'juin',
-  'juillet',
-  'août',
-  'septembre',
-  'octobre',
-  'novembre',
-  'décembre',
-];
+import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
 
 /** The calendar-month text YYYY-MM of a month index (year × 12 + 0-based month). */
-const cle = (index: number) => `${Math.floor(index / 12)}-${String((index % 12) + 1).padStart(2, '0')}`;
+const cle = (index) => `${Math.floor(index / 12)}-${String((index % 12) + 1).padStart(2, '0')}`;
 
 /** The local day n days after a date, YYYY-MM-DD. */
-function jour(date: Date, n: number): string {
+function jour(date, n) {
   const d = new Date(date.getFullYear(), date.getMonth(), date.getDate() + n);
   return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
 }
 
-export function dossierFoyer(aujourdhui: Date) {
+export function dossierFoyer(aujourdhui = AUJOURDHUI) {
+  const base = dossierRealiste(aujourdhui);
   const courant = aujourdhui.getFullYear() * 12 + aujourdhui.getMonth();
   const depart = courant - 3;
-  const journal: Record<string, unknown>[] = [];
-  const coffre: Record<string, unknown>[] = [];
-  for (let i = 0; i < 14; i++) {
-    const index = courant - 14 + i;
-    const annee = Math.floor(index / 12);
-    const mois = index % 12;
-    const c = cle(index);
-    journal.push({
-      id: `sal-${c}`,
-      sourceKey: 'salaire',
-      annee,
-      mois,
-      date: `${c}-28`,
-      ref: `Bulletin ${MOIS[mois]}`,
-      montantBrut: 1890,
-      montantNet: 1452 + ((i * 23) % 60),
-      personne: 'adulte1',
-    });
-    journal.push({
-      id: `cho-${c}`,
+  const chomage = [];
+  for (let index = courant - 14; index <= depart; index++) {
+    chomage.push({
+      id: `cho-${cle(index)}`,
       sourceKey: 'chomage',
-      annee,
-      mois,
-      date: `${c}-03`,
+      annee: Math.floor(index / 12),
+      mois: index % 12,
+      date: `${cle(index)}-03`,
       ref: 'Allocation',
       montantBrut: 1010,
       montantNet: 905,
       personne: 'adulte2',
     });
-    journal.push({
-      id: `caf-${c}`,
-      sourceKey: 'prestations',
-      annee,
-      mois,
-      ref: 'Allocations familiales',
-      montantBrut: 148.52,
-    });
-    journal.push({ id: `apl-${c}`, sourceKey: 'logement', annee, mois, ref: 'APL', montantBrut: 212 });
-    if (i % 4 === 0) {
-      coffre.push({
-        id: `doc-paie-${c}`,
-        nomFichier: `bulletin-${c}.pdf`,
-        type: 'Fiche de paye',
-        source: 'Employeur',
-        periode: { annee: String(annee), mois: MOIS[mois] },
-        personneId: 'adulte1',
-        ecritureIds: [`sal-${c}`],
-        ecritureId: `sal-${c}`,
-        dateAjout: `${c}-29T18:00:00.000Z`,
-      });
-    }
   }
-  journal.push({
-    id: `sal-${cle(courant)}`,
-    sourceKey: 'salaire',
-    annee: Math.floor(courant / 12),
-    mois: courant % 12,
-    ref: 'Acompte',
-    montantBrut: 640,
-    montantNet: 500,
-    personne: 'adulte1',
-  });
-
   const modele = [
-    {
-      id: 'chg_loyer',
-      cle: 'loyer',
-      libelle: 'Loyer / prêt',
-      montantDefaut: 690,
-      compte: true,
-      jourPrelevement: 5,
-    },
-    {
-      id: 'chg_energie',
-      cle: 'energie',
-      libelle: 'Énergie, eau',
-      montantDefaut: 104,
-      compte: true,
-      jourPrelevement: 12,
-    },
-    { id: 'chg_telecom', cle: 'telecom', libelle: 'Tél., internet', montantDefaut: 39.99, compte: true },
-    { id: 'chg_assur', cle: 'assur', libelle: 'Assurances, mutuelle', montantDefaut: 72, compte: true },
-    { id: 'chg_credits', cle: 'credits', libelle: 'Crédits, dettes', montantDefaut: 60, compte: true },
-    {
-      id: 'chg_alim',
-      cle: 'alim',
-      libelle: 'Alimentation',
-      montantDefaut: 520,
-      compte: false,
-      partageable: true,
-    },
-    { id: 'chg_transport', cle: 'transport', libelle: 'Transport', montantDefaut: 64, compte: false },
+    ...base.depenses.modele.map((l) =>
+      l.id === 'chg_alim'
+        ? { ...l, partageable: true }
+        : l.id === 'chg_autres'
+          ? { ...l, montantDefaut: 25 }
+          : l,
+    ),
     { id: 'd_m3k2s9a', libelle: 'Cantine et activités', montantDefaut: 85, compte: true },
   ];
-
+  const gele = courant - 5;
   return {
+    ...base,
     id: 'd_foyer_roux',
     libelle: 'Inès Roux',
+    journal: [...base.journal, ...chomage],
     profil: {
+      ...base.profil,
       civilite: 'Madame',
       prenom: 'Inès',
       nom: 'ROUX',
@@ -138,17 +60,11 @@ export function dossierFoyer(aujourdhui: Date) {
       tel: '06 12 34 56 78',
       email: 'ines.roux@exemple.fr',
       adresse: '12 rue des Lilas, 33000 Bordeaux',
-      logement: 'locataire',
       refDossier: 'CAF 1234567',
       refDossierOrganisme: 'CAF de la Gironde',
       autresReferences: [{ id: 'ref_sp1', ref: 'DOS-2024-118', organisme: 'Secours populaire' }],
-      srcSalaire: true,
-      srcInterim: false,
       srcIndep: true,
-      srcChomage: false,
-      annee: aujourdhui.getFullYear(),
       tailleFoyer: 2.5,
-      situationFam: '',
       activites: [
         {
           id: 'act_couture',
@@ -220,14 +136,9 @@ export function dossierFoyer(aujourdhui: Date) {
           type: 'caf',
           nom: 'CAF de la Gironde',
           refClient: '1234567 A',
-          interlocuteur: '',
           tel: '32 30',
-          portable: '',
-          email: '',
           site: 'caf.fr',
-          adresse: '',
           horaires: 'du lundi au vendredi, de 9 h à 16 h',
-          note: '',
         },
         {
           id: 'org_emp',
@@ -238,19 +149,10 @@ export function dossierFoyer(aujourdhui: Date) {
           tel: '05 57 00 11 22',
           portable: '06 98 76 54 32',
           email: 'paie@atelier-durand.fr',
-          site: '',
           adresse: '8 quai des Chartrons, 33000 Bordeaux',
-          horaires: '',
           note: 'Demander l’attestation employeur',
         },
-        {
-          id: 'org_banque',
-          type: 'Banque',
-          nom: 'Banque du Sud-Ouest',
-          refClient: '',
-          tel: '',
-          email: 'conseil@bso-exemple',
-        },
+        { id: 'org_banque', type: 'Banque', nom: 'Banque du Sud-Ouest', email: 'conseil@bso-exemple' },
       ],
       suiviSocial: [
         {
@@ -281,23 +183,16 @@ export function dossierFoyer(aujourdhui: Date) {
           note: 'apporter les trois derniers bulletins',
         },
       ],
-      courriersRecus: [],
-      jalons: [],
-      echeances: {},
     },
-    journal,
-    coffre,
     depenses: {
       modele,
       snapshots: {
-        [`${Math.floor((courant - 5) / 12)}-${String((courant - 5) % 12).padStart(2, '0')}`]: modele.map(
-          (l) => ({
-            id: l.id,
-            libelle: l.libelle,
-            montant: l.id === 'chg_energie' ? 146 : l.montantDefaut,
-            compte: l.compte,
-          }),
-        ),
+        [`${Math.floor(gele / 12)}-${String(gele % 12).padStart(2, '0')}`]: modele.map((l) => ({
+          id: l.id,
+          libelle: l.libelle,
+          montant: l.id === 'chg_energie' ? 146 : l.montantDefaut,
+          compte: l.compte,
+        })),
       },
       chargesMigrees: true,
     },
@@ -313,19 +208,29 @@ export function dossierFoyer(aujourdhui: Date) {
       { id: 'o_vac', libelle: 'Vacances (Juillet)', cible: 600, actuel: 240, echeance: cle(courant + 1) },
       { id: 'o_rentree', libelle: 'Rentrée scolaire', cible: 350, actuel: 0, echeance: cle(courant + 3) },
     ],
-    dettes: [
-      {
-        id: 'dt_energie',
-        creancier: 'Fournisseur d’énergie',
-        montantInitial: 360,
-        echeancier: [
-          { date: jour(aujourdhui, -40), montant: 60, fait: true },
-          { date: jour(aujourdhui, -10), montant: 60, fait: true },
-          { date: jour(aujourdhui, 20), montant: 60, fait: false },
-        ],
-      },
-    ],
-    reglages: { modeSaisie: 'rapide' },
-    demo: false,
   };
 }
+
+/** The web-view storage of a device holding that record, the terms accepted. */
+export function stockageFoyer(dossier = dossierFoyer(), plus = {}) {
+  return {
+    vl_avertissement_v1: '1',
+    'velaune:bac': JSON.stringify({ schemaBac: 1, ids: [dossier.id], actifId: dossier.id }),
+    [`velaune:dossier:${dossier.id}`]: JSON.stringify(dossier),
+    ...plus,
+  };
+}
+
+/**
+ * Where each screen sits in the frame's navigation: its tab's position in the tab row,
+ * and its position among the tab's sub-tabs (null without sub-tabs). Positions, not
+ * names, so that the same steps reach it in every interface language.
+ */
+export const placesEcrans = {
+  net: [4, 0],
+  coach: [4, 1],
+  as: [6, 0],
+  suivi: [6, 1],
+  organismes: [7, null],
+  profil: [8, null],
+};
