@@ -10,7 +10,7 @@ import { Icone } from '../design/Icone';
 import { estNomIcone } from '../design/icones';
 import { Modale } from '../design/Modale';
 import type { Objet } from '../modele/commun';
-import { emailValide, formaterTel, majusculeInitiale, telValide } from '../modele/textes';
+import { emailValide, formaterTel, majusculeInitiale } from '../modele/textes';
 import type { Dossier, Profil } from '../modele/types';
 import { ChampValide, quitterChamp } from '../foyer-lumesse/ChampValide';
 import { ajouterContact, contactsOrganismes, modifierContact, retirerContact } from './accompagnants';
@@ -24,7 +24,8 @@ import {
   nomContactTraduit,
   typesLibres,
 } from './genresContact';
-import { lienMail, lienTel } from './liensContact';
+import { LienAppel, LienCourriel } from './LienContact';
+import { lienTel } from './liensContact';
 import { MarqueInfo } from './MarqueInfo';
 import {
   carteCollee,
@@ -347,17 +348,7 @@ function EditeurOrganisme({
   const tel = texte(contact.tel);
   const portable = texte(contact.portable);
   const email = texte(contact.email);
-  const appel = (n: string) =>
-    telValide(n) && lienTel(n) ? (
-      <a
-        className="zbtn"
-        href={lienTel(n)!}
-        title={t('orgLume.tipAppeler')}
-        aria-label={t('orgLume.tipAppeler')}
-      >
-        <Icone nom="telephone" taille={16} />
-      </a>
-    ) : null;
+  const appel = (n: string) => <LienAppel numero={n} titre={t('orgLume.tipAppeler')} />;
   return (
     <Modale
       titre={nomContactTraduit(t, contact)}
@@ -424,18 +415,7 @@ function EditeurOrganisme({
           type="email"
           valeur={email}
           onValider={(v) => onChamp('email', v.trim())}
-          apres={
-            lienMail(email) ? (
-              <a
-                className="zbtn"
-                href={lienMail(email)!}
-                title={t('orgLume.tipEcrire')}
-                aria-label={t('orgLume.tipEcrire')}
-              >
-                <Icone nom="courriel" taille={16} />
-              </a>
-            ) : null
-          }
+          apres={<LienCourriel adresse={email} titre={t('orgLume.tipEcrire')} />}
         />
         <ChampValide
           libelle={t('orgLume.lblSite')}

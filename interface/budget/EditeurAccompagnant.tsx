@@ -7,10 +7,10 @@ import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
 import type { Objet } from '../modele/commun';
-import { formaterTel, majusculeInitiale, telValide } from '../modele/textes';
+import { formaterTel, majusculeInitiale } from '../modele/textes';
 import { ChampValide } from '../foyer-lumesse/ChampValide';
 import { intitulesProposes } from './accompagnants';
-import { lienMail, lienTel } from './liensContact';
+import { LienAppel, LienCourriel } from './LienContact';
 
 export interface EditeurAccompagnantProps {
   contact: Objet;
@@ -42,12 +42,7 @@ export function EditeurAccompagnant({
   const type = texte(contact.type);
   const nom = texte(contact.nom).trim();
   const defaut = t('as.accompagnantDefaut');
-  const appel = (n: string) =>
-    telValide(n) && lienTel(n) ? (
-      <a className="zbtn" href={lienTel(n)!} title={t('foyer.tipAppeler')} aria-label={t('foyer.tipAppeler')}>
-        <Icone nom="telephone" taille={16} />
-      </a>
-    ) : null;
+  const appel = (n: string) => <LienAppel numero={n} titre={t('foyer.tipAppeler')} />;
   const email = texte(contact.email);
   const finirCreation = (garder: boolean) => {
     if (garder && creation !== null && creation.trim()) onNouvelleCategorie(creation);
@@ -136,18 +131,7 @@ export function EditeurAccompagnant({
           type="email"
           valeur={email}
           onValider={(v) => onChamp('email', v.trim())}
-          apres={
-            lienMail(email) ? (
-              <a
-                className="zbtn"
-                href={lienMail(email)!}
-                title={t('foyer.tipEcrire')}
-                aria-label={t('foyer.tipEcrire')}
-              >
-                <Icone nom="courriel" taille={16} />
-              </a>
-            ) : null
-          }
+          apres={<LienCourriel adresse={email} titre={t('foyer.tipEcrire')} />}
         />
         <ChampValide
           libelle={t('as.lblPortable')}

@@ -6,8 +6,7 @@ import { useId } from 'react';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import { copierTexte } from '../courriers/impression';
-import { lienMail, lienTel } from '../budget/liensContact';
-import { emailValide, telValide } from '../modele/textes';
+import { LienAppel, LienCourriel } from '../budget/LienContact';
 import { civilites } from '../station/assistant';
 import { ChampValide } from './ChampValide';
 
@@ -62,8 +61,6 @@ export function FicheIdentite({
   const tel = texte(valeurs.tel);
   const email = texte(valeurs.email);
   const adresse = texte(valeurs.adresse);
-  const lienAppel = telValide(tel) ? lienTel(tel) : null;
-  const lienCourriel = emailValide(email) ? lienMail(email) : null;
   return (
     <div className="fiche-identite">
       <ChampValide
@@ -93,18 +90,7 @@ export function FicheIdentite({
         valeur={tel}
         maxLength={30}
         onValider={(v) => onChamp('tel', v)}
-        apres={
-          lienAppel ? (
-            <a
-              className="zbtn"
-              href={lienAppel}
-              title={t('foyer.tipAppeler')}
-              aria-label={t('foyer.tipAppeler')}
-            >
-              <Icone nom="telephone" taille={16} />
-            </a>
-          ) : null
-        }
+        apres={<LienAppel numero={tel} titre={t('foyer.tipAppeler')} />}
       />
       <ChampValide
         libelle={t('foyer.lblEmail')}
@@ -112,18 +98,7 @@ export function FicheIdentite({
         valeur={email}
         maxLength={120}
         onValider={(v) => onChamp('email', v)}
-        apres={
-          lienCourriel ? (
-            <a
-              className="zbtn"
-              href={lienCourriel}
-              title={t('foyer.tipEcrire')}
-              aria-label={t('foyer.tipEcrire')}
-            >
-              <Icone nom="courriel" taille={16} />
-            </a>
-          ) : null
-        }
+        apres={<LienCourriel adresse={email} titre={t('foyer.tipEcrire')} />}
       />
       {avecAdresse ? (
         <ChampValide

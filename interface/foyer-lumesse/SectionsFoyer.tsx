@@ -99,6 +99,43 @@ function LignePeriodes({ membre }: { membre: MembreFoyer }) {
 }
 
 /** A dashed button that adds a member. */
+/** The modal of one member: its form, a remove button and "Terminé". */
+function ModaleMembre({
+  titre,
+  libelleRetirer,
+  onRetirer,
+  onFermer,
+  children,
+}: {
+  titre: string;
+  libelleRetirer: string;
+  onRetirer: () => void;
+  onFermer: () => void;
+  children: ReactNode;
+}) {
+  const { t } = useLangue();
+  return (
+    <Modale
+      titre={titre}
+      onFermer={onFermer}
+      largeur={660}
+      fermeAuFond={false}
+      pied={
+        <>
+          <button type="button" className="btn gho" onClick={onRetirer}>
+            <Icone nom="corbeille" taille={15} /> {libelleRetirer}
+          </button>
+          <button type="button" className="btn pri" onClick={onFermer}>
+            {t('foyer.btnTerminer')}
+          </button>
+        </>
+      }
+    >
+      {children}
+    </Modale>
+  );
+}
+
 function BoutonAjout({ children, onClick }: { children: ReactNode; onClick: () => void }) {
   return (
     <button type="button" className="btn-dash" onClick={onClick}>
@@ -329,27 +366,13 @@ export function SectionsMembres({ dossier, foyer, modifier, setDossier, etat }: 
       ) : null}
 
       {modale?.type === 'adulte2' && a2 ? (
-        <Modale
+        <ModaleMembre
           titre={t('foyer.titreA2')}
-          onFermer={fermer}
-          largeur={660}
-          fermeAuFond={false}
-          pied={
-            <>
-              <button
-                type="button"
-                className="btn gho"
-                onClick={() =>
-                  void retirer('adulte2', 'foyer.confRetirerA2', () => etat.setModale({ type: 'adulte2' }))
-                }
-              >
-                <Icone nom="corbeille" taille={15} /> {t('foyer.tipRetirerFoyer')}
-              </button>
-              <button type="button" className="btn pri" onClick={fermer}>
-                {t('foyer.btnTerminer')}
-              </button>
-            </>
+          libelleRetirer={t('foyer.tipRetirerFoyer')}
+          onRetirer={() =>
+            void retirer('adulte2', 'foyer.confRetirerA2', () => etat.setModale({ type: 'adulte2' }))
           }
+          onFermer={fermer}
         >
           <FicheIdentite
             valeurs={a2}
@@ -380,33 +403,19 @@ export function SectionsMembres({ dossier, foyer, modifier, setDossier, etat }: 
             />
             <span>{t('foyer.chkRevenusJournal')}</span>
           </label>
-        </Modale>
+        </ModaleMembre>
       ) : null}
 
       {enfantOuvert ? (
-        <Modale
+        <ModaleMembre
           titre={t('foyer.titreEnfant')}
-          onFermer={fermer}
-          largeur={660}
-          fermeAuFond={false}
-          pied={
-            <>
-              <button
-                type="button"
-                className="btn gho"
-                onClick={() =>
-                  void retirer(enfantOuvert.id as string, 'foyer.confRetirerEnfant', () =>
-                    etat.setModale({ type: 'enfant', id: enfantOuvert.id as string }),
-                  )
-                }
-              >
-                <Icone nom="corbeille" taille={15} /> {t('foyer.tipRetirer')}
-              </button>
-              <button type="button" className="btn pri" onClick={fermer}>
-                {t('foyer.btnTerminer')}
-              </button>
-            </>
+          libelleRetirer={t('foyer.tipRetirer')}
+          onRetirer={() =>
+            void retirer(enfantOuvert.id as string, 'foyer.confRetirerEnfant', () =>
+              etat.setModale({ type: 'enfant', id: enfantOuvert.id as string }),
+            )
           }
+          onFermer={fermer}
         >
           <FicheIdentite
             valeurs={enfantOuvert}
@@ -445,33 +454,19 @@ export function SectionsMembres({ dossier, foyer, modifier, setDossier, etat }: 
             </p>
           ) : null}
           <CarteMembre membre={enfantOuvert} avecGarde {...periodes(enfantOuvert.id as string)} />
-        </Modale>
+        </ModaleMembre>
       ) : null}
 
       {personneOuverte ? (
-        <Modale
+        <ModaleMembre
           titre={t('foyer.titrePersonne')}
-          onFermer={fermer}
-          largeur={660}
-          fermeAuFond={false}
-          pied={
-            <>
-              <button
-                type="button"
-                className="btn gho"
-                onClick={() =>
-                  void retirer(personneOuverte.id as string, 'foyer.confRetirerAutre', () =>
-                    etat.setModale({ type: 'personne', id: personneOuverte.id as string }),
-                  )
-                }
-              >
-                <Icone nom="corbeille" taille={15} /> {t('foyer.tipRetirerFoyer')}
-              </button>
-              <button type="button" className="btn pri" onClick={fermer}>
-                {t('foyer.btnTerminer')}
-              </button>
-            </>
+          libelleRetirer={t('foyer.tipRetirerFoyer')}
+          onRetirer={() =>
+            void retirer(personneOuverte.id as string, 'foyer.confRetirerAutre', () =>
+              etat.setModale({ type: 'personne', id: personneOuverte.id as string }),
+            )
           }
+          onFermer={fermer}
         >
           <FicheIdentite
             valeurs={personneOuverte}
@@ -496,7 +491,7 @@ export function SectionsMembres({ dossier, foyer, modifier, setDossier, etat }: 
             <span>{t('foyer.chkACharge')}</span>
           </label>
           <CarteMembre membre={personneOuverte} {...periodes(personneOuverte.id as string)} />
-        </Modale>
+        </ModaleMembre>
       ) : null}
     </>
   );

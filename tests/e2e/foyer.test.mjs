@@ -7,21 +7,11 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, attendre, environnement, nouveauPersonnel, racineDepot } from './harnais.mjs';
+import { Pilote, attendreQue, environnement, nouveauPersonnel, racineDepot } from './harnais.mjs';
 import { dossierFoyer, placesEcrans, stockageFoyer } from '../navigateur/dossierFoyer.mjs';
 
 let personnel, pilote;
 const captures = join(racineDepot, 'build/captures');
-
-async function attendreQue(condition, message, delai = 15000) {
-  const fin = Date.now() + delai;
-  for (;;) {
-    const v = await condition();
-    if (v) return v;
-    if (Date.now() > fin) throw new Error(message);
-    await attendre(100);
-  }
-}
 
 /** Shows a screen of the open record through the frame's tabs; resolves with the page's text. */
 async function montrer(id) {
