@@ -154,6 +154,40 @@ describe('EcranAccompagnants', () => {
     render(<Banc ecran="as" pro />);
     expect(screen.queryByText('Référence du dossier')).toBeNull();
   });
+  it('without a social worker the message still builds, the mail link has no recipient and the foot says so', () => {
+    render(
+      <Banc
+        ecran="as"
+        initial={{ ...depart(), profil: { ...depart().profil, organismes: [depart().profil.organismes[1]] } }}
+      />,
+    );
+    fireEvent.click(screen.getByText('Contacter mon assistante sociale'));
+    fireEvent.click(screen.getByRole('button', { name: 'Préparer le dossier' }));
+    const dialogue = screen.getByRole('dialog', { name: 'Contacter mon assistante sociale' });
+    expect(within(dialogue).getByLabelText('Aperçu du dossier').textContent).toMatch(/^Bonjour/);
+    const lien = within(dialogue)
+      .getByRole('link', { name: /Ouvrir mon appli mail/ })
+      .getAttribute('href')!;
+    expect(lien.startsWith('mailto:?subject=')).toBe(true);
+    expect(dialogue.textContent).toContain("Aucune assistante sociale n'est enregistrée");
+  });
+
+  it('adds a reference only once one is typed: an organisation alone cannot be saved', () => {
+    render(<Banc ecran="as" />);
+    fireEvent.click(screen.getByText('Référence du dossier'));
+    fireEvent.click(screen.getByRole('button', { name: 'Ajouter une référence' }));
+    const enregistrer = screen.getByRole('button', { name: 'Enregistrer' });
+    const champs = document.querySelectorAll<HTMLInputElement>('.ref-ajout input');
+    fireEvent.change(champs[1], { target: { value: 'Secours populaire' } });
+    expect(enregistrer).toHaveProperty('disabled', true);
+    fireEvent.change(champs[0], { target: { value: '  dos 2025 77  ' } });
+    fireEvent.click(enregistrer);
+    // Without a main reference, the first one added becomes it.
+    expect(dernier.profil).toMatchObject({
+      refDossier: 'dos 2025 77',
+      refDossierOrganisme: 'Secours populaire',
+    });
+  });
 });
 
 describe('EcranOrganismes', () => {
