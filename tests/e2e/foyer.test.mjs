@@ -7,10 +7,18 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, attendreQue, environnement, nouveauPersonnel, racineDepot } from './harnais.mjs';
+import {
+  Pilote,
+  attendreQue,
+  environnement,
+  installerProgrammeFactice,
+  lignesRecues,
+  nouveauPersonnel,
+  racineDepot,
+} from './harnais.mjs';
 import { dossierFoyer, placesEcrans, stockageFoyer } from '../navigateur/dossierFoyer.mjs';
 
-let personnel, pilote;
+let personnel, pilote, ouverts;
 const captures = join(racineDepot, 'build/captures');
 
 /** Shows a screen of the open record through the frame's tabs; resolves with the page's text. */
@@ -39,6 +47,7 @@ async function montrer(id) {
 
 before(async () => {
   personnel = nouveauPersonnel();
+  ouverts = installerProgrammeFactice(personnel, ['x-scheme-handler/tel', 'x-scheme-handler/mailto']);
   pilote = await Pilote.demarrer(environnement(personnel));
   await pilote.ouvrir();
   await pilote.executer(
@@ -47,13 +56,17 @@ before(async () => {
     [stockageFoyer(dossierFoyer(new Date()))],
   );
   await pilote.attendrePage();
+  // The card is pressed again until the record shows: a press while the frame still
+  // starts up may find no listener yet.
   await attendreQue(
-    () => pilote.executer(`const c = document.querySelector('.st-carte'); if (c) c.click(); return !!c;`),
-    'pas de carte du dossier à la station',
-  );
-  await attendreQue(
-    () => pilote.executer(`return !!document.querySelector('.tab.on');`),
+    () =>
+      pilote.executer(
+        `if (document.querySelector('.tab.on')) return true;
+         document.querySelector('.st-carte')?.click();
+         return false;`,
+      ),
     'le dossier ne s’ouvre pas',
+    30000,
   );
   mkdirSync(captures, { recursive: true });
 });
@@ -103,4 +116,30 @@ test('each budget and contacts screen shows the record, and looking stores nothi
     writeFileSync(join(captures, `programme-foyer-${id}.png`), await pilote.capture());
   }
   assert.equal(await revision(), avant);
+});
+
+/** Clicks the first button or link whose text (or accessible name) starts with `texte` inside the last element matching `dans`. */
+const cliquer = (texte, dans = 'body', selecteur = 'button') =>
+  attendreQue(
+    () =>
+      pilote.executer(
+        `const [texte, dans, selecteur] = arguments;
+         const zone = [...document.querySelectorAll(dans)].at(-1);
+         const b = zone && [...zone.querySelectorAll(selecteur)].find((x) => (x.getAttribute('aria-label') || x.textContent).trim().startsWith(texte));
+         if (!b) return false;
+         b.click(); return true;`,
+        [texte, dans, selecteur],
+      ),
+    `pas de « ${texte} » dans ${dans}`,
+  );
+
+test('call and mail links go to the programs of the user, with the digits of the number and the address alone', async () => {
+  await montrer('as');
+  await cliquer('Fiches des accompagnants', 'body', 'summary');
+  await cliquer("L'appeler");
+  await cliquer('05 56 10 20 30', '[role=dialog]', 'a');
+  await cliquer('Fermer', '[role=dialog]');
+  await cliquer('Lui envoyer un e-mail');
+  await cliquer('Ouvrir ma messagerie', '[role=dialog]', 'a');
+  assert.deepEqual(await lignesRecues(ouverts, 2), ['tel:0556102030', 'mailto:c.martin@ccas-exemple.fr']);
 });
