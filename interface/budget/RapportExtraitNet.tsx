@@ -131,69 +131,73 @@ export function RapportExtraitNet({ dossier, annee, mois, formater }: RapportExt
             />
           ) : null}
           <div className="ext-reglages">
-            <span className="lab" id="ext-periode">
-              {t('extraitNet.lblPeriode')}
-            </span>
-            <div className="puces" role="group" aria-labelledby="ext-periode">
-              {CHIPS.map((c) => (
+            <div className="ext-groupe">
+              <span className="lab" id="ext-periode">
+                {t('extraitNet.lblPeriode')}
+              </span>
+              <div className="puces" role="group" aria-labelledby="ext-periode">
+                {CHIPS.map((c) => (
+                  <button
+                    key={c.n}
+                    type="button"
+                    className={'chip' + (!perso && nombre === c.n ? ' on' : '')}
+                    aria-pressed={!perso && nombre === c.n}
+                    title={t('extraitNet.chipTip', { p: t(c.cle) })}
+                    onClick={() => {
+                      setPerso(null);
+                      setNombre(c.n);
+                    }}
+                  >
+                    {t(c.cle)}
+                  </button>
+                ))}
                 <button
-                  key={c.n}
                   type="button"
-                  className={'chip' + (!perso && nombre === c.n ? ' on' : '')}
-                  aria-pressed={!perso && nombre === c.n}
-                  title={t('extraitNet.chipTip', { p: t(c.cle) })}
+                  className={'chip' + (!perso && nombre === 0 ? ' on' : '')}
+                  aria-pressed={!perso && nombre === 0}
+                  title={t('extraitNet.chipToutTip')}
                   onClick={() => {
                     setPerso(null);
-                    setNombre(c.n);
+                    setNombre(0);
                   }}
                 >
-                  {t(c.cle)}
+                  {t('extraitNet.chipTout')}
                 </button>
-              ))}
-              <button
-                type="button"
-                className={'chip' + (!perso && nombre === 0 ? ' on' : '')}
-                aria-pressed={!perso && nombre === 0}
-                title={t('extraitNet.chipToutTip')}
-                onClick={() => {
-                  setPerso(null);
-                  setNombre(0);
-                }}
-              >
-                {t('extraitNet.chipTout')}
-              </button>
-              <button
-                type="button"
-                className={'chip' + (perso ? ' on' : '')}
-                aria-pressed={!!perso}
-                title={t('extraitNet.chipPersoTip')}
-                onClick={() => setDialogue(true)}
-              >
-                {t('extraitNet.chipPerso')}
-              </button>
+                <button
+                  type="button"
+                  className={'chip' + (perso ? ' on' : '')}
+                  aria-pressed={!!perso}
+                  title={t('extraitNet.chipPersoTip')}
+                  onClick={() => setDialogue(true)}
+                >
+                  {t('extraitNet.chipPerso')}
+                </button>
+              </div>
             </div>
-            <span className="lab" id="ext-contenu">
-              {t('extraitNet.lblContenu')}
-            </span>
-            <div className="puces" role="group" aria-labelledby="ext-contenu">
-              <button
-                type="button"
-                className={'chip' + (avecPerso ? ' on' : '')}
-                aria-pressed={avecPerso}
-                title={t('extraitNet.chipAvecPersoTip')}
-                onClick={() => setAvecPerso(true)}
-              >
-                {t('extraitNet.chipAvecPerso')}
-              </button>
-              <button
-                type="button"
-                className={'chip' + (!avecPerso ? ' on' : '')}
-                aria-pressed={!avecPerso}
-                title={t('extraitNet.chipSansTip')}
-                onClick={() => setAvecPerso(false)}
-              >
-                {t('extraitNet.chipSans')}
-              </button>
+            <div className="ext-groupe">
+              <span className="lab" id="ext-contenu">
+                {t('extraitNet.lblContenu')}
+              </span>
+              <div className="puces" role="group" aria-labelledby="ext-contenu">
+                <button
+                  type="button"
+                  className={'chip' + (avecPerso ? ' on' : '')}
+                  aria-pressed={avecPerso}
+                  title={t('extraitNet.chipAvecPersoTip')}
+                  onClick={() => setAvecPerso(true)}
+                >
+                  {t('extraitNet.chipAvecPerso')}
+                </button>
+                <button
+                  type="button"
+                  className={'chip' + (!avecPerso ? ' on' : '')}
+                  aria-pressed={!avecPerso}
+                  title={t('extraitNet.chipSansTip')}
+                  onClick={() => setAvecPerso(false)}
+                >
+                  {t('extraitNet.chipSans')}
+                </button>
+              </div>
             </div>
           </div>
 
