@@ -205,7 +205,8 @@ export function EcranAccompagnants(props: EcranAccompagnantsProps) {
                 onAppeler={() => e.setAppel(index)}
                 onCourriel={() => e.setCourriel(index)}
                 onRdv={() => e.setRdvPour(e.rdvPour === index ? null : index)}
-                onPointBudget={() => e.setMessage(choixMessageDefaut())}
+                // The workspace has no message to the social worker: no button that would open nothing.
+                onPointBudget={pro ? null : () => e.setMessage(choixMessageDefaut())}
                 onEcrire={() => ecrireCourrier?.({ dest: 'as' })}
               />
             ))}
@@ -374,7 +375,7 @@ function CarteAccompagnant({
   onAppeler: () => void;
   onCourriel: () => void;
   onRdv: () => void;
-  onPointBudget: () => void;
+  onPointBudget: (() => void) | null;
   onEcrire: () => void;
 }) {
   const { t } = useLangue();
@@ -477,7 +478,7 @@ function CarteAccompagnant({
               <Icone nom="courriel" taille={15} /> {t('as.btnEmail')}
             </button>
           ) : null}
-          {principal ? (
+          {principal && onPointBudget ? (
             <button type="button" className="btn sm" onClick={onPointBudget}>
               {t('as.btnPointBudget')}
             </button>

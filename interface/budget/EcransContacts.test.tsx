@@ -138,7 +138,7 @@ describe('EcranAccompagnants', () => {
     expect(screen.getByRole('dialog', { name: 'Mme Marie-Claire Martin' })).toBeTruthy();
   });
 
-  it('previews the message, and the workspace has no references card', () => {
+  it('previews the message; the workspace has no references card and no message', () => {
     render(<Banc ecran="as" />);
     fireEvent.click(screen.getByText('Fiches des accompagnants'));
     fireEvent.click(screen.getByRole('button', { name: 'Lui envoyer un point budget' }));
@@ -153,6 +153,10 @@ describe('EcranAccompagnants', () => {
     cleanup();
     render(<Banc ecran="as" pro />);
     expect(screen.queryByText('Référence du dossier')).toBeNull();
+    // Nor a message to the social worker, nor the button that would open it.
+    fireEvent.click(screen.getByText('Fiches des accompagnants'));
+    expect(screen.queryByText('Contacter mon assistante sociale')).toBeNull();
+    expect(screen.queryByRole('button', { name: 'Lui envoyer un point budget' })).toBeNull();
   });
   it('without a social worker the message still builds, the mail link has no recipient and the foot says so', () => {
     render(
