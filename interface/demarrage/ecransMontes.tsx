@@ -5,36 +5,25 @@
 // The frame's own dialogs and the month wheel are plugged in the same way, below.
 
 import type { ReactNode } from 'react';
-import { EcranAccompagnants } from '../budget/EcranAccompagnants';
-import { EcranEnveloppes } from '../budget/EcranEnveloppes';
-import { EcranOrganismes } from '../budget/EcranOrganismes';
-import { EcranResteAVivre } from '../budget/EcranResteAVivre';
-import { EcranSuivi } from '../budget/EcranSuivi';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
-import { EcranFoyer } from '../foyer-lumesse/EcranFoyer';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
   ContexteEditeurCourrierRecu,
   IdEcran,
 } from './contexteEcran';
+import { EcranAccompagnants } from '../budget/EcranAccompagnants';
+import { EcranEnveloppes } from '../budget/EcranEnveloppes';
+import { EcranOrganismes } from '../budget/EcranOrganismes';
+import { EcranResteAVivre } from '../budget/EcranResteAVivre';
+import { EcranSuivi } from '../budget/EcranSuivi';
+import { EcranFoyer } from '../foyer-lumesse/EcranFoyer';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
 export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
-  // Keyed by the record: another record starts the screen afresh.
-  documents: (c) => (
-    <EcranDocuments
-      key={String(c.dossier.id ?? '')}
-      dossier={c.dossier}
-      setCoffre={c.setCoffre}
-      docEnEvidence={c.docEnEvidence}
-      dossiersSuivis={c.dossiersSuivis}
-      lectureSeule={c.lectureSeule}
-    />
-  ),
   profil: (c) => (
     <EcranFoyer
       dossier={c.dossier}
@@ -77,6 +66,17 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       dossier={c.dossier}
       setProfil={c.setProfil}
       pro={c.pro}
+    />
+  ),
+  // Keyed by the record: another record starts the screen afresh.
+  documents: (c) => (
+    <EcranDocuments
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setCoffre={c.setCoffre}
+      docEnEvidence={c.docEnEvidence}
+      dossiersSuivis={c.dossiersSuivis}
+      lectureSeule={c.lectureSeule}
     />
   ),
 };
