@@ -7,6 +7,12 @@
 import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
+import { EcranAccompagnants } from '../budget/EcranAccompagnants';
+import { EcranEnveloppes } from '../budget/EcranEnveloppes';
+import { EcranOrganismes } from '../budget/EcranOrganismes';
+import { EcranResteAVivre } from '../budget/EcranResteAVivre';
+import { EcranSuivi } from '../budget/EcranSuivi';
+import { EcranFoyer } from '../foyer-lumesse/EcranFoyer';
 import { EcranDocuments } from '../coffre/EcranDocuments';
 import type {
   ContexteDialogueRevenu,
@@ -14,12 +20,6 @@ import type {
   ContexteEditeurCourrierRecu,
   IdEcran,
 } from './contexteEcran';
-import { EcranAccompagnants } from '../budget/EcranAccompagnants';
-import { EcranEnveloppes } from '../budget/EcranEnveloppes';
-import { EcranOrganismes } from '../budget/EcranOrganismes';
-import { EcranResteAVivre } from '../budget/EcranResteAVivre';
-import { EcranSuivi } from '../budget/EcranSuivi';
-import { EcranFoyer } from '../foyer-lumesse/EcranFoyer';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 

@@ -14,8 +14,8 @@ import {
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve, sep } from 'node:path';
-import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
+import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
 
 const depot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -194,11 +194,11 @@ export function dictionnairesServis(requetes) {
   return requetes.filter((p) => /^\/assets\/[a-z]{2}-[\w-]{8}\.js$/.test(p));
 }
 
-const axeCore = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-/** The critical faults axe-core finds in the page, as "rule: targets" texts. */
+/** The critical faults axe-core finds in the page, as "rule: where" lines. */
 export async function fautesCritiques(page) {
-  await page.addScriptTag({ content: axeCore });
+  await page.addScriptTag({ content: AXE });
   return page.evaluate(async () => {
     const r = await globalThis.axe.run(document, { resultTypes: ['violations'] });
     return r.violations
