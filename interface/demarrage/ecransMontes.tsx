@@ -24,6 +24,28 @@ import type {
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
 export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
+  // Keyed by the record: another record starts the screen afresh.
+  as: (c) => (
+    <EcranAccompagnants
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      pro={c.pro}
+      dossiers={c.dossiers}
+      setOnglet={c.setOnglet}
+      annee={c.annee}
+      mois={c.mois}
+      ecrireCourrier={c.ecrireCourrier}
+    />
+  ),
+  organismes: (c) => (
+    <EcranOrganismes
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      pro={c.pro}
+    />
+  ),
   profil: (c) => (
     <EcranFoyer
       dossier={c.dossier}
@@ -46,29 +68,6 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
     />
   ),
   suivi: (c) => <EcranSuivi profil={c.dossier.profil} setProfil={c.setProfil} />,
-  // Keyed by the record: dialogs and forms of one record never stay open on another.
-  as: (c) => (
-    <EcranAccompagnants
-      key={String(c.dossier.id ?? '')}
-      dossier={c.dossier}
-      setProfil={c.setProfil}
-      pro={c.pro}
-      dossiers={c.dossiers}
-      setOnglet={c.setOnglet}
-      annee={c.annee}
-      mois={c.mois}
-      ecrireCourrier={c.ecrireCourrier}
-    />
-  ),
-  organismes: (c) => (
-    <EcranOrganismes
-      key={String(c.dossier.id ?? '')}
-      dossier={c.dossier}
-      setProfil={c.setProfil}
-      pro={c.pro}
-    />
-  ),
-  // Keyed by the record: another record starts the screen afresh.
   documents: (c) => (
     <EcranDocuments
       key={String(c.dossier.id ?? '')}
