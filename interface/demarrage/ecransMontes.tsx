@@ -7,6 +7,12 @@
 import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
+import { EcranAccompagnants } from '../budget/EcranAccompagnants';
+import { EcranEnveloppes } from '../budget/EcranEnveloppes';
+import { EcranOrganismes } from '../budget/EcranOrganismes';
+import { EcranResteAVivre } from '../budget/EcranResteAVivre';
+import { EcranSuivi } from '../budget/EcranSuivi';
+import { EcranFoyer } from '../foyer-lumesse/EcranFoyer';
 import { EcranDocuments } from '../coffre/EcranDocuments';
 import { TableauDeBord } from '../budget/TableauDeBord';
 import { DialogueRevenu } from '../outils/saisie/DialogueRevenu';
@@ -23,6 +29,49 @@ export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
 export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
   // Keyed by the record: another record starts the screen afresh.
+  as: (c) => (
+    <EcranAccompagnants
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      pro={c.pro}
+      dossiers={c.dossiers}
+      setOnglet={c.setOnglet}
+      annee={c.annee}
+      mois={c.mois}
+      ecrireCourrier={c.ecrireCourrier}
+    />
+  ),
+  organismes: (c) => (
+    <EcranOrganismes
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      pro={c.pro}
+    />
+  ),
+  profil: (c) => (
+    <EcranFoyer
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      setDossier={c.setDossier}
+      annee={c.annee}
+      mois={c.mois}
+    />
+  ),
+  net: (c) => (
+    <EcranResteAVivre dossier={c.dossier} setDepenses={c.setDepenses} annee={c.annee} mois={c.mois} />
+  ),
+  coach: (c) => (
+    <EcranEnveloppes
+      dossier={c.dossier}
+      setObjectifs={c.setObjectifs}
+      setEpargne={c.setEpargne}
+      annee={c.annee}
+      mois={c.mois}
+    />
+  ),
+  suivi: (c) => <EcranSuivi profil={c.dossier.profil} setProfil={c.setProfil} />,
   documents: (c) => (
     <EcranDocuments
       key={String(c.dossier.id ?? '')}
