@@ -8,6 +8,7 @@ import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
+import { EditeurCourrierRecu } from '../coffre/EditeurCourrierRecu';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -41,4 +42,15 @@ export interface MontagesCadre {
   editeurCourrierRecu?: (contexte: ContexteEditeurCourrierRecu) => ReactNode;
 }
 
-export const montagesCadre: MontagesCadre = {};
+export const montagesCadre: MontagesCadre = {
+  editeurCourrierRecu: (c) => (
+    <EditeurCourrierRecu
+      p={c.p}
+      coffre={c.coffre}
+      courrier={c.courrier}
+      onClose={c.onClose}
+      onSave={c.onSave}
+      onDelete={c.onDelete}
+    />
+  ),
+};
