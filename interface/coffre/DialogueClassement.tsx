@@ -89,7 +89,7 @@ export function DialogueClassement({
       <button type="button" className="btn ghost" disabled={d.enCours} onClick={onAnnuler}>
         {t('commun.annuler')}
       </button>
-      <button type="button" className="btn" disabled={d.enCours} onClick={() => void classer()}>
+      <button type="button" className="btn pri" disabled={d.enCours} onClick={() => void classer()}>
         {d.enCours ? t('doc.enregistrement') : t(edition ? 'doc.enregistrerModifs' : 'doc.classerDoc')}
       </button>
     </>

@@ -141,7 +141,7 @@ export function EcranDocuments({
 
   const sansRien = coffre.length === 0 && courriers.length === 0;
   const boutonAjouter = !lectureSeule ? (
-    <button type="button" className="btn" onClick={() => void ecran.choisir()}>
+    <button type="button" className="btn pri" onClick={() => void ecran.choisir()}>
       <Icone nom="plus" taille={16} style={ALIGNEE} />
       {t('doc.btnAjouter')}
     </button>

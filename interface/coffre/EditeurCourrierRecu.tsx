@@ -92,7 +92,7 @@ export function EditeurCourrierRecu({
       <button type="button" className="btn ghost" onClick={onClose}>
         {t('courrierRecu.btnAnnuler')}
       </button>
-      <button type="button" className="btn" disabled={!valide} onClick={enregistrer}>
+      <button type="button" className="btn pri" disabled={!valide} onClick={enregistrer}>
         {t('commun.enregistrer')}
       </button>
     </div>
