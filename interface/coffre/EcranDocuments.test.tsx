@@ -237,17 +237,28 @@ describe('EcranDocuments: removal', () => {
     expect(screen.queryByRole('status')).toBeNull();
   });
 
-  it('leaves entry and file together when the screen ends during the delay', async () => {
+  it.each([
+    ['the screen ends', (e: ReturnType<typeof montrerEcran>) => e.unmount()],
+    [
+      'the window is asked to close',
+      (e: ReturnType<typeof montrerEcran>) => act(() => e.pont!.emettre('fenetre:fermeture-demandee', null)),
+    ],
+  ])('leaves entry and file together when %s during the delay', async (_, couper) => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
     const e = montrerEcran({ dossier: { coffre: [piece('a')] }, fichiers: ['a.pdf'] });
     await screen.findByText(/copiés ici/);
     fireEvent.click(bouton('Retirer ce document', carte('a.pdf')));
     fireEvent.click(bouton('Mettre la copie du coffre à la Corbeille'));
-    e.unmount();
+    couper(e);
     act(() => vi.advanceTimersByTime(10000));
     expect(e.pont!.appelsDe('corbeille_document')).toEqual([]);
     expect(e.coffre().map((p) => p.id)).toEqual(['a']);
     expect(e.disque.fichiers).toEqual(['a.pdf']);
+    // Still shown while the window goes, its notice gone.
+    if (document.querySelector('.doc-ecran')) {
+      expect(cartes()).toEqual(['a.pdf']);
+      expect(screen.queryByRole('status')).toBeNull();
+    }
   });
 });
 

@@ -2,7 +2,8 @@
 // its tab, handed the record the frame keeps, its changes saved with the record; the
 // window's dropped files and the native picker reach it; an archived record is read
 // only; the workspace lists its followed records; the received-letter editor the frame
-// mounts stores its letter, which the letters view then shows.
+// mounts stores its letter, which the letters view then shows; a document asked for
+// from another screen is brought forward.
 
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
@@ -201,9 +202,14 @@ describe('the documents screen in the frame', () => {
   it('the received-letter editor the frame mounts stores its letter; the letters view shows it', async () => {
     pont(new DossierMemoire(['quittance_loyer_122023.pdf']));
     ecransMontes.dashboard = (c: ContexteEcran) => (
-      <button type="button" onClick={c.onAjouterCourrierRecu}>
-        Nouveau courrier
-      </button>
+      <>
+        <button type="button" onClick={c.onAjouterCourrierRecu}>
+          Nouveau courrier
+        </button>
+        <button type="button" onClick={() => c.onVoirDocument('doc_1')}>
+          Voir le document
+        </button>
+      </>
     );
     const stockage = stockageAvec([lea()]);
     await demarrer(stockage);
@@ -226,8 +232,15 @@ describe('the documents screen in the frame', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Mes documents' }));
     const carte = await screen.findByRole('article', { name: 'quittance_loyer_122023.pdf' });
     expect(within(carte).getByText(/^rangé en courrier : Attestation de la CAF/)).toBeTruthy();
+    expect(carte.className).not.toContain('en-evidence');
     fireEvent.click(screen.getByRole('button', { name: 'Courriers' }));
     expect(screen.getByText(/^1 courrier reçu/)).toBeTruthy();
     expect(screen.getByText('Attestation de la CAF')).toBeTruthy();
+
+    // Asked for from another screen, the document is brought forward.
+    fireEvent.click(screen.getByRole('button', { name: 'Tableau de bord' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Voir le document' }));
+    const enAvant = await screen.findByRole('article', { name: 'quittance_loyer_122023.pdf' });
+    expect(enAvant.className).toContain('en-evidence');
   });
 });
