@@ -100,28 +100,37 @@ before(async () => {
   await attendreQue(async () => (await texte()).includes(coffre), "le chemin du coffre n'est pas affiché");
 });
 
-/** Stores the record, reloads the page, then opens the record from the station and its documents tab. */
+/** Stores the record, loads the page again, then opens the record from the station and its documents tab. */
 async function ouvrirDossier(dossier) {
+  // The mark tells the old page from the new one; the reload waits for this script's reply.
   await pilote.executer(
     `const d = arguments[0];
      localStorage.setItem('vl_avertissement_v1', '1');
      localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: [d.id], actifId: null }));
      localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
-     location.reload();`,
+     window.__pageSemee = true;
+     setTimeout(() => location.reload(), 0);
+     return true;`,
     [dossier],
   );
-  await pilote.attendrePage();
   const carte = `[aria-label^="Ouvrir le dossier de ${dossier.profil.prenom} "]`;
   await attendreQue(
-    () => pilote.executer(`return !!document.querySelector(arguments[0]);`, [carte]),
-    'la station ne montre pas le dossier',
+    () =>
+      pilote
+        .executer(
+          `const b = document.querySelector(arguments[0]);
+           if (window.__pageSemee || !b || document.getElementById('lume-ouverture')) return false;
+           b.click(); return true;`,
+          [carte],
+        )
+        .catch(() => false),
+    "la carte du dossier n'apparaît pas",
   );
-  await pilote.executer(`document.querySelector(arguments[0]).click(); return true;`, [carte]);
   await attendreQue(
     () =>
       pilote.executer(
-        `const b = [...document.querySelectorAll('button')].find((x) => x.textContent.trim() === 'Mes documents');
-         if (b) b.click(); return !!document.querySelector('.doc-ecran');`,
+        `const b = [...document.querySelectorAll('.tabbar button')].find((x) => x.textContent.trim() === 'Mes documents');
+         if (!b) return false; b.click(); return !!document.querySelector('.doc-ecran');`,
       ),
     "l'écran des documents ne s'ouvre pas",
   );
