@@ -97,8 +97,13 @@ export const CarteDocument = memo(function CarteDocument({
           ) : null}
         </div>
         <div className="doc-nom">
-          {nom}
-          {montant ? ` · ${montant}` : ''}
+          <bdi>{nom}</bdi>
+          {montant ? (
+            <>
+              {' · '}
+              <bdi>{montant}</bdi>
+            </>
+          ) : null}
         </div>
       </div>
       <div className="doc-carte-boutons">

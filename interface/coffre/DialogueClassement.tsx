@@ -109,7 +109,7 @@ export function DialogueClassement({
       <div className="dlg-classement">
         <div className="dlg-fichier">
           <Icone nom="document" taille={18} />
-          <span>{nomFichier}</span>
+          <bdi>{nomFichier}</bdi>
         </div>
         {devinette && aDevine(devinette) ? <div className="dlg-banniere">{t('doc.preRempli')}</div> : null}
 

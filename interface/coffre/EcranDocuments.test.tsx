@@ -366,7 +366,7 @@ describe('EcranDocuments: filters and cards', () => {
     const c = await screen.findByRole('article', { name: '<b>paie</b>.pdf' });
     expect(c.querySelector('b, img')).toBeNull();
     expect(within(c).getByText('<img src=x>')).toBeTruthy();
-    expect(within(c).getByText('<b>paie</b>.pdf · 1 200 €')).toBeTruthy();
+    expect(c.querySelector('.doc-nom')?.textContent).toBe('<b>paie</b>.pdf · 1 200 €');
     expect(within(c).getByText("rattaché au revenu d'avril 2024 et mars 2024")).toBeTruthy();
     expect(within(c).getByText('rangé en courrier : Attestation · 02/04/2024')).toBeTruthy();
   });

@@ -190,7 +190,9 @@ export function EcranDocuments({
           <Icone nom="dossier" taille={22} style={ALIGNEE} />
           <div>
             <div>{t('doc.coffreEmplacement')}</div>
-            <div className="doc-chemin mono">{ecran.chemin}</div>
+            <div className="doc-chemin mono" dir="ltr">
+              {ecran.chemin}
+            </div>
             <div className="hint">{t('doc.coffreNote')}</div>
           </div>
           <button type="button" className="btn sm ghost" onClick={ecran.ouvrirDossier}>

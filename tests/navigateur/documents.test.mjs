@@ -42,6 +42,8 @@ const stockage = (d = dossier, plus = {}) => ({
 async function ouvrirDocuments(page, url) {
   await page.clock.setFixedTime(AUJOURDHUI);
   await page.goto(url);
+  // The card is the station's: wait for it before it is focused.
+  await page.getByRole('button', { name: /^Ouvrir le dossier de Léa/ }).waitFor();
   await page.waitForFunction(() => !document.getElementById('lume-ouverture'));
   await page.getByRole('button', { name: /^Ouvrir le dossier de Léa/ }).focus();
   await page.keyboard.press('Enter');
@@ -82,7 +84,7 @@ const evenement = (page, charge) =>
   page.evaluate((c) => window.__ORV_NATIF__.__recevoir('fenetre:glisser-deposer', c), charge);
 
 describe('documents screen in Chromium, inside the frame', () => {
-  it('draws 30 documents with their badges; axe finds no fault', async () => {
+  it('draws 30 documents with their badges; fits 1024 × 640, 150 % and right to left; axe finds no fault', async () => {
     await avecPage(
       { natif, stockage: stockage(), mouvementReduit: true, ouvrir: false },
       async ({ page, url, capture, erreurs }) => {
@@ -99,40 +101,34 @@ describe('documents screen in Chromium, inside the frame', () => {
           fullPage: true,
         });
         await sansFautes(page);
-        assert.deepEqual(erreurs, []);
-      },
-    );
-  });
 
-  // The shell zooms the web view itself: at 150 % a 1024 × 640 window holds 683 × 427 CSS pixels.
-  for (const [nom, largeur, hauteur, plus] of [
-    ['documents-1024', 1024, 640, {}],
-    ['documents-zoom-150', 683, 427, {}],
-    ['documents-rtl', 1024, 640, { vl_langue: 'ar' }],
-  ]) {
-    it(`fits the window: ${nom}`, async () => {
-      await avecPage(
-        { natif, stockage: stockage(dossier, plus), mouvementReduit: true, ouvrir: false },
-        async ({ page, url, capture }) => {
+        // The shell zooms the web view itself: at 150 % a 1024 × 640 window holds 683 × 427 CSS pixels.
+        const tenir = async (nom, largeur, hauteur) => {
           await page.setViewportSize({ width: largeur, height: hauteur });
-          await ouvrirDocuments(page, url);
-          if (plus.vl_langue) assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
-          assert.equal(await debordeEnLargeur(page), false);
+          await page.evaluate(() => window.scrollTo(0, 0));
+          assert.equal(await debordeEnLargeur(page), false, nom);
           // Every button of the first card stays inside the window.
           const boites = await page
             .getByRole('article')
             .first()
             .getByRole('button')
             .evaluateAll((bs) => bs.map((b) => b.getBoundingClientRect().toJSON()));
-          for (const b of boites) assert.ok(b.left >= 0 && b.right <= largeur, JSON.stringify(b));
+          for (const b of boites) assert.ok(b.left >= 0 && b.right <= largeur, `${nom} ${JSON.stringify(b)}`);
           await capture(nom);
           await page.getByRole('article').first().scrollIntoViewIfNeeded();
           await capture(`${nom}-cartes`);
           assert.deepEqual(await fautes(page), []);
-        },
-      );
-    });
-  }
+        };
+        await tenir('documents-1024', 1024, 640);
+        await tenir('documents-zoom-150', 683, 427);
+        await page.evaluate(() => localStorage.setItem('vl_langue', 'ar'));
+        await ouvrirDocuments(page, url);
+        assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
+        await tenir('documents-rtl', 1024, 640);
+        assert.deepEqual(erreurs, []);
+      },
+    );
+  });
 
   it('works from the keyboard: search, classify the found files, Escape', async () => {
     await avecPage(
