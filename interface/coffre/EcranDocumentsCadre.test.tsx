@@ -69,11 +69,13 @@ async function ouvrirDocuments(nom = 'Léa Martin') {
   return screen.findByRole('heading', { level: 1, name: /^Mes documents/ });
 }
 
+const tableauDeBord = ecransMontes.dashboard;
+
 beforeEach(() => window.history.replaceState(null, ''));
 afterEach(() => {
   cleanup();
   delete globalThis.__ORV_NATIF__;
-  delete ecransMontes.dashboard;
+  ecransMontes.dashboard = tableauDeBord;
   localStorage.clear();
 });
 
