@@ -14,6 +14,7 @@ import { EcranResteAVivre } from '../budget/EcranResteAVivre';
 import { EcranSuivi } from '../budget/EcranSuivi';
 import { EcranFoyer } from '../foyer-lumesse/EcranFoyer';
 import { EcranDocuments } from '../coffre/EcranDocuments';
+import { EditeurCourrierRecu } from '../coffre/EditeurCourrierRecu';
 import { TableauDeBord } from '../budget/TableauDeBord';
 import { DialogueRevenu } from '../outils/saisie/DialogueRevenu';
 import { EcranSaisie } from '../outils/saisie/EcranSaisie';
@@ -146,6 +147,16 @@ export const montagesCadre: MontagesCadre = {
       onPasserRapide={c.onPasserRapide}
       onFermer={c.onFermer}
       onEnregistrer={c.onEnregistrer}
+    />
+  ),
+  editeurCourrierRecu: (c) => (
+    <EditeurCourrierRecu
+      p={c.p}
+      coffre={c.coffre}
+      courrier={c.courrier}
+      onClose={c.onClose}
+      onSave={c.onSave}
+      onDelete={c.onDelete}
     />
   ),
 };
