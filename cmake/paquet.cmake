@@ -31,10 +31,8 @@ foreach(taille 32 128 256)
   add_custom_command(
     OUTPUT ${icone}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ORV_PAQUET_GEN}/icones/${taille}x${taille}
-    COMMAND ffmpeg -hide_banner -loglevel error -nostdin -y -i ${CMAKE_SOURCE_DIR}/assets/icone.png -vf
-            "format=rgba,premultiply=inplace=1,scale=${taille}:${taille}:flags=area,unpremultiply=inplace=1,format=rgba"
-            -frames:v 1 -update 1 ${icone}
-    DEPENDS ${CMAKE_SOURCE_DIR}/assets/icone.png
+    COMMAND ${CMAKE_SOURCE_DIR}/assets/reduire-icone.sh ${CMAKE_SOURCE_DIR}/assets/icone.png ${taille} ${icone}
+    DEPENDS ${CMAKE_SOURCE_DIR}/assets/icone.png ${CMAKE_SOURCE_DIR}/assets/reduire-icone.sh
     COMMENT "Icône ${taille} × ${taille}"
     VERBATIM)
   list(APPEND ORV_ICONES ${icone})
