@@ -124,6 +124,7 @@ function scriptPontFactice(reponses) {
     };
     window.__ORV_NATIF__ = {
       invoquer: (nom, args) => repondre(nom, { nom, args: args === undefined ? undefined : JSON.parse(JSON.stringify(args)) }),
+      invoquerOctets: (nom, args) => repondre(nom, { nom, args: args === undefined ? undefined : JSON.parse(JSON.stringify(args)) }),
       invoquerBrut: (nom, octets, entetes) => repondre(nom, { nom, octets: Array.from(new Uint8Array(octets.buffer ?? octets)), entetes }),
       ecouter: () => () => {},
     };
