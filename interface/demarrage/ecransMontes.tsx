@@ -8,6 +8,7 @@ import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
+import { exporterDossierComplet } from '../persistance/exportsComplets';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -27,6 +28,15 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       docEnEvidence={c.docEnEvidence}
       dossiersSuivis={c.dossiersSuivis}
       lectureSeule={c.lectureSeule}
+    />
+  ),
+  partagePro: (c) => (
+    <EcranPartagePro
+      dossier={c.dossier}
+      reimporterPro={c.reimporterPro}
+      reprendreProAvant={c.reprendreProAvant}
+      avantDisponible={c.avantProDisponible}
+      exporterDossierComplet={exporterDossierComplet}
     />
   ),
 };
