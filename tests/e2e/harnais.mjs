@@ -274,14 +274,42 @@ export class Pilote {
   }
 }
 
-// Starts the program's executable directly (not through the driver).
-export function lancer(env, args = []) {
+/**
+ * The text of a script for ORV_TEST_SCRIPT: `paquet` (a test bundle, or ''), then
+ * `corps` (an async function body; `p` is the persistence bundle when loaded) run
+ * once, its result written as JSON to the file `sortie` ({ erreur } when it threw),
+ * then the window destroyed unless `detruire` is false.
+ */
+export function scriptResultat({ paquet = '', corps, sortie, detruire = true }) {
+  return `${paquet}
+;(async () => {
+  const p = globalThis.__persistance;
+  let resultat;
+  try {
+    resultat = await (async () => { ${corps} })();
+  } catch (e) {
+    resultat = { erreur: String((e && e.stack) || e) };
+  }
+  try {
+    await window.__ORV_NATIF__.invoquerBrut('ecrire_fichier',
+      new TextEncoder().encode(JSON.stringify(resultat === undefined ? null : resultat)),
+      { 'x-orv-chemin': encodeURIComponent(${JSON.stringify(sortie)}) });
+  } finally {
+    if (${detruire}) window.__ORV_NATIF__.invoquer('plugin:window|destroy', {});
+  }
+})();`;
+}
+
+// Starts the program's executable directly (not through the driver); it is ended
+// after `delai` milliseconds. `surDepart` receives the child process.
+export function lancer(env, args = [], { delai = 20000, surDepart } = {}) {
   return new Promise((ok) => {
     const p = spawn(executable, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    surDepart?.(p);
     let sortie = '';
     p.stdout.on('data', (d) => (sortie += d));
     p.stderr.on('data', (d) => (sortie += d));
-    const minuteur = setTimeout(() => p.kill('SIGKILL'), 20000);
+    const minuteur = setTimeout(() => p.kill('SIGKILL'), delai);
     p.on('exit', (code, signal) => {
       clearTimeout(minuteur);
       ok({ code, signal, sortie });
