@@ -301,8 +301,10 @@ export function scriptResultat({ paquet = '', corps, sortie, detruire = true }) 
 }
 
 // Starts the program's executable directly (not through the driver); it is ended
-// after `delai` milliseconds. `surDepart` receives the child process.
-export function lancer(env, args = [], { delai = 20000, surDepart } = {}) {
+// after `delai` milliseconds, a guard against a hung program only: a loaded
+// machine can take well over 20 s to start and close the web view. `surDepart`
+// receives the child process.
+export function lancer(env, args = [], { delai = 90000, surDepart } = {}) {
   return new Promise((ok) => {
     const p = spawn(executable, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
     surDepart?.(p);
