@@ -80,14 +80,19 @@ function Ligne({
       <div className="sync-cotes">
         <div>
           <div className="sync-col">{String(t('sync.colIci'))}</div>
-          <div>{ligne.local ? resumeCote(ligne.local, t) : String(t('sync.pasIci'))}</div>
+          {/* Each text reads in its own direction: a count first stays first in a right-to-left page. */}
+          <div dir="auto">{ligne.local ? resumeCote(ligne.local, t) : String(t('sync.pasIci'))}</div>
         </div>
         <div>
           <div className="sync-col">{String(t('sync.colLaBas'))}</div>
-          <div>{resumeCote(ligne.distant, t)}</div>
+          <div dir="auto">{resumeCote(ligne.distant, t)}</div>
         </div>
       </div>
-      {aide ? <p className="sync-aide">{String(t(aide))}</p> : null}
+      {aide ? (
+        <p className="sync-aide" dir="auto">
+          {String(t(aide))}
+        </p>
+      ) : null}
     </li>
   );
 }
@@ -157,7 +162,7 @@ export function SyncSauvegarde({ dossiers, accueillir, variante = 'bouton' }: Sy
         {n > 0 ? (
           <div className="banner info sync-avis" role="status">
             <Icone nom="sauvegarde" taille={18} />
-            <span>{n === 1 ? t('sync.avisUn') : t('sync.avisPlusieurs', { n })}</span>
+            <span dir="auto">{n === 1 ? t('sync.avisUn') : t('sync.avisPlusieurs', { n })}</span>
             <button type="button" className="btn sm" onClick={s.ouvrir}>
               {t('sync.avisVoir')}
             </button>
