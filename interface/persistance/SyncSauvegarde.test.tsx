@@ -42,7 +42,7 @@ describe('SyncSauvegarde', () => {
   it('le bouton compare, coche ce qui se récupère, reprend les choisis et laisse le bilan à côté', async () => {
     disque();
     const locaux = [dossier('d_lea', 'Léa'), dossier('d_ici', 'Ici')];
-    const accueillir = vi.fn(async () => undefined);
+    const accueillir = vi.fn(async (_fichier: File) => undefined);
     render(<SyncSauvegarde dossiers={locaux} accueillir={accueillir} />);
     fireEvent.click(screen.getByRole('button', { name: /Synchroniser/ }));
     const dialogue = await screen.findByRole('dialog', {
