@@ -8,13 +8,13 @@ import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
-import { exporterDossierComplet } from '../persistance/exportsComplets';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
   ContexteEditeurCourrierRecu,
   IdEcran,
 } from './contexteEcran';
+import { exporterDossierComplet } from '../persistance/exportsComplets';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
