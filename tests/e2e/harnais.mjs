@@ -59,6 +59,11 @@ export function nouveauPersonnel({ animations = false } = {}) {
     XDG_RUNTIME_DIR: join(home, '.run'),
   };
   for (const d of Object.values(env)) mkdirSync(d, { recursive: true, mode: 0o700 });
+  // The web view's media framework lists its plugins on first use, seconds of work
+  // in a fresh HOME that would hold back the intro's film of every test program: one
+  // list, kept beside the temporary folders, serves them all (the framework redoes
+  // it when the plugins change).
+  env.GST_REGISTRY = join(tmpdir(), 'orv-e2e-gstreamer-registre.bin');
   if (!animations) {
     mkdirSync(join(env.XDG_CONFIG_HOME, 'gtk-4.0'), { recursive: true });
     writeFileSync(join(env.XDG_CONFIG_HOME, 'gtk-4.0/settings.ini'), '[Settings]\ngtk-enable-animations=0\n');
@@ -300,9 +305,9 @@ export function scriptResultat({ paquet = '', corps, sortie, detruire = true }) 
 })();`;
 }
 
-// Starts the program's executable directly (not through the driver); it is ended
-// after `delai` milliseconds, a guard against a hung program only: a loaded
-// machine can take well over 20 s to start and close the web view. `surDepart`
+// Starts the program's executable directly (not through the driver). A plain run
+// ends on its own; it is ended after `delai` ms only when hung (a loaded machine
+// can take most of a minute to start the web view and run a script). `surDepart`
 // receives the child process.
 export function lancer(env, args = [], { delai = 90000, surDepart } = {}) {
   return new Promise((ok) => {
