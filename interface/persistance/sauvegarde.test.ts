@@ -157,6 +157,19 @@ describe('sauvegarderTout', () => {
     });
   });
 
+  it('un document que la dernière archive garantit n’est pas renvoyé à la coquille ; sa copie effacée est refaite', async () => {
+    const d = disque();
+    await courir(envAu(2026, 12, 16, 9));
+    const copies = () => d.pont.appelsDe('ecrire_document_coffre').length;
+    const avant = copies();
+    expect(await courir(envAu(2026, 12, 17, 9))).toMatchObject({ ecrits: 2, manquants: [], tenus: [] });
+    expect(copies()).toBe(avant);
+    d.fichiers.delete(`${SAUVE}/documents/${cleDossierCoffre(SAM)}/caf.pdf`);
+    expect(await courir(envAu(2026, 12, 18, 9))).toMatchObject({ ecrits: 2 });
+    expect(copies()).toBe(avant + 1);
+    expect(d.lister(`${SAUVE}/documents/${cleDossierCoffre(SAM)}`)).toContain('caf.pdf');
+  });
+
   it('un document vide est laissé de côté et signalé manquant', async () => {
     const d = disque();
     d.poserDocument(cleDossierCoffre(SAM), 'vide.pdf', new Uint8Array(0));

@@ -14,6 +14,7 @@ import {
   estNatif,
   invoquer,
   lireGeneration,
+  listerDocumentsCoffre,
   listerGenerations,
   marquerDossierSauvegarde,
 } from '../demarrage/pontNatif';
@@ -209,11 +210,10 @@ async function placesPrecedentes(
   }
   for (const fiche of fiches) {
     if (!estObjet(fiche) || typeof fiche.nom !== 'string') continue;
-    if (typeof fiche.fichier !== 'string' || fiche.fichier === '') continue;
     if (typeof fiche.taille !== 'number' || typeof fiche.empreinte !== 'number') continue;
     places.set(fiche.nom, {
       nom: fiche.nom,
-      fichier: fiche.fichier,
+      fichier: typeof fiche.fichier === 'string' && fiche.fichier !== '' ? fiche.fichier : fiche.nom,
       taille: fiche.taille,
       empreinte: fiche.empreinte,
     });
@@ -258,11 +258,22 @@ async function sauvegarderUn(d: unknown, p: Passe): Promise<void> {
   const depot = depotVide();
   const fiches: LigneManifeste[] = [];
   let precedentes: Map<string, LigneManifeste & { fichier: string }> | null = null;
+  let presents: Set<string> | null = null;
   const manquants = await parcourirPiecesCoffre(d, async (doc, ligne) => {
     fiches.push(ligne);
     precedentes ??= await placesPrecedentes(travail, p.dernieres.get(idNomGeneration(d)));
     const avant = precedentes.get(nettoyerNomPiece(doc.nom));
     const memes = avant && avant.taille === ligne.taille && avant.empreinte === ligne.empreinte;
+    if (memes) {
+      // The last verified archive vouches for these very bytes under that name: when
+      // the file is still there they need not cross to the shell again to be compared.
+      presents ??= new Set(await listerDocumentsCoffre(cle, racine));
+      if (presents.has(avant.fichier)) {
+        depot.ecrits++;
+        depot.places.set(doc.nom, avant.fichier);
+        return;
+      }
+    }
     await deposerUn(depot, cle, doc, racine, memes ? avant.fichier : undefined);
   });
   if (depot.renommes.length > 0) bilan.renommes.push({ dossier: nom, sur: depot.renommes });
