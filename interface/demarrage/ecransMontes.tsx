@@ -25,6 +25,7 @@ import type {
   ContexteEditeurCourrierRecu,
   IdEcran,
 } from './contexteEcran';
+import { exporterDossierComplet } from '../persistance/exportsComplets';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
@@ -102,6 +103,15 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       onAjouterCourrierRecu={c.onAjouterCourrierRecu}
       onModifierCourrierRecu={c.onModifierCourrierRecu}
       onVoirDocument={c.onVoirDocument}
+    />
+  ),
+  partagePro: (c) => (
+    <EcranPartagePro
+      dossier={c.dossier}
+      reimporterPro={c.reimporterPro}
+      reprendreProAvant={c.reprendreProAvant}
+      avantDisponible={c.avantProDisponible}
+      exporterDossierComplet={exporterDossierComplet}
     />
   ),
   dashboard: (c) => (

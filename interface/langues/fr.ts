@@ -2160,6 +2160,8 @@ export const dictionnaireFr = {
     msgExportComplets: 'Export terminé : {n} dossier(s) complet(s) enregistré(s).',
     msgExportCompletsEchecs: 'Export terminé : {n} dossier(s) complet(s) enregistré(s) ({e} échec[s]).',
     msgVolumineux: 'Plus de 200 Mo, ne pourra pas être rechargé tel quel : {liste}.',
+    msgExportManquants:
+      "{n} document(s) illisible(s) dans le dossier des documents n'ont pas pu être mis dans les fichiers.",
     msgAucunAExporter: 'Aucun dossier à exporter.',
     msgExportIndispo:
       "Export non fait : la fenêtre de choix du dossier n'a pas pu s'ouvrir. Rien n'a été écrit ; réessayez.",
