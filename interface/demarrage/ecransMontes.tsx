@@ -3,8 +3,38 @@
 // entry shows the frame's "screen not available" card.
 
 import type { ReactNode } from 'react';
+import { EcranCalendrier } from '../courriers/EcranCalendrier';
+import { EcranContrats } from '../courriers/EcranContrats';
+import { EcranDettes } from '../courriers/EcranDettes';
 import type { ContexteEcran, IdEcran } from './contexteEcran';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
-export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {};
+export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
+  // Rebuilt from scratch when another record opens: no editor state carries over.
+  calendrier: (c) => (
+    <EcranCalendrier
+      key={c.dossier.id ?? ''}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      setDettes={c.setDettes}
+      setOnglet={c.setOnglet}
+      onglets={c.onglets}
+      onEnvoyerVersPro={c.onEnvoyerVersPro}
+      rdvDansPro={c.rdvDansPro}
+    />
+  ),
+  dettes: (c) => (
+    <EcranDettes
+      dossier={c.dossier}
+      setDettes={c.setDettes}
+      setProfil={c.setProfil}
+      setOnglet={c.setOnglet}
+      annee={c.annee}
+      mois={c.mois}
+    />
+  ),
+  contrats: (c) => (
+    <EcranContrats dossier={c.dossier} setContrats={c.setContrats} ecrireCourrier={c.ecrireCourrier} />
+  ),
+};

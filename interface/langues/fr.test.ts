@@ -26,7 +26,7 @@ const SECTIONS: ReadonlyArray<readonly [string, number]> = [
   ['calLume', 108],
   ['contrats', 53],
   ['demarches', 59],
-  ['dettes', 42],
+  ['dettes', 45],
   ['extraitNet', 41],
   ['fichierLume', 62],
   ['proLume', 54],

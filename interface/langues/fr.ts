@@ -1635,6 +1635,9 @@ export const dictionnaireFr = {
       " Reste à vivre moyen constaté au moment de l'accord : {ravM}/mois, une fois {chargesMoy} de charges cochées payées.",
     noteAccordSuivi: ' Chaque mensualité est suivie dans le Calendrier.',
     noteAuteur: "Note d'accord · pré-rédigée par l'assistant",
+    fldCreancier: 'Créancier',
+    btnPayee: 'Marquer payée',
+    btnAnnuler: 'Annuler',
     tropDeMensualites:
       'Avec une mensualité de {mensualite}, la dette de {total} demanderait {n} mensualités : un échéancier en compte au plus {max} (50 ans). Prévoyez une mensualité plus élevée.',
     titre: 'Dettes & échéanciers',

@@ -1,4 +1,4 @@
-// Builds the test bundle of the persistence modules (entreePersistance.tsx) into
+// Builds a test bundle (an entry of this folder, such as entreePersistance.tsx) into
 // one classic script, with its stylesheet, for injection into a page. Nothing is
 // written to disk; the production build is not involved.
 
@@ -7,11 +7,17 @@ import { fileURLToPath } from 'node:url';
 import { build } from 'vite';
 
 const depot = join(dirname(fileURLToPath(import.meta.url)), '../..');
-let enCours = null;
+const enCours = new Map();
 
-/** { script, css }: the bundle's code and its CSS text. Built once per process. */
+/** { script, css }: the code and CSS text of the bundle of the persistence modules. */
 export function paquetPersistance() {
-  enCours ??= (async () => {
+  return paquetTest('entreePersistance.tsx');
+}
+
+/** { script, css }: the code and CSS text of the bundle of one entry. Built once per process. */
+export function paquetTest(entree) {
+  if (enCours.has(entree)) return enCours.get(entree);
+  const paquet = (async () => {
     const sortie = await build({
       configFile: false,
       root: depot,
@@ -24,10 +30,10 @@ export function paquetPersistance() {
         target: 'es2022',
         cssCodeSplit: false,
         lib: {
-          entry: join(depot, 'tests/navigateur/entreePersistance.tsx'),
+          entry: join(depot, 'tests/navigateur', entree),
           formats: ['iife'],
-          name: 'PaquetPersistance',
-          fileName: () => 'persistance.js',
+          name: 'PaquetTest',
+          fileName: () => 'paquet.js',
         },
       },
     });
@@ -37,8 +43,9 @@ export function paquetPersistance() {
       .filter((f) => f.type === 'asset' && f.fileName.endsWith('.css'))
       .map((f) => (typeof f.source === 'string' ? f.source : new TextDecoder().decode(f.source)))
       .join('\n');
-    if (!script) throw new Error('paquet de persistance vide');
+    if (!script) throw new Error(`paquet de test vide : ${entree}`);
     return { script, css };
   })();
-  return enCours;
+  enCours.set(entree, paquet);
+  return paquet;
 }

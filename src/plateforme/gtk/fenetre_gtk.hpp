@@ -50,6 +50,7 @@ class FenetreGtk : public Fenetre {
   void installer_depot();
   void installer_raccourcis_zoom();
   void installer_politique_navigation();
+  void installer_impression_de_test();
 
   GtkWindow* fenetre_ = nullptr;
   WebKitWebView* vue_ = nullptr;
