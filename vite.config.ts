@@ -1,4 +1,14 @@
-import { defineConfig } from 'vite';
+import { readFileSync } from 'node:fs';
+import { defineConfig, type Plugin } from 'vite';
+
+// The version is written once, in package.json; the page's title takes it here.
+const { version } = JSON.parse(readFileSync(import.meta.dirname + '/package.json', 'utf8')) as {
+  version: string;
+};
+const versionDansLaPage: Plugin = {
+  name: 'orv-version',
+  transformIndexHtml: (html) => html.replaceAll('%VERSION_APP%', version),
+};
 
 // The interface is built into static files that the native build compresses
 // and compiles into the executable; nothing is fetched at run time.
@@ -14,5 +24,6 @@ export default defineConfig({
     reportCompressedSize: false,
     target: 'es2022',
   },
+  plugins: [versionDansLaPage],
   server: { port: 5173, strictPort: true },
 });

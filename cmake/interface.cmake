@@ -46,4 +46,7 @@ set_source_files_properties(${ORV_GEN}/icone.S PROPERTIES OBJECT_DEPENDS ${ORV_I
 add_library(orv_config STATIC
   config/app_context.cpp ${ORV_GEN}/table_fichiers.cpp ${ORV_GEN}/table_fichiers.S ${ORV_GEN}/icone.S)
 target_link_libraries(orv_config PUBLIC orv_noyau)
+target_compile_definitions(orv_config PUBLIC ORV_VERSION="${PROJECT_VERSION}"
+  ORV_VERSION_MAJEURE=${PROJECT_VERSION_MAJOR} ORV_VERSION_MINEURE=${PROJECT_VERSION_MINOR}
+  ORV_VERSION_CORRECTIVE=${PROJECT_VERSION_PATCH})
 target_compile_options(orv_config PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${ORV_AVERTISSEMENTS}>)

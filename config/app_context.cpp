@@ -14,7 +14,7 @@ const TableFichiers& table_fichiers() {
 AppContext construire_contexte() {
   Configuration c;
   c.nom_produit = "ORV Lumesse";
-  c.version = "0.16.0";
+  c.version = ORV_VERSION;
   c.identifiant = "fr.orv-lumesse.desktop";
   c.fenetres.push_back({
       .libelle = "main",
@@ -43,7 +43,7 @@ AppContext construire_contexte() {
 
   AppContext contexte{
       .configuration = std::move(c),
-      .paquet = {"ORV Lumesse", "0.16.0"},
+      .paquet = {"ORV Lumesse", ORV_VERSION},
       .icone_rgba = {orv_icone_fenetre, static_cast<std::size_t>(orv_icone_fenetre_fin - orv_icone_fenetre)},
       .fichiers = &table_fichiers(),
       .permissions = &permissions(),

@@ -9,11 +9,9 @@ import {
   largeurBarre,
   lignesObjectifs,
   moisDesSignaux,
-  morceauxMarques,
   numeroAppel,
   prochaineEcheance,
   ratioEcheance,
-  sansBalises,
   tuileLogement,
   type EvenementTableau,
 } from './tableauDeBord';
@@ -201,27 +199,5 @@ describe('tiles and goals', () => {
       [1, null],
       [1, 'bientôt'],
     ]);
-  });
-});
-
-describe('texts with bold markers', () => {
-  const remplir = (valeurs: Record<string, string>) => (s: string) =>
-    s.replace(/\{(\w+)\}/g, (_t, k) => valeurs[k] ?? _t);
-
-  it('bolds the marked part and inserts record data as plain text', () => {
-    const modele = '<b>{n} échéance passée sans coche</b> : {titre}. Peut-être juste une coche oubliée.';
-    expect(morceauxMarques(modele, remplir({ n: '1', titre: '<b>Loyer</b> **EDF**' }))).toEqual([
-      { texte: '1 échéance passée sans coche', gras: true },
-      { texte: ' : <b>Loyer</b> **EDF**. Peut-être juste une coche oubliée.', gras: false },
-    ]);
-  });
-
-  it('reads "**" markers too, and removes "<b>" for a plain tooltip', () => {
-    expect(morceauxMarques('a **b** c', (s) => s)).toEqual([
-      { texte: 'a ', gras: false },
-      { texte: 'b', gras: true },
-      { texte: ' c', gras: false },
-    ]);
-    expect(sansBalises('Un <b>bâton</b> par mois')).toBe('Un bâton par mois');
   });
 });

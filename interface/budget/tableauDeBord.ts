@@ -14,7 +14,7 @@ import {
   type MoisAM,
 } from '../modele/bilan';
 import { estObjet } from '../modele/commun';
-import { indexMois, indexMoisTexte, moisDeIndex } from '../modele/dates';
+import { indexMoisTexte, moisDeIndex } from '../modele/dates';
 import { figerMaintenant, instant, type Environnement } from '../modele/horloge';
 import { statutMois, tauxLogement, type StatutMois } from '../modele/statut';
 import type { Objectif } from '../modele/types';
@@ -193,38 +193,6 @@ export function lignesObjectifs(objectifs: readonly Objectif[]): LigneObjectif[]
     };
   });
 }
-
-export interface MorceauTexte {
-  texte: string;
-  gras: boolean;
-}
-
-const MARQUE_GRAS = /(<b>|<\/b>|\*\*)/;
-
-/**
- * A dictionary text cut at its bold markers ("<b>…</b>" or "**…**"), each piece then
- * filled with its values. The values are inserted as text after the cut, so a value
- * holding markers (a title from an imported file) never turns anything bold.
- */
-export function morceauxMarques(modele: string, remplir: (morceau: string) => string): MorceauTexte[] {
-  const morceaux: MorceauTexte[] = [];
-  let gras = false;
-  for (const partie of modele.split(MARQUE_GRAS)) {
-    if (partie === '<b>') gras = true;
-    else if (partie === '</b>') gras = false;
-    else if (partie === '**') gras = !gras;
-    else if (partie !== '') morceaux.push({ texte: remplir(partie), gras });
-  }
-  return morceaux;
-}
-
-/** A dictionary text without its "<b>" markers, for a plain tooltip. */
-export function sansBalises(texte: string): string {
-  return texte.replace(/<\/?b>/g, '');
-}
-
-/** Month index of a (year, month) pair, for comparisons. */
-export const indexDe = (x: MoisAM) => indexMois(x.a, x.m);
 
 /** The figures of the signals' month: those of the selected month unless it is the current one. */
 export function chiffresDesSignaux(

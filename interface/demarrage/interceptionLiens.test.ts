@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { interceptionLiens } from './interceptionLiens';
-import { installerPontFactice } from './pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 
 function cliquer(html: string): MouseEvent {
   document.body.innerHTML = html;

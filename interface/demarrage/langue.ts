@@ -3,6 +3,7 @@
 // fetched only when its language is shown.
 
 import { dictionnaireFr } from '../langues/fr';
+import { cleLangue } from '../persistance/cles';
 import { marqueProduit, nomCourtProduit } from './marqueProduit';
 
 /** A section maps keys to texts; `mois` is the list of the twelve month names. */
@@ -77,7 +78,6 @@ const LANGUES: readonly (readonly [CodeLangue, string, string, string | null, st
 ];
 
 const LOCALES: Readonly<Record<string, string>> = Object.fromEntries(LANGUES.map((l) => [l[0], l[4]]));
-const CLE_STOCKAGE = 'vl_langue';
 
 // ---------------------------------------------------------------------------
 // Placeholders
@@ -304,7 +304,7 @@ export function creerServiceLangue(options: OptionsLangue) {
     if (!estCode(code) || code === courante) return;
     courante = code;
     try {
-      stockage()?.setItem(CLE_STOCKAGE, code);
+      stockage()?.setItem(cleLangue, code);
     } catch {
       // not stored: the language changes for this run only
     }
@@ -317,7 +317,7 @@ export function creerServiceLangue(options: OptionsLangue) {
   function initialiserLangue(): void {
     let code: CodeLangue = 'fr';
     try {
-      const stockee = stockage()?.getItem(CLE_STOCKAGE);
+      const stockee = stockage()?.getItem(cleLangue);
       if (estCode(stockee)) code = stockee;
     } catch {
       // unreadable storage: French

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { ObjetPontNatif } from './commandes';
-import { installerPontFactice, type Gestionnaires } from './pontFactice';
+import { installerPontFactice, type Gestionnaires } from '../../tests/outils/pontFactice';
 import * as pont from './pontNatif';
 
 const OCTETS = new Uint8Array([0, 16, 255]);

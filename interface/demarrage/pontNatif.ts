@@ -11,12 +11,12 @@ import type {
   NomCommandeJson,
   NomEvenement,
   ObjetPontNatif,
+  ReponseCommande,
 } from './commandes';
 import { dictionnaireFr } from '../langues/fr';
+import { cleRacineCoffre } from '../persistance/cles';
 import { traduireOu, type ValeursTexte } from './langue';
 import { nomCourtProduit } from './marqueProduit';
-
-const CLE_RACINE_COFFRE = 'velaune:racine-coffre';
 
 function objetPont(): ObjetPontNatif | undefined {
   try {
@@ -35,17 +35,17 @@ type ArgsOptionnels<N extends NomCommandeJson> =
   ArgsCommande<N> extends Record<string, never> ? [args?: ArgsCommande<N>] : [args: ArgsCommande<N>];
 
 /**
- * Sends a command and resolves with its raw reply (check its type before use); rejects
- * with the error text. For the callers that need no wrapper (durable space, dialogs,
- * zoom, window).
+ * Sends a command and resolves with its reply, typed by the command map (the shell is
+ * trusted to answer in that type); rejects with the error text. For the callers that
+ * need no wrapper (durable space, dialogs, zoom, window).
  */
 export async function invoquer<N extends NomCommandeJson>(
   nom: N,
   ...args: ArgsOptionnels<N>
-): Promise<unknown> {
+): Promise<ReponseCommande<N>> {
   const pont = objetPont();
   if (!pont) throw new Error('pont natif absent');
-  return await pont.invoquer(nom, ...args);
+  return (await pont.invoquer(nom, ...args)) as ReponseCommande<N>;
 }
 
 /** Listens to an event of the shell; returns the function that stops listening. */
@@ -140,7 +140,7 @@ function appeler<N extends NomCommandeJson>(
 
 function racineStockee(): string | undefined {
   try {
-    const valeur = globalThis.localStorage?.getItem(CLE_RACINE_COFFRE);
+    const valeur = globalThis.localStorage?.getItem(cleRacineCoffre);
     return typeof valeur === 'string' && valeur !== '' ? valeur : undefined;
   } catch {
     return undefined;

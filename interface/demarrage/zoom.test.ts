@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
-import { CLE_ZOOM, creerZoom, gesteMolette, niveauValide, signatureEcran } from './zoom';
+import { creerZoom, gesteMolette, niveauValide, signatureEcran } from './zoom';
+import { cleZoom } from '../persistance/cles';
 
 function stockageMemoire(entrees: Record<string, string> = {}) {
   const m = new Map(Object.entries(entrees));
@@ -82,26 +83,26 @@ describe('levels and storage', () => {
   it('stores the level as its text, removes the key for 1, and an invalid level becomes 1', async () => {
     const { z, stockage } = service();
     await z.reglerZoom(1.25);
-    expect(stockage.m.get(CLE_ZOOM)).toBe('1.25');
+    expect(stockage.m.get(cleZoom)).toBe('1.25');
     expect(document.documentElement.style.getPropertyValue('zoom')).toBe('1.25');
     expect(await z.reglerZoom(1)).toBe(1);
-    expect(stockage.m.has(CLE_ZOOM)).toBe(false);
+    expect(stockage.m.has(cleZoom)).toBe(false);
     expect(document.documentElement.style.getPropertyValue('zoom')).toBe('');
     expect(await z.reglerZoom(1.3)).toBe(1);
-    expect(stockage.m.has(CLE_ZOOM)).toBe(false);
+    expect(stockage.m.has(cleZoom)).toBe(false);
   });
 
   it('a stored 1.3 is not a level: start at 1, the text stays, nothing is applied', () => {
-    const { z, stockage, zoomNatif } = service({ stocke: { [CLE_ZOOM]: '1.3' }, natif: true });
+    const { z, stockage, zoomNatif } = service({ stocke: { [cleZoom]: '1.3' }, natif: true });
     z.initialiserZoom();
     expect(z.zoomCourant()).toBe(1);
     expect(z.zoomMesure()).toBe(1);
-    expect(stockage.m.get(CLE_ZOOM)).toBe('1.3');
+    expect(stockage.m.get(cleZoom)).toBe('1.3');
     expect(zoomNatif).not.toHaveBeenCalled();
   });
 
   it('start-up applies a stored level through the shell and measures it once applied', async () => {
-    const { z, appels, toutLiberer } = service({ stocke: { [CLE_ZOOM]: '1.1' }, natif: true });
+    const { z, appels, toutLiberer } = service({ stocke: { [cleZoom]: '1.1' }, natif: true });
     z.initialiserZoom();
     expect(z.zoomMesure()).toBe(1.1);
     await new Promise((r) => setTimeout(r, 0));

@@ -3,11 +3,11 @@
 // own zoom inside the desktop program, through CSS zoom in a plain browser. Every
 // application runs on one serial chain so that quick steps never land out of order.
 
+import { cleZoom } from '../persistance/cles';
 import { estNatif, invoquer } from './pontNatif';
 
 export const niveauxZoom = [0.8, 0.9, 1, 1.1, 1.25, 1.5] as const;
 export const zoomParDefaut = 1;
-export const CLE_ZOOM = 'orv:zoom-interface';
 
 type Stockage = Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>;
 
@@ -107,7 +107,7 @@ export function creerZoom(options: OptionsZoom = {}) {
 
   function zoomStocke(): number {
     try {
-      return niveauValide(stockage()?.getItem(CLE_ZOOM)) ?? zoomParDefaut;
+      return niveauValide(stockage()?.getItem(cleZoom)) ?? zoomParDefaut;
     } catch {
       return zoomParDefaut;
     }
@@ -115,8 +115,8 @@ export function creerZoom(options: OptionsZoom = {}) {
 
   function stocker(niveau: number): void {
     try {
-      if (niveau === zoomParDefaut) stockage()?.removeItem(CLE_ZOOM);
-      else stockage()?.setItem(CLE_ZOOM, String(niveau));
+      if (niveau === zoomParDefaut) stockage()?.removeItem(cleZoom);
+      else stockage()?.setItem(cleZoom, String(niveau));
     } catch {
       // not stored: the level holds for this run only
     }

@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installerPontFactice } from '../demarrage/pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 import { avertir, confirmer, enregistrerHoteConfirmation } from './confirmation';
 import { HoteConfirmation } from './HoteConfirmation';
 

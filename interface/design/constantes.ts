@@ -1,12 +1,13 @@
 // Interface-wide constants and the two small helpers every screen shares.
 
 import type { CSSProperties } from 'react';
+import { version } from '../../package.json';
 import urlIcone from '../../assets/icone.png';
 import { idLigneCharge } from '../modele/charges';
 import { formaterEurosCentimes } from '../modele/montants';
 
-/** Written into exported files and shown in the about box and the terms dialog. */
-export const versionApp = '0.16.0';
+/** Written into exported files and shown in the about box and the terms dialog (package.json's, at build time). */
+export const versionApp: string = version;
 /** The 512 × 512 application icon among the embedded files. */
 export const cheminIcone: string = urlIcone;
 

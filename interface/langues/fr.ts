@@ -183,6 +183,7 @@ export const dictionnaireFr = {
     tipSaisir: 'Saisir directement un montant',
     ariaMontant: 'Montant de la simulation, en euros',
     tipMontant: 'Entre 0 € et {max} : arrondi à la dizaine.',
+    tipFleche: '{signe} {pas} · Maj ×10 · Ctrl ×100',
   },
   molm: {
     mois1: 'Jan',
@@ -201,6 +202,8 @@ export const dictionnaireFr = {
     tipSuivant: 'Mois suivant',
     tipChoisir: 'Choisir directement un mois',
     btnCeMois: 'Revenir à ce mois-ci',
+    tipAnneePrecedente: 'Année précédente',
+    tipAnneeSuivante: 'Année suivante',
   },
   recapS: {
     copier: 'Copier le récap',
@@ -2617,6 +2620,8 @@ export const dictionnaireFr = {
     hintBrutNet:
       'Brut : le montant avant prélèvements. Le net reçu (ce qui arrive vraiment sur le compte) alimente votre reste à vivre.',
     hintUnMontant: 'Une seule case suffit : indiquez ce que vous avez reçu.',
+    hintBrutPension:
+      "Brut : le montant de la pension avant les prélèvements sociaux, tel que l'indique le relevé de la caisse. Net reçu : ce qui arrive sur le compte.",
     rappelCa: "Inscrivez aussi votre chiffre d'affaires déclaré à l'Urssaf pour ce mois-ci.",
     rappelCaTrimestre:
       'Vous déclarez par trimestre ? Vous êtes libre de diviser par 3, ou de reporter le montant mois par mois.',

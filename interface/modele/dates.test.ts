@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import {
   ageEnAnnees,
   anneeDe,
+  anneesProposees,
   anneesProposeesAu,
   cleMois,
   dateEnLettres,
@@ -82,6 +83,7 @@ describe('dates', () => {
     expect(anneesProposeesAu(new Date(2025, 5, 1))).toEqual([
       2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025,
     ]);
+    expect(anneesProposees(envAu(2031, 1, 1))).toEqual(anneesProposeesAu(new Date(2031, 0, 1)));
   });
 
   it('names the months', () => {
@@ -91,12 +93,12 @@ describe('dates', () => {
   });
 
   it.each([
-    [new Date(2026, 2, 1), {}, '1er mars'],
-    ['2026-03-15', { annee: true }, '15 mars 2026'],
-    ['2026-03-01', { annee: true, locale: 'en-GB' }, '1 March 2026'],
-    ['2026-03-02', { locale: 'not a locale!' }, '2 mars'],
-    ['nope', {}, ''],
-  ])('dateEnLettres(%j, %j) = %j', (date, options, attendu) => {
-    expect(dateEnLettres(date, options)).toBe(attendu);
+    [new Date(2026, 2, 1), 'fr-FR', {}, '1er mars'],
+    ['2026-03-15', '', { annee: true }, '15 mars 2026'],
+    ['2026-03-01', 'en-GB', { annee: true }, '1 March 2026'],
+    ['2026-03-02', 'not a locale!', {}, '2 mars'],
+    ['nope', 'fr-FR', {}, ''],
+  ])('dateEnLettres(%j, %j, %j) = %j', (date, locale, options, attendu) => {
+    expect(dateEnLettres(date, locale, options)).toBe(attendu);
   });
 });

@@ -4,7 +4,6 @@
 // milestones and month inputs write calendar months 01 to 12 ("2025-01").
 // Both become the same month index, year × 12 + 0-based month.
 
-import { localeLangue } from '../demarrage/langue';
 import { dictionnaireFr } from '../langues/fr';
 import { instant, type Environnement } from './horloge';
 
@@ -125,22 +124,25 @@ export function anneesProposeesAu(date: Date): number[] {
   return Array.from({ length: 11 }, (_, i) => fin - 10 + i);
 }
 
-/** The years offered by the year selectors, fixed when the interface starts. */
-export const anneesProposees: readonly number[] = anneesProposeesAu(new Date());
+/** The years offered by the year selectors: the eleven up to the current one (fix it once per screen). */
+export function anneesProposees(env?: Environnement): number[] {
+  return anneesProposeesAu(instant(env));
+}
 
 /**
- * The day and the long month name, and the year when asked, in the interface's
- * locale (or the one given; in "fr-FR" the first day reads "1er"); when the
- * locale cannot format, the day and the French month name.
+ * The day and the long month name, and the year when asked, in the given locale
+ * (the interface's, `localeLangue`; "fr-FR" when empty; in French the first day
+ * reads "1er"); when the locale cannot format, the day and the French month name.
  */
 export function dateEnLettres(
   date: Date | string,
-  options: { annee?: boolean; locale?: string } = {},
+  locale: string,
+  options: { annee?: boolean } = {},
 ): string {
   const d = lireDate(date);
   if (!d) return '';
   const jour = new Date(d.annee, d.mois, d.jour);
-  const locale = options.locale || localeLangue() || 'fr-FR';
+  locale ||= 'fr-FR';
   try {
     const f = new Intl.DateTimeFormat(locale, {
       day: 'numeric',

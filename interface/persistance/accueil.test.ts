@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { installerPontFactice } from '../demarrage/pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 import { normaliserDossier } from '../modele/normaliser';
 import { envAu } from '../modele/testOutils';
 import {
@@ -12,10 +12,10 @@ import {
   type ContexteAccueil,
 } from './accueil';
 import { construireColisBibliotheque, construireDossierComplet } from './dossierComplet';
-import { cleDossierSauvegarde } from './dossierSauvegarde';
 import { lireAvant } from './dossiers';
 import { crc32, ecrireZip } from './zip';
 import { StockageMemoire } from './stockageMemoire';
+import { cleDossierSauvegarde } from './cles';
 
 const lireFixture = (nom: string) => readFileSync(join(process.cwd(), 'interface/persistance/fixtures', nom));
 const fixtureJson = (nom: string) => JSON.parse(lireFixture(nom).toString('utf8'));

@@ -1,12 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import {
   ajouterCategoriePerso,
-  cleCategories,
   lireCategoriesPerso,
   nettoyerCategorie,
   retirerCategoriePerso,
 } from './categories';
 import { StockageMemoire } from './stockageMemoire';
+import { cleCategories } from './cles';
 
 const vides = { docSources: [], docTypes: [], expediteurs: [], accompagnements: [] };
 

@@ -3,9 +3,9 @@
 // the records: removing one changes no record.
 
 import { estObjet } from '../modele/commun';
+import { cleCategories } from './cles';
 import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from './stockage';
 
-export const cleCategories = 'orv:categories';
 const LONGUEUR_MAX = 48;
 const ELEMENTS_MAX = 100;
 

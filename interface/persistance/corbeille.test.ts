@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import {
-  cleCorbeille,
   corbeilleExpiree,
   expirationCorbeille,
   listerCorbeille,
@@ -9,6 +8,7 @@ import {
   viderCorbeille,
 } from './corbeille';
 import { StockageMemoire } from './stockageMemoire';
+import { cleCorbeille } from './cles';
 
 const JOUR = 86_400_000;
 const T0 = Date.parse('2025-03-01T10:00:00.000Z');

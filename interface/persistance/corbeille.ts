@@ -2,10 +2,10 @@
 // one storage key, before it is gone for good.
 
 import { estObjet } from '../modele/commun';
+import { cleCorbeille } from './cles';
 import { ecrireEssentiel } from './instantanes';
 import { idTexte, lireJson, retirerCle, stockageParDefaut, type Stockage } from './stockage';
 
-export const cleCorbeille = 'orv:corbeille:v1';
 /** Days a deleted record stays in the bin. */
 export const joursCorbeille = 90;
 const DUREE_CORBEILLE = joursCorbeille * 86_400_000;

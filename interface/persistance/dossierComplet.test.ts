@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { installerPontFactice } from '../demarrage/pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 import { envAu } from '../modele/testOutils';
 import {
   avisPiecesManquantes,
@@ -19,8 +19,8 @@ import {
   tailleArchiveMax,
   verifierPiece,
 } from './dossierComplet';
-import { cleDossierSauvegarde } from './dossierSauvegarde';
 import { crc32, ecrireZip, lireZip, messagesZip } from './zip';
+import { cleDossierSauvegarde } from './cles';
 
 const texte = (s: string) => new TextEncoder().encode(s);
 const json = (v: unknown) => texte(JSON.stringify(v));

@@ -1,8 +1,7 @@
 // The backup folder the user chose, as stored in the web view's storage.
 
+import { cleDossierSauvegarde } from './cles';
 import { lireTexte, stockageParDefaut, type Stockage } from './stockage';
-
-export const cleDossierSauvegarde = 'velaune:dossier-sauvegarde';
 
 /** The stored backup folder path, or null when none is set or storage cannot be read. */
 export function lireDossierSauvegarde(stockage: Stockage | null = stockageParDefaut()): string | null {

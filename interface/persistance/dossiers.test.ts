@@ -2,9 +2,6 @@ import { describe, expect, it } from 'vitest';
 import { envAu } from '../modele/testOutils';
 import {
   chargerDossiers,
-  cleDossierCourant,
-  cleIndex,
-  cleTombes,
   ecrireDossier,
   enregistrerDossiers,
   garderAvant,
@@ -20,6 +17,7 @@ import {
 import { listerInstantanes, prendreInstantane } from './instantanes';
 import { stockageDisponible } from './stockage';
 import { StockageMemoire } from './stockageMemoire';
+import { cleDossierCourant, cleIndex, cleTombes } from './cles';
 
 const env = envAu(2025, 3, 5);
 const dossier = (id: string, prenom = id, extra: Record<string, unknown> = {}) => ({

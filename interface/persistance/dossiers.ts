@@ -8,6 +8,7 @@ import { identifierDossier } from '../modele/dossier';
 import type { Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier } from '../modele/types';
+import { cleDossierCourant, cleIndex, cleTombes, prefixeAvant, prefixeDossier } from './cles';
 import { ecrireEssentiel } from './instantanes';
 import {
   clesStockage,
@@ -20,11 +21,6 @@ import {
   type Stockage,
 } from './stockage';
 
-export const prefixeDossier = 'velaune:dossier:';
-export const cleIndex = 'velaune:bac';
-export const cleDossierCourant = 'velaune:dossier-courant';
-export const cleTombes = 'velaune:tombes';
-export const prefixeAvant = 'velaune:avant:';
 /** Tombstones kept: the most recently added ones. */
 export const tombesGardees = 200;
 

@@ -5,6 +5,7 @@
 // frees the oldest snapshots and is tried once more.
 
 import { estObjet } from '../modele/commun';
+import { prefixeInstantane } from './cles';
 import {
   clesStockage,
   ecrireTexte,
@@ -17,8 +18,6 @@ import {
   stockageParDefaut,
   type Stockage,
 } from './stockage';
-
-export const prefixeInstantane = 'velaune:snap:';
 /** Minimum spacing of two snapshots of one record, in milliseconds. */
 export const ecartInstantanes = 300_000;
 /** Snapshots kept per record. */

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { installerPontFactice } from '../demarrage/pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 import { chargerDossiers, enregistrerDossiers, supprimerDossierStocke } from './dossiers';
 import {
   clesARestaurer,

@@ -5,7 +5,7 @@
 
 import { estObjet } from '../modele/commun';
 import { estNatif, invoquer } from '../demarrage/pontNatif';
-import { cleIndex, cleTombes, prefixeAvant, prefixeDossier } from './dossiers';
+import { cleDossierPro, cleIndex, clesMiroir, cleTombes, prefixeAvant, prefixeDossier } from './cles';
 import {
   ecrireTexte,
   etatParStockage,
@@ -17,23 +17,6 @@ import {
 
 /** {storage key: the raw text stored under it}. */
 export type MiroirDurable = Record<string, string>;
-
-const CLE_PRO = 'velaune:dossier-pro';
-
-/** A key is mirrored when it begins with one of these texts. */
-export const clesMiroir: readonly string[] = [
-  prefixeDossier,
-  cleIndex,
-  prefixeAvant,
-  'velaune:dossier-sauvegarde',
-  'velaune:racine-coffre',
-  cleTombes,
-  CLE_PRO,
-  'orv:zoom-interface',
-  'orv:marques',
-  'orv:categories',
-  'orv:options-archives',
-];
 
 export function estCleMiroir(cle: string): boolean {
   return clesMiroir.some((prefixe) => cle.startsWith(prefixe));
@@ -118,8 +101,8 @@ export function completerMiroir(
     if (id === null || cle in complet || typeof valeur !== 'string') continue;
     if (ids.has(id) && !tombes.has(id)) complet[cle] = valeur;
   }
-  const pro = dernier[CLE_PRO];
-  if (!(CLE_PRO in complet) && typeof pro === 'string') complet[CLE_PRO] = pro;
+  const pro = dernier[cleDossierPro];
+  if (!(cleDossierPro in complet) && typeof pro === 'string') complet[cleDossierPro] = pro;
   return complet;
 }
 
@@ -164,8 +147,8 @@ export function clesARestaurer(
     if (id === null || typeof valeur !== 'string' || !ids.has(id) || tombes.has(id)) continue;
     if (manque(cle)) paires.push([cle, valeur]);
   }
-  const pro = miroir[CLE_PRO];
-  if (typeof pro === 'string' && manque(CLE_PRO)) paires.push([CLE_PRO, pro]);
+  const pro = miroir[cleDossierPro];
+  if (typeof pro === 'string' && manque(cleDossierPro)) paires.push([cleDossierPro, pro]);
   return paires;
 }
 

@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { installerPontFactice } from '../demarrage/pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 import { envAu } from '../modele/testOutils';
 import {
   construirePortefeuille,

@@ -1,13 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import {
-  cleMarques,
-  cleOptionsArchives,
-  ecrireOptionsArchives,
-  lireMarques,
-  lireOptionsArchives,
-  niveauSuivant,
-} from './reglages';
+import { ecrireOptionsArchives, lireMarques, lireOptionsArchives, niveauSuivant } from './reglages';
 import { StockageMemoire } from './stockageMemoire';
+import { cleMarques, cleOptionsArchives } from './cles';
 
 describe('archive options', () => {
   it.each([

@@ -2,10 +2,9 @@
 // the legacy flag store (read only), with the follow-up flag levels.
 
 import { estObjet } from '../modele/commun';
+import { cleMarques, cleOptionsArchives } from './cles';
 import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from './stockage';
 
-export const cleOptionsArchives = 'orv:options-archives';
-export const cleMarques = 'orv:marques';
 const DUREE_PAR_DEFAUT = 5;
 
 export interface OptionsArchives {

@@ -2,6 +2,8 @@
 // takes the storage as its last argument (the page's own by default), so tests
 // hand in a storage of their own; none of these helpers ever raises.
 
+import { cleSonde } from './cles';
+
 /** What persistence needs of a web storage: the five members of the standard interface. */
 export type Stockage = Pick<Storage, 'getItem' | 'setItem' | 'removeItem' | 'key' | 'length'>;
 
@@ -14,14 +16,12 @@ export function stockageParDefaut(): Stockage | null {
   }
 }
 
-const CLE_SONDE = '__test_velaune__';
-
 /** Writes "1" under the probe key and removes it: false when storage is missing or refuses either step. */
 export function stockageDisponible(stockage: Stockage | null = stockageParDefaut()): boolean {
   if (!stockage) return false;
   try {
-    stockage.setItem(CLE_SONDE, '1');
-    stockage.removeItem(CLE_SONDE);
+    stockage.setItem(cleSonde, '1');
+    stockage.removeItem(cleSonde);
     return true;
   } catch {
     return false;

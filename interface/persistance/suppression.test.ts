@@ -1,10 +1,11 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { installerPontFactice } from '../demarrage/pontFactice';
-import { cleCorbeille, listerCorbeille } from './corbeille';
-import { cleIndex, enregistrerDossiers, garderAvant, lireTombes } from './dossiers';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
+import { listerCorbeille } from './corbeille';
+import { enregistrerDossiers, garderAvant, lireTombes } from './dossiers';
 import { listerInstantanes, prendreInstantane } from './instantanes';
 import { StockageMemoire } from './stockageMemoire';
 import { supprimerDossier } from './suppression';
+import { cleCorbeille, cleIndex } from './cles';
 
 const T0 = Date.parse('2025-03-01T10:00:00.000Z');
 const dossier = (id: string, extra: Record<string, unknown> = {}) => ({

@@ -89,7 +89,8 @@ describe('ecrireZip', () => {
   });
 });
 
-describe('archives and other tools', () => {
+// Each case starts another program, which a loaded machine may take seconds to do.
+describe('archives and other tools', { timeout: 30_000 }, () => {
   const chemin = join(dossierTemp, 'nous.zip');
   writeFileSync(chemin, ecrireZip(ENTREES));
 

@@ -113,17 +113,17 @@ export interface StationDossiersProps {
 /** The card summaries, computed once per record revision and language. */
 function useResumes(langue: string, jour: string, env?: Environnement) {
   const cache = useRef(new WeakMap<Dossier, { cle: string; resume: ResumeCarte | null }>());
-  const { t } = useLangue();
+  const { t, locale } = useLangue();
   return useCallback(
     (dossier: Dossier): ResumeCarte | null => {
       const cle = `${langue}|${jour}`;
       const connu = cache.current.get(dossier);
       if (connu && connu.cle === cle) return connu.resume;
-      const resume = resumeCarte(dossier, t, env);
+      const resume = resumeCarte(dossier, t, env, locale);
       cache.current.set(dossier, { cle, resume });
       return resume;
     },
-    [langue, jour, t, env],
+    [langue, jour, t, env, locale],
   );
 }
 

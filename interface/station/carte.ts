@@ -59,6 +59,7 @@ export function resumeCarte(
   dossier: unknown,
   t: FonctionTraduction,
   env?: Environnement,
+  locale = 'fr-FR',
 ): ResumeCarte | null {
   const maintenant = instant(env);
   const figee: Environnement = { maintenant: () => maintenant, aleatoire: env?.aleatoire };
@@ -85,7 +86,9 @@ export function resumeCarte(
       cls: 'warn',
       pourcent: null,
       remplissage: 0,
-      explication: tr(t, 'cadran.mentionEnCours', { date: dateEnLettres(maintenant, { annee: true }) }),
+      explication: tr(t, 'cadran.mentionEnCours', {
+        date: dateEnLettres(maintenant, locale, { annee: true }),
+      }),
     };
   }
   if (statut.part === null) return null;

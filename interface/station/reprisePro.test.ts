@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { installerPontFactice } from '../demarrage/pontFactice';
+import { installerPontFactice } from '../../tests/outils/pontFactice';
 import { envAu } from '../modele/testOutils';
 import { nouveauDossier } from '../modele/dossier';
 import type { Dossier } from '../modele/types';

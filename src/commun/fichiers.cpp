@@ -281,6 +281,14 @@ Resultat<void> creer_dossiers(const fs::path& dossier, Acces acces) {
   return {};
 }
 
+Resultat<void> creer_dossier_prive(const fs::path& dossier) {
+  if (auto cree = creer_dossiers(dossier, Acces::Prive); !cree) return cree;
+  struct stat st;
+  if (::lstat(dossier.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 077))
+    (void)::chmod(dossier.c_str(), st.st_mode & 0700);
+  return {};
+}
+
 void synchroniser_dossier(const fs::path& dossier) {
   Descripteur fd(::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valide()) (void)::fsync(fd.get());

@@ -84,6 +84,11 @@ Resultat<void> deplacer_sans_remplacer(const std::filesystem::path& source,
 // `acces`; success when it already exists. Existing folders are left as they are.
 Resultat<void> creer_dossiers(const std::filesystem::path& dossier, Acces acces = Acces::Usuel);
 
+// A folder of the program's own (its data, its caches; never one the user
+// chose): created with its missing parents as the user's alone, and closed to
+// others when an earlier version left it open to them.
+Resultat<void> creer_dossier_prive(const std::filesystem::path& dossier);
+
 // Forces a folder's entries (a rename just made in it) to the storage device;
 // best effort: a file system that cannot do it is left as it is.
 void synchroniser_dossier(const std::filesystem::path& dossier);

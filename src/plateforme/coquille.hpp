@@ -3,6 +3,7 @@
 // window and its web view, the menu, the bridge requests of the page and a
 // timer on the event loop. plateforme/gtk implements it; tests use fakes.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,17 +42,19 @@ struct DemandeMessage {
   std::string libelle_annuler;
 };
 
+// Where a file dialog opens: an existing folder, or none (the dialog's own choice).
 struct DemandeOuverture {
   std::string titre;
   bool dossier = false;
   bool plusieurs = false;
-  std::string chemin_defaut;
+  std::optional<std::filesystem::path> dossier_initial;
   std::vector<FiltreFichiers> filtres;
 };
 
 struct DemandeEnregistrement {
   std::string titre;
-  std::string chemin_defaut;
+  std::optional<std::filesystem::path> dossier_initial;
+  std::string nom_initial;
   std::vector<FiltreFichiers> filtres;
 };
 
@@ -78,8 +81,11 @@ class Fenetre {
 struct RequetePont {
   std::string nom;
   std::string type_contenu;
-  std::string corps;
   std::vector<std::pair<std::string, std::string>> entetes;
+  // The body, read by the bridge when it takes the request: at most `taille`
+  // bytes into `tampon`, the number read (0 at the end) or the error text.
+  // No reader: no body.
+  std::function<Resultat<std::size_t>(char* tampon, std::size_t taille)> lire_corps;
   std::string libelle_fenetre;
   bool page_locale = false;
   // Called exactly once: the reply's JSON text, or the error text.
@@ -94,6 +100,9 @@ struct Enregistrements {
   std::function<void()> sur_seconde_instance;
   // Every bridge request, in arrival order, on the main thread.
   std::function<void(RequetePont)> repartir;
+  // A load of the page begins: the bridge script to inject at its document
+  // start (into the program's own pages only, never into another document).
+  std::function<std::string()> script_de_page;
   // The setup step, run once the main window exists.
   std::function<Resultat<void>()> preparer;
   // The user asked to close the window; true when the page takes it over.

@@ -1,7 +1,5 @@
 #include "sauvegarde/espace_durable.hpp"
 
-#include <sys/stat.h>
-
 #include <ctime>
 
 #include "coffre/noms.hpp"
@@ -16,11 +14,8 @@ Resultat<fs::path> chemin_espace_local(const plateforme::Systeme& systeme) {
   auto donnees = systeme.dossier_connu(plateforme::DossierConnu::DonneesItinerantes);
   if (!donnees) return echec(donnees.error());
   fs::path dossier = *donnees / kDossierEspaceLocal;
-  if (auto cree = creer_dossiers(dossier, Acces::Prive); !cree) return echec(cree.error());
-  // The folder is the program's own and holds every record: it is made the
-  // user's alone also when an earlier version created it open to all.
-  if (struct stat st; ::lstat(dossier.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 077))
-    (void)::chmod(dossier.c_str(), st.st_mode & 0700);
+  // The folder holds every record: it is the user's alone.
+  if (auto cree = creer_dossier_prive(dossier); !cree) return echec(cree.error());
   return dossier / kFichierEspaceLocal;
 }
 

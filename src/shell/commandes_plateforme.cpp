@@ -2,6 +2,7 @@
 
 #include "coffre/ecriture_atomique.hpp"
 #include "commandes/encodage.hpp"
+#include "commun/fichiers.hpp"
 #include "config/permissions.hpp"
 
 namespace orv::shell {
@@ -77,13 +78,31 @@ void message(const json& a, EnvironnementPlateforme& env, Repondre repondre) {
   });
 }
 
+// Where a file dialog starts from `chemin_defaut`: the folder it names (for a
+// save, its parent, the last component being the proposed name), when it is
+// an existing folder. Any failure to tell (a path longer than the system
+// allows) only means no starting folder.
+Resultat<void> placer_chemin_defaut(const std::string& chemin_defaut, bool nom_aussi,
+                                    std::optional<std::filesystem::path>& dossier, std::string* nom) {
+  if (chemin_defaut.empty()) return {};
+  if (auto r = refuser_nul(chemin_defaut); !r) return r;
+  const std::filesystem::path p(chemin_defaut);
+  std::filesystem::path candidat = nom_aussi ? p.parent_path() : p;
+  std::error_code ec;
+  if (!candidat.empty() && std::filesystem::is_directory(candidat, ec) && !ec) dossier = std::move(candidat);
+  if (nom) *nom = p.filename().native();
+  return {};
+}
+
 void ouvrir(const json& a, EnvironnementPlateforme& env, Repondre repondre) {
   DemandeOuverture d;
-  std::string erreur;
+  std::string erreur, chemin_defaut;
   if (!lire(a, "title", d.titre, erreur) || !lire(a, "directory", d.dossier, erreur) ||
-      !lire(a, "multiple", d.plusieurs, erreur) || !lire(a, "defaultPath", d.chemin_defaut, erreur) ||
+      !lire(a, "multiple", d.plusieurs, erreur) || !lire(a, "defaultPath", chemin_defaut, erreur) ||
       !lire_filtres(a, d.filtres, erreur))
     return repondre(echec(erreur));
+  if (auto p = placer_chemin_defaut(chemin_defaut, false, d.dossier_initial, nullptr); !p)
+    return repondre(echec(p.error()));
   const bool plusieurs = d.plusieurs;
   env.fenetre->dialogue_ouvrir(d, [repondre, plusieurs](Resultat<std::optional<std::vector<std::string>>> r) {
     if (!r) return repondre(echec(r.error()));
@@ -95,10 +114,12 @@ void ouvrir(const json& a, EnvironnementPlateforme& env, Repondre repondre) {
 
 void enregistrer(const json& a, EnvironnementPlateforme& env, Repondre repondre) {
   DemandeEnregistrement d;
-  std::string erreur;
-  if (!lire(a, "title", d.titre, erreur) || !lire(a, "defaultPath", d.chemin_defaut, erreur) ||
+  std::string erreur, chemin_defaut;
+  if (!lire(a, "title", d.titre, erreur) || !lire(a, "defaultPath", chemin_defaut, erreur) ||
       !lire_filtres(a, d.filtres, erreur))
     return repondre(echec(erreur));
+  if (auto p = placer_chemin_defaut(chemin_defaut, true, d.dossier_initial, &d.nom_initial); !p)
+    return repondre(echec(p.error()));
   env.fenetre->dialogue_enregistrer(d, [repondre](Resultat<std::optional<std::string>> r) {
     if (!r) return repondre(echec(r.error()));
     repondre(commandes::encoder_texte_optionnel(*r));

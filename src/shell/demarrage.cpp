@@ -101,6 +101,7 @@ int run() {
   plateforme::Enregistrements enregistrements{
       .sur_seconde_instance = [&] { sur_seconde_instance(*programme.coquille); },
       .repartir = [&](plateforme::RequetePont r) { programme.pont->recevoir(std::move(r)); },
+      .script_de_page = [&] { return programme.pont->nouvelle_page(); },
       .preparer = [&] { return programme.preparer_menu(); },
       .fermeture_demandee =
           [&] {
@@ -123,7 +124,8 @@ int run() {
   auto* c = programme.coquille.get();
   programme.pont = std::make_unique<Pont>(
       *contexte.permissions, c->systeme(), [c](std::string_view libelle) { return c->fenetre(libelle); },
-      [c](std::chrono::milliseconds d, std::function<void()> f) { c->programmer(d, std::move(f)); });
+      [c](std::chrono::milliseconds d, std::function<void()> f) { c->programmer(d, std::move(f)); },
+      contexte.configuration.chemin_pont);
   return c->executer();
 }
 

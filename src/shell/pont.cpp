@@ -1,71 +1,98 @@
 #include "shell/pont.hpp"
 
-#include <charconv>
+#include <exception>
 
-#include "commandes/repartir_commande.hpp"
 #include "shell/commandes_plateforme.hpp"
+#include "shell/corps_requete.hpp"
+#include "shell/script_pont.hpp"
 
 namespace orv::shell {
 
 namespace {
 
-std::optional<std::uint64_t> numero(std::optional<std::string_view> texte) {
-  if (!texte) return std::nullopt;
-  std::uint64_t n = 0;
-  auto [fin, err] = std::from_chars(texte->data(), texte->data() + texte->size(), n);
-  if (err != std::errc() || fin != texte->data() + texte->size()) return std::nullopt;
-  return n;
-}
-
 bool corps_json(std::string_view type_contenu) {
   return type_contenu.starts_with("application/json");
+}
+
+// The one guard between a request and the rest of the program: an exception
+// that still escapes a command (memory exhausted, a library's own) becomes
+// the request's error reply, and the program goes on with the next request.
+template <class Travail>
+void garder(const std::function<void(Resultat<std::string>)>& repondre, Travail&& travail) {
+  try {
+    travail();
+  } catch (const std::exception& e) {
+    repondre(echec(std::string("erreur interne : ") + e.what()));
+  } catch (...) {
+    repondre(echec("erreur interne"));
+  }
 }
 
 }  // namespace
 
 Pont::Pont(const config::Permissions& permissions, plateforme::Systeme& systeme, TrouverFenetre fenetre,
-           Sequenceur::Programmer programmer, coffre::Pause pause)
+           Sequenceur::Programmer programmer, std::string chemin_pont, MoyensPont moyens)
     : permissions_(permissions),
       fenetre_(std::move(fenetre)),
-      contexte_{systeme, nullptr, std::move(pause)},
+      chemin_pont_(std::move(chemin_pont)),
+      repartir_(std::move(moyens.repartir)),
+      preuve_(std::move(moyens.tirer_jeton)),
+      contexte_{systeme, nullptr, std::move(moyens.pause)},
       sequenceur_(std::move(programmer)) {
   // A new page load starts without listeners: the old page's are gone with it.
   sequenceur_.sur_nouvelle_page([this] { ecoutes_.oublier_tout(); });
 }
 
-void Pont::recevoir(plateforme::RequetePont requete) {
-  const std::string page(commandes::trouver_entete(requete.entetes, "x-orv-page").value_or(""));
-  const auto n = numero(commandes::trouver_entete(requete.entetes, "x-orv-sequence"));
-  auto partagee = std::make_shared<plateforme::RequetePont>(std::move(requete));
-  sequenceur_.recevoir(page, n, [this, partagee] { traiter(*partagee); });
+std::string Pont::nouvelle_page() {
+  return script_pont(chemin_pont_, preuve_.nouvelle_page());
 }
 
-void Pont::traiter(plateforme::RequetePont& r) {
-  if (r.nom.starts_with("plugin:")) return traiter_plateforme(r);
+void Pont::recevoir(plateforme::RequetePont requete) {
+  auto repondre = requete.repondre;
+  garder(repondre, [&] {
+    const auto jeton = commandes::trouver_entete(requete.entetes, "x-orv-jeton");
+    if (!jeton || !preuve_.reconnaitre(*jeton))
+      return requete.repondre(echec(std::string(kRequeteEtrangere)));
+    auto corps = lire_corps(requete.lire_corps, commandes::trouver_entete(requete.entetes, kEnteteLongueur));
+    if (!corps) return requete.repondre(echec(corps.error()));
+    // Requests are put in order within the page load the token names.
+    const std::string page(*jeton);
+    const auto n = nombre_entete(commandes::trouver_entete(requete.entetes, "x-orv-sequence"));
+    requete.lire_corps = nullptr;
+    auto demande = std::make_shared<Demande>(Demande{std::move(requete), std::move(*corps)});
+    sequenceur_.recevoir(page, n,
+                         [this, demande] { garder(demande->requete.repondre, [&] { traiter(*demande); }); });
+  });
+}
+
+void Pont::traiter(Demande& d) {
+  auto& r = d.requete;
+  if (r.nom.starts_with("plugin:")) return traiter_plateforme(d);
 
   commandes::Requete requete;
   if (corps_json(r.type_contenu)) {
-    auto lue = commandes::lire_requete_json(r.nom, r.corps);
+    auto lue = commandes::lire_requete_json(r.nom, d.corps);
     if (!lue) return r.repondre(echec(lue.error()));
     requete = std::move(*lue);
   } else {
-    requete = commandes::requete_brute(r.nom, std::move(r.corps));
+    requete = commandes::requete_brute(r.nom, std::move(d.corps));
   }
   for (auto& [n, v] : r.entetes) requete.ajouter_entete(n, v);
 
-  auto reponse = commandes::repartir_commande(requete, contexte_);
+  auto reponse = repartir_(requete, contexte_);
   if (!reponse) return r.repondre(echec(commandes::texte_commande_introuvable(r.nom)));
   r.repondre(std::move(*reponse));
 }
 
-void Pont::traiter_plateforme(plateforme::RequetePont& r) {
+void Pont::traiter_plateforme(Demande& d) {
+  auto& r = d.requete;
   if (auto permis =
           config::verifier_commande_plateforme(permissions_, r.nom, {r.libelle_fenetre, r.page_locale});
       !permis)
     return r.repondre(echec(permis.error()));
   nlohmann::json arguments = nlohmann::json::object();
-  if (corps_json(r.type_contenu) && !r.corps.empty()) {
-    arguments = nlohmann::json::parse(r.corps, nullptr, false);
+  if (corps_json(r.type_contenu) && !d.corps.empty()) {
+    arguments = nlohmann::json::parse(d.corps, nullptr, false);
     if (arguments.is_discarded()) return r.repondre(echec("le corps de la requête n'est pas du JSON valide"));
   }
   EnvironnementPlateforme env{fenetre_(r.libelle_fenetre), contexte_.systeme, ecoutes_};

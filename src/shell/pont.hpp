@@ -1,25 +1,46 @@
 #pragma once
 // The page's one channel to native code: every bridge request goes through
-// here, in the order the page sent it, to a program command or, once its
-// permission is checked, to a platform command.
+// here, once it is known to come from the program's own page, in the order the
+// page sent it, to a program command or, once its permission is checked, to a
+// platform command. Nothing a request does can end the program: whatever
+// escapes a command becomes the request's error reply.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "commandes/contexte.hpp"
+#include "commandes/repartir_commande.hpp"
 #include "config/permissions.hpp"
 #include "plateforme/coquille.hpp"
 #include "shell/ecoutes.hpp"
+#include "shell/preuve_page.hpp"
 #include "shell/sequenceur.hpp"
 
 namespace orv::shell {
+
+// The reply to a request that does not carry the current page's proof.
+inline constexpr std::string_view kRequeteEtrangere =
+    "requête refusée : elle ne vient pas de la page du programme";
+
+// What a test may replace: the pause of atomic writes, the token source and the dispatcher.
+struct MoyensPont {
+  using Repartir =
+      std::function<std::optional<commandes::Reponse>(const commandes::Requete&, commandes::Contexte&)>;
+  coffre::Pause pause = coffre::pause_reelle;
+  PreuvePage::Tirage tirer_jeton = shell::tirer_jeton;
+  Repartir repartir = commandes::repartir_commande;
+};
 
 class Pont {
  public:
   using TrouverFenetre = std::function<plateforme::Fenetre*(std::string_view libelle)>;
 
   Pont(const config::Permissions& permissions, plateforme::Systeme& systeme, TrouverFenetre fenetre,
-       Sequenceur::Programmer programmer, coffre::Pause pause = coffre::pause_reelle);
+       Sequenceur::Programmer programmer, std::string chemin_pont, MoyensPont moyens = {});
+
+  // A new load of the page begins: the bridge script to inject at its document
+  // start, holding the load's new token.
+  std::string nouvelle_page();
 
   void recevoir(plateforme::RequetePont requete);
 
@@ -30,11 +51,18 @@ class Pont {
   void definir_menu_edition(MenuEdition* menu) { contexte_.menu_edition = menu; }
 
  private:
-  void traiter(plateforme::RequetePont& requete);
-  void traiter_plateforme(plateforme::RequetePont& requete);
+  struct Demande {
+    plateforme::RequetePont requete;
+    std::string corps;
+  };
+  void traiter(Demande& demande);
+  void traiter_plateforme(Demande& demande);
 
   const config::Permissions& permissions_;
   TrouverFenetre fenetre_;
+  std::string chemin_pont_;
+  MoyensPont::Repartir repartir_;
+  PreuvePage preuve_;
   commandes::Contexte contexte_;
   Ecoutes ecoutes_;
   Sequenceur sequenceur_;

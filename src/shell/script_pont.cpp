@@ -8,22 +8,34 @@ namespace {
 
 // Requests are numbered within the page load so that the shell runs them in
 // the order sent even when the web view delivers them out of order. Bodies are
-// always byte arrays or strings: a Blob body breaks the web view's reader.
+// always byte arrays: a Blob body breaks the web view's reader.
+// The load's token stays in this closure; requests leave through the fetch
+// the document started with, before any page script could replace it, and
+// their headers are a fresh object (no setter of the page sees them). Every
+// body goes as bytes with its length announced: the shell is told no length
+// by the web view, and must refuse a body that arrives short.
 constexpr const char* kScript = R"JS((() => {
   'use strict';
   if (window.__ORV_NATIF__ || window.top !== window) return;
   const CHEMIN = __CHEMIN__;
-  const page = (crypto.randomUUID && crypto.randomUUID()) || String(Date.now()) + String(Math.random()).slice(2);
+  const JETON = __JETON__;
+  const envoi = window.fetch.bind(window);
+  const encodeur = new TextEncoder();
   let sequence = 0;
   const ecouteurs = new Map();
   const identifiants = new Map();
 
   async function envoyer(nom, corps, entetes) {
     const numero = ++sequence;
-    const reponse = await fetch(CHEMIN + encodeURIComponent(nom), {
+    const reponse = await envoi(CHEMIN + encodeURIComponent(nom), {
       method: 'POST',
       body: corps,
-      headers: Object.assign({}, entetes, { 'x-orv-page': page, 'x-orv-sequence': String(numero) }),
+      headers: {
+        ...entetes,
+        'x-orv-jeton': JETON,
+        'x-orv-sequence': String(numero),
+        'x-orv-longueur': String(corps.byteLength),
+      },
       cache: 'no-store',
     });
     const texte = await reponse.text();
@@ -32,14 +44,15 @@ constexpr const char* kScript = R"JS((() => {
   }
 
   function invoquer(nom, args) {
-    return envoyer(String(nom), JSON.stringify(args === undefined ? {} : args), { 'content-type': 'application/json' });
+    const corps = encodeur.encode(JSON.stringify(args === undefined ? {} : args));
+    return envoyer(String(nom), corps, { 'content-type': 'application/json' });
   }
 
   function invoquerBrut(nom, octets, entetes) {
     let corps = octets;
     if (corps instanceof ArrayBuffer) corps = new Uint8Array(corps);
     else if (!(corps instanceof Uint8Array)) corps = Uint8Array.from(corps || []);
-    return envoyer(String(nom), corps, Object.assign({}, entetes || {}, { 'content-type': 'application/octet-stream' }));
+    return envoyer(String(nom), corps, { ...(entetes || {}), 'content-type': 'application/octet-stream' });
   }
 
   function ecouter(evenement, rappel) {
@@ -80,10 +93,11 @@ constexpr const char* kScript = R"JS((() => {
 
 }  // namespace
 
-std::string script_pont(const std::string& chemin_pont) {
+std::string script_pont(const std::string& chemin_pont, const std::string& jeton) {
   std::string s = kScript;
-  const std::string marque = "__CHEMIN__";
-  s.replace(s.find(marque), marque.size(), nlohmann::json(chemin_pont).dump());
+  for (const auto& [marque, valeur] : {std::pair<std::string, const std::string&>{"__CHEMIN__", chemin_pont},
+                                       std::pair<std::string, const std::string&>{"__JETON__", jeton}})
+    s.replace(s.find(marque), marque.size(), nlohmann::json(valeur).dump());
   return s;
 }
 

@@ -14,15 +14,7 @@ import {
 
 let personnel, pilote;
 
-// Runs a command and gives { ok, v } or { ok: false, e } as the page sees it.
-function commande(nom, args) {
-  return pilote.executerAsync(
-    `const [nom, args] = arguments;
-     try { return { ok: true, v: await window.__ORV_NATIF__.invoquer(nom, args) }; }
-     catch (e) { return { ok: false, e: e.message }; }`,
-    [nom, args],
-  );
-}
+const commande = (nom, args) => pilote.commande(nom, args);
 
 let journalOuvertures;
 

@@ -6,6 +6,8 @@ import { readFileSync, existsSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { Pilote, nouveauPersonnel, environnement, lancer, attendre, racineDepot } from './harnais.mjs';
 
+const { version } = JSON.parse(readFileSync(join(racineDepot, 'package.json'), 'utf8'));
+
 let personnel, env, pilote;
 
 before(async () => {
@@ -22,7 +24,7 @@ after(async () => {
 });
 
 test('la page porte le titre du produit et la politique de sécurité', async () => {
-  assert.equal(await pilote.titre(), 'ORV Lumesse · v0.16.0');
+  assert.equal(await pilote.titre(), `ORV Lumesse · v${version}`);
   const csp = await pilote.executerAsync(`
     const r = await fetch('/index.html');
     return { csp: r.headers.get('content-security-policy'), type: r.headers.get('content-type') };`);
@@ -161,7 +163,7 @@ test('une seconde instance passe la main et se termine avec le code 0', async ()
   assert.equal(seconde.code, 0, seconde.sortie);
   for (let i = 0; i < 30 && /_NET_WM_STATE_HIDDEN/.test(etat()); i++) await attendre(100);
   assert.doesNotMatch(etat(), /_NET_WM_STATE_HIDDEN/);
-  assert.equal(await pilote.titre(), 'ORV Lumesse · v0.16.0');
+  assert.equal(await pilote.titre(), `ORV Lumesse · v${version}`);
 });
 
 test('la fenêtre est maximisée, avec son icône, et jamais plus petite que 1024 × 640', async () => {

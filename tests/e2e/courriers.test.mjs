@@ -17,7 +17,7 @@ import {
   Pilote,
   racineDepot,
 } from './harnais.mjs';
-import { paquetTest } from '../navigateur/paquetPersistance.mjs';
+import { paquetDe } from '../navigateur/paquet.mjs';
 
 const executer = promisify(execFile);
 const CAPTURES = join(racineDepot, 'build/captures');
@@ -31,7 +31,7 @@ before(async () => {
   personnel = nouveauPersonnel();
   pilote = await Pilote.demarrer(environnement(personnel));
   await pilote.ouvrir();
-  const { script, css } = await paquetTest('entreeCourriers.tsx');
+  const { script, css } = await paquetDe('entreeCourriers.tsx', 'PaquetCourriers');
   await pilote.executer(
     `${script}\n;const s = document.createElement('style'); s.textContent = arguments[0]; document.head.appendChild(s); return true;`,
     [css],
@@ -125,7 +125,7 @@ describe('printing in the real window', () => {
     const imprimeur = nouveauPersonnel();
     const sortie = join(imprimeur.home, 'impression.pdf');
     const script = join(imprimeur.home, 'imprimer.js');
-    const { script: paquet } = await paquetTest('entreeCourriers.tsx');
+    const { script: paquet } = await paquetDe('entreeCourriers.tsx', 'PaquetCourriers');
     writeFileSync(
       script,
       `${paquet}

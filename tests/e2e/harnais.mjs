@@ -230,6 +230,17 @@ export class Pilote {
     );
   }
 
+  // Runs a program command through the page's bridge: { ok: true, v } with its
+  // reply, or { ok: false, e } with the error text, as the page sees them.
+  commande(nom, args) {
+    return this.executerAsync(
+      `const [nom, args] = arguments;
+       try { return { ok: true, v: await window.__ORV_NATIF__.invoquer(nom, args) }; }
+       catch (e) { return { ok: false, e: e.message }; }`,
+      [nom, args],
+    );
+  }
+
   titre() {
     return this.requete('GET', `/session/${this.session}/title`);
   }

@@ -9,13 +9,13 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { avecPage, CAPTURES } from './outils.mjs';
-import { paquetTest } from './paquetPersistance.mjs';
+import { paquetDe } from './paquet.mjs';
 
 const MAINTENANT = '2026-04-15T10:00:00';
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 async function injecter(page) {
-  const { script, css } = await paquetTest('entreeCourriers.tsx');
+  const { script, css } = await paquetDe('entreeCourriers.tsx', 'PaquetCourriers');
   await page.addScriptTag({ content: script });
   await page.addStyleTag({ content: css });
   await page.waitForFunction(() => !!globalThis.__courriers);

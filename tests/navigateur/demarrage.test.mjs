@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { avecPage, dictionnairesServis } from './outils.mjs';
+import { avecPage, dictionnairesServis, versionApp } from './outils.mjs';
 
 const attendreFinOuverture = (page, delai = 12000) =>
   page.waitForFunction(() => !document.getElementById('lume-ouverture'), null, { timeout: delai });
@@ -10,7 +10,7 @@ const attendreFinOuverture = (page, delai = 12000) =>
 describe('start-up outside the shell', () => {
   it('shows the title, the icon and the application in French, fetching no dictionary', async () => {
     await avecPage({}, async ({ page, requetes, erreurs }) => {
-      assert.equal(await page.title(), 'ORV Lumesse · v0.16.0');
+      assert.equal(await page.title(), `ORV Lumesse · v${versionApp}`);
       const icone = await page.getAttribute('link[rel="icon"]', 'href');
       assert.match(icone, /^data:image\/svg\+xml,/);
       assert.deepEqual(

@@ -2,7 +2,15 @@
 // `npx vite build`) on 127.0.0.1 and drives Debian's Chromium through playwright-core.
 // No browser is ever downloaded.
 
-import { existsSync, mkdirSync, mkdtempSync, rmSync, statSync, createReadStream } from 'node:fs';
+import {
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  rmSync,
+  statSync,
+  createReadStream,
+} from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve, sep } from 'node:path';
@@ -13,6 +21,8 @@ const depot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const DIST = process.env.ORV_DIST ?? join(depot, 'build/interface-dist');
 export const CAPTURES = join(depot, 'build/captures');
 export const CHROMIUM = '/usr/bin/chromium';
+/** The program's version, written once in package.json. */
+export const versionApp = JSON.parse(readFileSync(join(depot, 'package.json'), 'utf8')).version;
 export const DRAPEAUX_CHROMIUM = [
   '--headless',
   '--no-sandbox',

@@ -13,7 +13,6 @@ import {
   manqueAvantEnregistrement,
   montantValide,
   peutEnregistrer,
-  periodeDocument,
   piecesOffertes,
   rappelMontants,
   sourcesOffertes,
@@ -98,6 +97,7 @@ describe('amount rules', () => {
     ['prestations', 'Services (BIC)', 'sai.capMontant', 'sai.hintUnMontant', false],
     ['activite', 'Services (BIC)', 'sai.capCa', 'sai.hintBrutNet', true],
     ['activite', 'Réel / autre', 'sai.capBenefice', 'sai.hintReel', false],
+    ['pension', 'Services (BIC)', 'sai.capBrut', 'sai.hintBrutPension', false],
   ])('%s (%s): caption %s, hint %s, gross advised %s', (source, regime, legende, aide, conseille) => {
     const etat = neuf({ source, regime });
     expect(legendeBrut(etat)).toBe(legende);
@@ -350,13 +350,5 @@ describe('documents offered', () => {
       'attache',
       'autreMois',
     ]);
-  });
-
-  it('writes the period of a document', () => {
-    const mois = (m: string) => m.toUpperCase();
-    expect(periodeDocument({ periode: { annee: 2025, mois: 'mars' } }, mois, 'année')).toBe('MARS 2025');
-    expect(periodeDocument({ periode: { annee: '2025' } }, mois, 'année')).toBe('année 2025');
-    expect(periodeDocument({ periode: { mois: 'mars' } }, mois, 'année')).toBe('MARS');
-    expect(periodeDocument({}, mois, 'année')).toBe('');
   });
 });

@@ -177,6 +177,8 @@ export function legendeBrut(etat: EtatSaisie): string {
 export function aideMontants(etat: EtatSaisie): string | null {
   if (etat.source === null) return null;
   if (etat.source === 'activite' && etat.regime === REGIME_REEL) return 'sai.hintReel';
+  // A disability pension is no longer offered, but an older record's line can be edited.
+  if (etat.source === 'pension') return 'sai.hintBrutPension';
   if (sourceDe(etat.source)?.bulletin) return 'sai.hintBulletin';
   return montantPrincipal(etat.source) === 'net' ? 'sai.hintBrutNet' : 'sai.hintUnMontant';
 }
@@ -312,20 +314,6 @@ export function documentsDeCourriers(...listes: readonly (readonly unknown[] | u
     for (const c of liste) if (estObjet(c) && c.docId != null && c.docId !== '') ids.add(String(c.docId));
   }
   return ids;
-}
-
-/** The period of a document: month and year, "année" and the year, or nothing. */
-export function periodeDocument(
-  doc: PieceCoffre,
-  moisTraduit: (mois: string) => string,
-  motAnnee: string,
-): string {
-  const p = estObjet(doc.periode) ? doc.periode : null;
-  if (!p) return '';
-  const annee = p.annee == null || p.annee === '' ? '' : String(p.annee);
-  const mois = typeof p.mois === 'string' && p.mois ? moisTraduit(p.mois) : '';
-  if (mois) return [mois, annee].filter(Boolean).join(' ');
-  return annee ? `${motAnnee} ${annee}` : '';
 }
 
 /** How many income lines a document proves. */

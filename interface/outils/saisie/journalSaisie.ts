@@ -10,6 +10,7 @@ import { lireMontant } from '../../modele/montants';
 import { sourceDe, sourcesRevenus } from '../../modele/sources';
 import type { Dossier, LigneJournal, PieceCoffre } from '../../modele/types';
 import { lignesLiees } from '../../persistance/liensPieces';
+import type { CourrierRecu as CourrierRecuComplet } from '../../coffre/courriersRecus';
 
 /** The documents of each income line, by the line id's text form. */
 export type DocumentsParLigne = ReadonlyMap<string, readonly PieceCoffre[]>;
@@ -101,15 +102,8 @@ export function anneeOuverte(
   return bascules.get(annee) ?? annee === annees[0];
 }
 
-export interface CourrierRecu {
-  id?: string;
-  dateReception?: string;
-  titre?: string;
-  note?: string;
-  expediteur?: string;
-  docId?: string;
-  [cle: string]: unknown;
-}
+/** A received letter as the journal reads it: any of its fields may be missing in an older record. */
+export type CourrierRecu = Partial<CourrierRecuComplet>;
 
 const DATE_RECEPTION = /^\s*(\d{4})(?:-(\d{1,2}))?/;
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "commun/fichiers.hpp"
 #include "config/app_context.hpp"
 #include "plateforme/coquille.hpp"
 #include "plateforme/gtk/fenetre_gtk.hpp"
@@ -16,7 +17,6 @@
 #include "plateforme/gtk/schema_gtk.hpp"
 #include "plateforme/gtk/systeme_gtk.hpp"
 #include "plateforme/gtk/telechargements_gtk.hpp"
-#include "shell/script_pont.hpp"
 
 namespace orv::plateforme {
 
@@ -91,6 +91,7 @@ class CoquilleGtk : public Coquille {
                                      ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(),
                                                    automatisation_, config::origine(contexte_.configuration)},
                                      enregistrements_);
+    suivre_les_chargements();
     executer_script_de_test();
     principale_->charger(config::origine(contexte_.configuration) + "/" + c.page);
     if (auto r = enregistrements_.preparer(); !r) {
@@ -99,6 +100,31 @@ class CoquilleGtk : public Coquille {
       std::exit(101);
     }
     principale_->presenter();
+  }
+
+  // Each load of the page gets the bridge script with its own token, injected
+  // at document start into the program's own pages only. The script is in
+  // place before the new document exists: the load's start is reported
+  // before its page is even asked of the program's scheme.
+  void suivre_les_chargements() {
+    installer_script_pont();
+    g_signal_connect(principale_->vue(), "load-changed",
+                     ORV_RAPPEL(+[](WebKitWebView*, WebKitLoadEvent e, gpointer self) {
+                       if (e == WEBKIT_LOAD_STARTED) static_cast<CoquilleGtk*>(self)->installer_script_pont();
+                     }),
+                     this);
+  }
+
+  void installer_script_pont() {
+    const std::string script = enregistrements_.script_de_page();
+    const std::string pages = config::origine(contexte_.configuration) + "/*";
+    const char* permises[] = {pages.c_str(), nullptr};
+    webkit_user_content_manager_remove_all_scripts(contenu_.get());
+    WebKitUserScript* s =
+        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, permises, nullptr);
+    webkit_user_content_manager_add_script(contenu_.get(), s);
+    webkit_user_script_unref(s);
   }
 
   // Test-only: ORV_TEST_SCRIPT names a file whose script runs once in the page
@@ -128,6 +154,10 @@ class CoquilleGtk : public Coquille {
     const std::string nom_dossier = contexte_.configuration.identifiant;
     const auto donnees = std::filesystem::path(g_get_user_data_dir()) / nom_dossier;
     const auto cache = std::filesystem::path(g_get_user_cache_dir()) / nom_dossier;
+    // The web view's storage holds every record: its folders are the user's
+    // alone (the web view would make them readable by all).
+    (void)creer_dossier_prive(donnees);
+    (void)creer_dossier_prive(cache);
     session_.reset(webkit_network_session_new(donnees.c_str(), cache.c_str()));
     telechargements_ = std::make_unique<Telechargements>(session_.get(), systeme_);
 
@@ -136,12 +166,6 @@ class CoquilleGtk : public Coquille {
     schema_.enregistrer(contexte_web_.get());
 
     contenu_.reset(webkit_user_content_manager_new());
-    const std::string script = shell::script_pont(contexte_.configuration.chemin_pont);
-    WebKitUserScript* s =
-        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(contenu_.get(), s);
-    webkit_user_script_unref(s);
 
     automatisation_ = interrupteur("ORV_AUTOMATISATION");
     if (automatisation_) {
@@ -151,7 +175,8 @@ class CoquilleGtk : public Coquille {
                          auto* c = static_cast<CoquilleGtk*>(self);
                          WebKitApplicationInfo* info = webkit_application_info_new();
                          webkit_application_info_set_name(info, c->contexte_.paquet.nom.c_str());
-                         webkit_application_info_set_version(info, 0, 16, 0);
+                         webkit_application_info_set_version(info, ORV_VERSION_MAJEURE, ORV_VERSION_MINEURE,
+                                                             ORV_VERSION_CORRECTIVE);
                          webkit_automation_session_set_application_info(session, info);
                          webkit_application_info_unref(info);
                          g_signal_connect(

@@ -43,15 +43,10 @@ GtkFileChooserNative* nouveau_choix(GtkWindow* parent, const std::string& titre,
   return gtk_file_chooser_native_new(titre.c_str(), parent, action, accepter, "_Annuler");
 }
 
-void placer_chemin_defaut(GtkFileChooser* choix, const std::string& chemin, bool nom_aussi) {
-  if (chemin.empty()) return;
-  std::filesystem::path p(chemin);
-  std::filesystem::path dossier = nom_aussi ? p.parent_path() : p;
-  if (!dossier.empty() && std::filesystem::is_directory(dossier)) {
-    Objet<GFile> d(g_file_new_for_path(dossier.c_str()));
-    gtk_file_chooser_set_current_folder(choix, d.get(), nullptr);
-  }
-  if (nom_aussi && !p.filename().empty()) gtk_file_chooser_set_current_name(choix, p.filename().c_str());
+void placer_dossier(GtkFileChooser* choix, const std::optional<std::filesystem::path>& dossier) {
+  if (!dossier) return;
+  Objet<GFile> d(g_file_new_for_path(dossier->c_str()));
+  gtk_file_chooser_set_current_folder(choix, d.get(), nullptr);
 }
 
 }  // namespace
@@ -102,7 +97,7 @@ void montrer_ouverture(GtkWindow* parent, const DemandeOuverture& d,
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(choix), TRUE);
   gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(choix), d.plusieurs);
   ajouter_filtres(GTK_FILE_CHOOSER(choix), d.filtres);
-  placer_chemin_defaut(GTK_FILE_CHOOSER(choix), d.chemin_defaut, false);
+  placer_dossier(GTK_FILE_CHOOSER(choix), d.dossier_initial);
   using T = std::optional<std::vector<std::string>>;
   auto* attente = new Attente<T>{std::move(rappel)};
   g_signal_connect(choix, "response", ORV_RAPPEL(+[](GtkNativeDialog* dlg, int reponse, gpointer p) {
@@ -121,7 +116,9 @@ void montrer_enregistrement(GtkWindow* parent, const DemandeEnregistrement& d,
   GtkFileChooserNative* choix = nouveau_choix(parent, d.titre, GTK_FILE_CHOOSER_ACTION_SAVE, "_Enregistrer");
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(choix), TRUE);
   ajouter_filtres(GTK_FILE_CHOOSER(choix), d.filtres);
-  placer_chemin_defaut(GTK_FILE_CHOOSER(choix), d.chemin_defaut, true);
+  placer_dossier(GTK_FILE_CHOOSER(choix), d.dossier_initial);
+  if (!d.nom_initial.empty())
+    gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(choix), d.nom_initial.c_str());
   using T = std::optional<std::string>;
   auto* attente = new Attente<T>{std::move(rappel)};
   g_signal_connect(choix, "response", ORV_RAPPEL(+[](GtkNativeDialog* dlg, int reponse, gpointer p) {

@@ -8,6 +8,7 @@
 
 #include "plateforme/gtk/dialogues_gtk.hpp"
 #include "plateforme/gtk/objets.hpp"
+#include "shell/navigation.hpp"
 
 namespace orv::plateforme::gtk {
 
@@ -27,13 +28,6 @@ std::vector<std::string> chemins_deposes(const GValue* valeur) {
   }
   g_slist_free(fichiers);
   return chemins;
-}
-
-bool adresse_permise(const char* uri, const std::string& origine) {
-  if (!uri) return false;
-  std::string_view u(uri);
-  return u.starts_with(origine + "/") || u == origine || u.starts_with("about:") || u.starts_with("blob:") ||
-         u.starts_with("data:");
 }
 
 }  // namespace
@@ -123,9 +117,17 @@ void FenetreGtk::installer_politique_navigation() {
                            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
                        const char* uri =
                            webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-                       if (!adresse_permise(uri, f->origine_)) {
-                         webkit_policy_decision_ignore(decision);
-                         return TRUE;
+                       const bool lien = webkit_navigation_action_get_navigation_type(action) ==
+                                         WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+                       switch (shell::decider_navigation(uri ? uri : "", f->origine_, lien)) {
+                         case shell::Navigation::Afficher:
+                           break;
+                         case shell::Navigation::Telecharger:
+                           webkit_policy_decision_download(decision);
+                           return TRUE;
+                         case shell::Navigation::Refuser:
+                           webkit_policy_decision_ignore(decision);
+                           return TRUE;
                        }
                      }
                      if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {

@@ -1,6 +1,7 @@
 #include "plateforme/gtk/schema_gtk.hpp"
 
 #include <cstring>
+#include <exception>
 #include <memory>
 
 #include "plateforme/gtk/objets.hpp"
@@ -10,6 +11,7 @@ namespace orv::plateforme::gtk {
 namespace {
 
 using Entetes = std::vector<std::pair<std::string, std::string>>;
+using LireBloc = decltype(RequetePont::lire_corps);
 
 // Answers a request; the header map replaces every header, so it carries the
 // content type too.
@@ -33,18 +35,20 @@ void repondre(WebKitURISchemeRequest* requete, guint statut, const std::string& 
   webkit_uri_scheme_request_finish_with_response(requete, reponse.get());
 }
 
-std::string lire_corps(WebKitURISchemeRequest* requete, goffset taille_annoncee) {
-  std::string corps;
-  if (taille_annoncee > 0) corps.reserve(static_cast<std::size_t>(taille_annoncee));
-  Objet<GInputStream> flux(webkit_uri_scheme_request_get_http_body(requete));
-  if (!flux) return corps;
-  char tampon[1 << 16];
-  for (;;) {
-    gssize n = g_input_stream_read(flux.get(), tampon, sizeof tampon, nullptr, nullptr);
-    if (n <= 0) break;
-    corps.append(tampon, static_cast<std::size_t>(n));
-  }
-  return corps;
+// The request's body stream, read by the bridge when it takes the request.
+LireBloc lecteur_corps(WebKitURISchemeRequest* requete) {
+  GInputStream* flux = webkit_uri_scheme_request_get_http_body(requete);
+  if (!flux) return nullptr;
+  auto tenu = std::make_shared<Objet<GInputStream>>(flux);
+  return [tenu](char* tampon, std::size_t taille) -> Resultat<std::size_t> {
+    GError* e = nullptr;
+    const gssize n = g_input_stream_read(tenu->get(), tampon, taille, nullptr, &e);
+    if (n < 0) {
+      Erreur erreur(e);
+      return echec(e && e->message ? e->message : "lecture impossible");
+    }
+    return static_cast<std::size_t>(n);
+  };
 }
 
 std::string decoder_chemin(const char* chemin) {
@@ -81,7 +85,13 @@ void SchemaApplication::sur_requete(WebKitURISchemeRequest* requete, gpointer do
   const std::string& pont = self->contexte_.configuration.chemin_pont;
   if (chemin.starts_with(pont))
     return self->servir_pont(requete, decoder_chemin(chemin.c_str() + pont.size()));
-  self->servir_fichier(requete, chemin.empty() || chemin == "/" ? "/index.html" : chemin);
+  // Called from the web view's C code: nothing may be thrown through it.
+  try {
+    self->servir_fichier(requete, chemin.empty() || chemin == "/" ? "/index.html" : chemin);
+  } catch (const std::exception& e) {
+    Erreur erreur(g_error_new(G_IO_ERROR, G_IO_ERROR_FAILED, "%s", e.what()));
+    webkit_uri_scheme_request_finish_error(requete, erreur.get());
+  }
 }
 
 void SchemaApplication::servir_fichier(WebKitURISchemeRequest* requete, const std::string& chemin) {
@@ -107,16 +117,14 @@ void SchemaApplication::servir_pont(WebKitURISchemeRequest* requete, const std::
   }
   RequetePont r;
   r.nom = nom;
-  goffset taille = 0;
   if (SoupMessageHeaders* h = webkit_uri_scheme_request_get_http_headers(requete)) {
-    taille = soup_message_headers_get_content_length(h);
     SoupMessageHeadersIter it;
     soup_message_headers_iter_init(&it, h);
     const char *n, *v;
     while (soup_message_headers_iter_next(&it, &n, &v)) r.entetes.emplace_back(n, v);
     if (const char* t = soup_message_headers_get_one(h, "Content-Type")) r.type_contenu = t;
   }
-  r.corps = lire_corps(requete, taille);
+  r.lire_corps = lecteur_corps(requete);
   r.libelle_fenetre = "main";
   r.page_locale = page_locale(requete);
   g_object_ref(requete);

@@ -1,7 +1,8 @@
 #include "plateforme/gtk/telechargements_gtk.hpp"
 #include "plateforme/gtk/objets.hpp"
 
-#include <system_error>
+#include "commun/fichiers.hpp"
+#include "shell/telechargements.hpp"
 
 namespace orv::plateforme::gtk {
 
@@ -19,29 +20,18 @@ Telechargements::Telechargements(WebKitNetworkSession* session, Systeme& systeme
                              webkit_download_cancel(d);
                              return TRUE;
                            }
-                           std::error_code ec;
-                           fs::create_directories(*dossier, ec);
-                           auto cible = destination_libre(*dossier, suggere ? suggere : "");
-                           webkit_download_set_destination(d, cible.c_str());
+                           (void)creer_dossiers(*dossier);
+                           auto cible = shell::destination_telechargement(*dossier, suggere ? suggere : "");
+                           if (!cible) {
+                             webkit_download_cancel(d);
+                             return TRUE;
+                           }
+                           webkit_download_set_destination(d, cible->c_str());
                            return TRUE;
                          }),
                          self);
       }),
       this);
-}
-
-fs::path Telechargements::destination_libre(const fs::path& dossier, const std::string& suggere) {
-  // Only the last component of the suggested name counts: a name can never
-  // point outside the Downloads folder.
-  std::string nom = fs::path(suggere).filename().string();
-  if (nom.empty() || nom == "." || nom == "..") nom = "telechargement";
-  fs::path p(nom);
-  const std::string base = p.stem().string(), extension = p.extension().string();
-  fs::path cible = dossier / nom;
-  std::error_code ec;
-  for (int i = 1; fs::symlink_status(cible, ec).type() != fs::file_type::not_found; ++i)
-    cible = dossier / (base + " (" + std::to_string(i) + ")" + extension);
-  return cible;
 }
 
 }  // namespace orv::plateforme::gtk

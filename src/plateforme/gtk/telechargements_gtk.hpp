@@ -14,10 +14,6 @@ class Telechargements {
  public:
   Telechargements(WebKitNetworkSession* session, Systeme& systeme);
 
-  // "nom.ext", then "nom (1).ext", "nom (2).ext"… the first that does not exist.
-  static std::filesystem::path destination_libre(const std::filesystem::path& dossier,
-                                                 const std::string& suggere);
-
  private:
   Systeme& systeme_;
 };

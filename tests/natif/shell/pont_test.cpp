@@ -2,17 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <new>
+
+#include "shell/corps_requete.hpp"
 #include "support/dossier_temporaire.hpp"
 #include "support/systeme_factice.hpp"
 
 namespace orv::shell {
 namespace {
 
+namespace fs = std::filesystem;
+
 class FenetreFactice : public plateforme::Fenetre {
  public:
   std::vector<std::string> scripts;
   std::vector<double> zooms;
   std::vector<plateforme::DemandeMessage> messages;
+  std::vector<plateforme::DemandeOuverture> ouvertures;
+  std::vector<plateforme::DemandeEnregistrement> enregistrements;
   plateforme::Rappel<bool> reponse_message;
   int destructions = 0;
 
@@ -32,40 +41,77 @@ class FenetreFactice : public plateforme::Fenetre {
     messages.push_back(d);
     reponse_message = std::move(r);
   }
-  void dialogue_ouvrir(const plateforme::DemandeOuverture&,
+  void dialogue_ouvrir(const plateforme::DemandeOuverture& d,
                        plateforme::Rappel<std::optional<std::vector<std::string>>> r) override {
+    ouvertures.push_back(d);
     r(std::optional<std::vector<std::string>>{});
   }
   void dialogue_enregistrer(const plateforme::DemandeEnregistrement& d,
                             plateforme::Rappel<std::optional<std::string>> r) override {
-    r(std::optional<std::string>(d.chemin_defaut));
+    enregistrements.push_back(d);
+    r(std::optional<std::string>(d.nom_initial));
   }
+};
+
+// A body as the web view hands it over: read in blocks, possibly failing.
+shell::LireBloc lecteur(std::string corps, std::size_t echec_apres = std::string::npos) {
+  auto reste = std::make_shared<std::string>(std::move(corps));
+  auto lus = std::make_shared<std::size_t>(0);
+  return [reste, lus, echec_apres](char* tampon, std::size_t taille) -> Resultat<std::size_t> {
+    if (*lus >= echec_apres) return echec("Connexion interrompue");
+    std::size_t n = std::min({taille, reste->size() - *lus, std::size_t{3}, echec_apres - *lus});
+    std::copy_n(reste->data() + *lus, n, tampon);
+    *lus += n;
+    return n;
+  };
+}
+
+struct Envoi {
+  std::string type = "application/json";
+  std::vector<std::pair<std::string, std::string>> entetes = {};
+  bool locale = true;
+  std::optional<std::string> jeton = std::nullopt;     // the page's own when not given
+  std::optional<std::string> annoncee = std::nullopt;  // "x-orv-longueur": the body's size when not given
+  std::size_t echec_lecture_apres = std::string::npos;
 };
 
 struct Banc {
   test::SystemeFactice systeme;
   FenetreFactice fenetre;
   std::vector<std::function<void()>> minuteries;
+  int tirages = 0;
+  MoyensPont moyens{[](std::chrono::milliseconds) {}, [this] { return "jeton-" + std::to_string(++tirages); },
+                    commandes::repartir_commande};
   Pont pont{
-      config::permissions(), systeme,
+      config::permissions(),
+      systeme,
       [this](std::string_view l) -> plateforme::Fenetre* { return l == "main" ? &fenetre : nullptr; },
       [this](std::chrono::milliseconds, std::function<void()> f) { minuteries.push_back(std::move(f)); },
-      [](std::chrono::milliseconds) {}};
+      "/__pont/",
+      moyens};
+  std::string script = pont.nouvelle_page();
+  std::string jeton = "jeton-1";
   std::vector<Resultat<std::string>> reponses;
-  int numero = 0;
+  std::map<std::string, int> numeros;  // each page load numbers its own requests
 
-  void envoyer(std::string nom, std::string corps, std::string type = "application/json",
-               std::vector<std::pair<std::string, std::string>> entetes = {}, bool locale = true,
-               std::string page = "page-1") {
+  void recharger() {
+    script = pont.nouvelle_page();
+    jeton = "jeton-" + std::to_string(tirages);
+  }
+
+  void envoyer(std::string nom, std::string corps, Envoi e = {}) {
     plateforme::RequetePont r;
     r.nom = std::move(nom);
-    r.corps = std::move(corps);
-    r.type_contenu = std::move(type);
-    r.entetes = std::move(entetes);
-    r.entetes.emplace_back("X-Orv-Page", page);
-    r.entetes.emplace_back("X-Orv-Sequence", std::to_string(++numero));
+    r.type_contenu = std::move(e.type);
+    r.entetes = std::move(e.entetes);
+    const std::string de = e.jeton.value_or(jeton);
+    r.entetes.emplace_back("X-Orv-Jeton", de);
+    r.entetes.emplace_back("X-Orv-Sequence", std::to_string(++numeros[de]));
+    if (e.annoncee != "-")
+      r.entetes.emplace_back("X-Orv-Longueur", e.annoncee.value_or(std::to_string(corps.size())));
+    r.lire_corps = lecteur(std::move(corps), e.echec_lecture_apres);
     r.libelle_fenetre = "main";
-    r.page_locale = locale;
+    r.page_locale = e.locale;
     r.repondre = [this](Resultat<std::string> rep) { reponses.push_back(std::move(rep)); };
     pont.recevoir(std::move(r));
   }
@@ -86,8 +132,8 @@ TEST(Pont, CommandeDuProgrammeEtNomInconnu) {
 TEST(Pont, LeCorpsBrutPorteLesEntetesJusquALaCommande) {
   test::DossierTemporaire d;
   Banc b;
-  b.envoyer("ecrire_fichier", "octets", "application/octet-stream",
-            {{"X-Orv-Chemin", (d / "a.zip").string()}});
+  b.envoyer("ecrire_fichier", "octets",
+            {.type = "application/octet-stream", .entetes = {{"X-Orv-Chemin", (d / "a.zip").string()}}});
   ASSERT_EQ(b.reponses.size(), 1u);
   EXPECT_EQ(b.reponses[0], "null");
   EXPECT_EQ(test::lire_fichier(d / "a.zip"), "octets");
@@ -97,7 +143,7 @@ TEST(Pont, CommandesPlateformeRefuseesOuExecutees) {
   Banc b;
   b.envoyer("plugin:window|set_title", R"({"title":"x"})");
   b.envoyer("plugin:fs|read_text_file", R"({"path":"/etc/passwd"})");
-  b.envoyer("plugin:webview|set_webview_zoom", R"({"value":1.5})", "application/json", {}, false);
+  b.envoyer("plugin:webview|set_webview_zoom", R"({"value":1.5})", {.locale = false});
   b.envoyer("plugin:webview|set_webview_zoom", R"({"value":1.5})");
   b.envoyer("plugin:window|is_focused", "{}");
   ASSERT_EQ(b.reponses.size(), 5u);
@@ -120,7 +166,7 @@ TEST(Pont, LeMessageRepondQuandLUtilisateurAChoisi) {
   // Later commands are not held up by an open dialog.
   b.envoyer("plugin:dialog|save", R"({"defaultPath":"/home/u/a.json"})");
   ASSERT_EQ(b.reponses.size(), 1u);
-  EXPECT_EQ(b.reponses[0], "\"/home/u/a.json\"");
+  EXPECT_EQ(b.reponses[0], "\"a.json\"");
   b.fenetre.reponse_message(true);
   EXPECT_EQ(b.reponses.back(), "true");
   b.envoyer("plugin:dialog|message", R"({"message":"x","kind":"bizarre"})");
@@ -142,8 +188,9 @@ TEST(Pont, LesEcoutesSuiventLaPageEtLEmissionVaALaFenetre) {
   // A reloaded page starts without listeners.
   b.envoyer("plugin:event|listen", R"({"event":"fenetre:glisser-deposer"})");
   EXPECT_TRUE(b.pont.page_ecoute(kEvenementGlisserDeposer));
-  b.numero = 0;
-  b.envoyer("ouvrir_lien", R"({"url":"tel:+33100000000"})", "application/json", {}, true, "page-2");
+  b.recharger();
+  b.envoyer("ouvrir_lien", R"({"url":"tel:+33100000000"})");
+  EXPECT_EQ(b.reponses.back(), "null");
   EXPECT_FALSE(b.pont.page_ecoute(kEvenementGlisserDeposer));
 }
 
@@ -160,6 +207,169 @@ TEST(Pont, EcritureTexteSousLeDossierPersonnelSeulement) {
   EXPECT_EQ(test::lire_fichier(dedans), "{}");
   EXPECT_FALSE(b.reponses[1]);
   EXPECT_FALSE(b.reponses[2]);
+}
+
+TEST(Pont, SeuleLaPageDuProgrammeEstServie) {
+  Banc b;
+  // The script the page gets at its document start holds this load's token.
+  EXPECT_NE(b.script.find("\"jeton-1\""), std::string::npos);
+  EXPECT_NE(b.script.find("\"/__pont/\""), std::string::npos);
+  b.envoyer("ouvrir_lien", R"({"url":"https://a.fr"})", {.jeton = ""});
+  b.envoyer("ouvrir_lien", R"({"url":"https://b.fr"})", {.jeton = "jeton-2"});
+  b.envoyer("plugin:webview|set_webview_zoom", R"({"value":2})", {.jeton = "jeton-"});
+  plateforme::RequetePont sans;  // no token header at all
+  sans.nom = "ouvrir_lien";
+  sans.lire_corps = lecteur(R"({"url":"https://c.fr"})");
+  sans.repondre = [&](Resultat<std::string> r) { b.reponses.push_back(std::move(r)); };
+  b.pont.recevoir(std::move(sans));
+  ASSERT_EQ(b.reponses.size(), 4u);
+  for (const auto& r : b.reponses) EXPECT_EQ(r.error(), kRequeteEtrangere);
+  EXPECT_TRUE(b.systeme.adresses_ouvertes.empty());
+  EXPECT_TRUE(b.fenetre.zooms.empty());
+  b.envoyer("ouvrir_lien", R"({"url":"https://d.fr"})");
+  EXPECT_EQ(b.reponses.back(), "null");
+}
+
+TEST(Pont, LeJetonDUnChargementPrecedentNeVautPlusUneFoisLeNouveauArrive) {
+  Banc b;
+  b.recharger();
+  // The old page may still send until the new one has sent anything (a
+  // load that turned into a download leaves the old page in place)…
+  b.envoyer("ouvrir_lien", R"({"url":"https://a.fr"})", {.jeton = "jeton-1"});
+  EXPECT_EQ(b.reponses.back(), "null");
+  b.envoyer("ouvrir_lien", R"({"url":"https://b.fr"})");
+  EXPECT_EQ(b.reponses.back(), "null");
+  // …then its token is worth nothing.
+  b.envoyer("ouvrir_lien", R"({"url":"https://c.fr"})", {.jeton = "jeton-1"});
+  EXPECT_EQ(b.reponses.back().error(), kRequeteEtrangere);
+  EXPECT_EQ(b.systeme.adresses_ouvertes, (std::vector<std::string>{"https://a.fr", "https://b.fr"}));
+}
+
+struct CasCorps {
+  const char* libelle;
+  std::string corps;
+  std::optional<std::string> annoncee;  // "-": none
+  std::size_t echec_apres;
+  const char* erreur;  // null: written
+};
+
+class CorpsDeLaRequete : public testing::TestWithParam<CasCorps> {};
+
+// A short or failed body must fail the request: written, it would replace a
+// good archive with the beginning of one.
+TEST_P(CorpsDeLaRequete, UnCorpsIncompletNEstJamaisEcrit) {
+  const auto& c = GetParam();
+  test::DossierTemporaire d;
+  test::ecrire_fichier_test(d / "a.zip", "ancienne archive");
+  Banc b;
+  b.envoyer("ecrire_fichier", c.corps,
+            {.type = "application/octet-stream",
+             .entetes = {{"x-orv-chemin", (d / "a.zip").string()}},
+             .annoncee = c.annoncee,
+             .echec_lecture_apres = c.echec_apres});
+  ASSERT_EQ(b.reponses.size(), 1u) << c.libelle;
+  if (c.erreur) {
+    EXPECT_EQ(b.reponses[0].error(), c.erreur) << c.libelle;
+    EXPECT_EQ(test::lire_fichier(d / "a.zip"), "ancienne archive") << c.libelle;
+  } else {
+    EXPECT_EQ(b.reponses[0], "null") << c.libelle;
+    EXPECT_EQ(test::lire_fichier(d / "a.zip"), c.corps) << c.libelle;
+  }
+  EXPECT_EQ(test::lister(d.chemin()), std::vector<std::string>{"a.zip"}) << c.libelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CorpsDeLaRequete,
+    testing::Values(CasCorps{"complet", "nouvelle archive", std::nullopt, std::string::npos, nullptr},
+                    CasCorps{"vide", "", std::nullopt, std::string::npos, nullptr},
+                    CasCorps{"sans longueur annoncée", "nouvelle", "-", std::string::npos,
+                             "corps de la requête sans longueur annoncée"},
+                    CasCorps{"longueur illisible", "nouvelle", "8 octets", std::string::npos,
+                             "corps de la requête sans longueur annoncée"},
+                    CasCorps{"court", "nouvelle", "16", std::string::npos,
+                             "corps de la requête incomplet : 8 octets reçus sur 16 annoncés"},
+                    CasCorps{"rien reçu", "", "16", std::string::npos,
+                             "corps de la requête incomplet : 0 octets reçus sur 16 annoncés"},
+                    CasCorps{"plus long", "nouvelle archive", "4", std::string::npos,
+                             "corps de la requête plus long qu'annoncé (4 octets)"},
+                    CasCorps{"lecture en échec", "nouvelle archive", std::nullopt, 7,
+                             "corps de la requête illisible : Connexion interrompue"}),
+    [](const auto& info) { return "cas" + std::to_string(info.index); });
+
+TEST(Pont, UneExceptionDevientUneReponseDErreurEtLeProgrammeContinue) {
+  Banc b;
+  int appels = 0;
+  b.moyens.repartir = [&](const commandes::Requete& r,
+                          commandes::Contexte& c) -> std::optional<commandes::Reponse> {
+    ++appels;
+    if (r.nom == "epuise") throw std::bad_alloc();
+    if (r.nom == "bizarre") throw 42;
+    return commandes::repartir_commande(r, c);
+  };
+  Pont pont{config::permissions(),
+            b.systeme,
+            [](std::string_view) { return nullptr; },
+            [](std::chrono::milliseconds, std::function<void()>) {},
+            "/__pont/",
+            b.moyens};
+  const std::string jeton = "jeton-" + std::to_string(b.tirages + 1);
+  pont.nouvelle_page();
+  std::vector<Resultat<std::string>> reponses;
+  int n = 0;
+  for (const char* nom : {"epuise", "bizarre", "dossier_existe"}) {
+    plateforme::RequetePont r;
+    r.nom = nom;
+    r.type_contenu = "application/json";
+    r.entetes = {{"x-orv-jeton", jeton}, {"x-orv-sequence", std::to_string(++n)}, {"x-orv-longueur", "14"}};
+    r.lire_corps = lecteur(R"({"chemin":"/"})");
+    r.repondre = [&](Resultat<std::string> rep) { reponses.push_back(std::move(rep)); };
+    pont.recevoir(std::move(r));
+  }
+  ASSERT_EQ(reponses.size(), 3u);
+  EXPECT_EQ(reponses[0].error(), "erreur interne : std::bad_alloc");
+  EXPECT_EQ(reponses[1].error(), "erreur interne");
+  EXPECT_EQ(reponses[2], "true");
+  EXPECT_EQ(appels, 3);
+}
+
+TEST(Pont, CheminInitialDesDialogues) {
+  test::DossierTemporaire d;
+  Banc b;
+  // Longer than the system allows: the folder test once threw, ending the program.
+  const std::string long_ = "/" + std::string(5000, 'x');
+  b.envoyer("plugin:dialog|open", R"({"directory":true,"defaultPath":")" + long_ + R"("})");
+  b.envoyer("plugin:dialog|open", R"({"defaultPath":")" + d.chemin().string() + R"("})");
+  b.envoyer("plugin:dialog|save", R"({"defaultPath":")" + (d / "sous" / "a.json").string() + R"("})");
+  b.envoyer("plugin:dialog|save", R"({"defaultPath":")" + (d / "b.zip").string() + R"("})");
+  b.envoyer("plugin:dialog|save", R"({"defaultPath":")" + long_ + R"(/c.zip"})");
+  b.envoyer("plugin:dialog|open", R"({"defaultPath":")" + d.chemin().string() + R"(\u0000/x"})");
+  ASSERT_EQ(b.reponses.size(), 6u);
+  ASSERT_EQ(b.fenetre.ouvertures.size(), 2u);
+  EXPECT_EQ(b.fenetre.ouvertures[0].dossier_initial, std::nullopt);
+  EXPECT_EQ(b.fenetre.ouvertures[1].dossier_initial, d.chemin());
+  ASSERT_EQ(b.fenetre.enregistrements.size(), 3u);
+  // A missing folder is no starting place; the name is kept.
+  EXPECT_EQ(b.fenetre.enregistrements[0].dossier_initial, std::nullopt);
+  EXPECT_EQ(b.fenetre.enregistrements[0].nom_initial, "a.json");
+  EXPECT_EQ(b.fenetre.enregistrements[1].dossier_initial, d.chemin());
+  EXPECT_EQ(b.fenetre.enregistrements[1].nom_initial, "b.zip");
+  EXPECT_EQ(b.fenetre.enregistrements[2].dossier_initial, std::nullopt);
+  EXPECT_EQ(b.reponses[5].error(), "chemin refusé : il contient un caractère nul");
+}
+
+TEST(Pont, EcritureTexteAvecNulRefusee) {
+  test::DossierTemporaire d;
+  fs::create_directory(d / "maison");
+  Banc b;
+  b.systeme.dossiers[plateforme::DossierConnu::Personnel] = d / "maison";
+  // A folder outside home, a NUL, then a way back under home: the scope saw
+  // the whole text, the write opened the text before the NUL.
+  const std::string chemin = (d / "dehors.json").string() + "\\u0000/../maison/x.json";
+  b.envoyer("plugin:fs|write_text_file", R"({"path":")" + chemin + R"(","contents":"{}"})");
+  ASSERT_EQ(b.reponses.size(), 1u);
+  EXPECT_EQ(b.reponses[0].error(), "chemin refusé : il contient un caractère nul");
+  EXPECT_EQ(test::lister(d.chemin()), std::vector<std::string>{"maison"});
+  EXPECT_TRUE(test::lister(d / "maison").empty());
 }
 
 }  // namespace

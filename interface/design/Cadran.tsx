@@ -2,10 +2,10 @@
 // (and, when given, all charges) as markers, and the rest to live on written
 // in its middle. Angles run from 0° (left end) over the top to 180° (right end).
 
-import { useState, type CSSProperties } from 'react';
+import { useId, type CSSProperties } from 'react';
 import { useLangue } from '../demarrage/useLangue';
 import './Cadran.css';
-import { formaterEurosCentimes } from './montants';
+import { formaterEurosCentimes } from '../modele/montants';
 import {
   couleurAmbre,
   couleurOrange,
@@ -14,7 +14,7 @@ import {
   motStatut,
   statutMois,
   type StatutMois,
-} from './statut';
+} from '../modele/statut';
 
 export interface CadranProps {
   ressources: number;
@@ -64,9 +64,6 @@ const ETINCELLES: readonly (readonly [number, number, number, boolean, number])[
   [351, 40, 3.3, true, 145],
 ];
 
-// Each gauge suffixes its gradient and filter ids, so several can share a page.
-let compteurCadrans = 0;
-
 function Repere({ angle, couleur }: { angle: number; couleur: string }) {
   const [x1, y1] = point(angle, 98);
   const [x2, y2] = point(angle, 90.6);
@@ -94,7 +91,9 @@ export function Cadran({
   statut,
 }: CadranProps) {
   const { t } = useLangue();
-  const [suffixe] = useState(() => ++compteurCadrans);
+  // Each gauge suffixes its gradient and filter ids, so several can share a page;
+  // only letters, digits, "_" and "-" go into an address such as url(#…).
+  const suffixe = useId().replace(/[^A-Za-z0-9_-]/g, '');
   const s = statut ?? statutMois(ressources, chargesComptees);
   const couleur = couleursStatut[s.cls];
   const R = ressources;

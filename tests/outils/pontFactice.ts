@@ -9,7 +9,7 @@ import type {
   NomEvenement,
   ObjetPontNatif,
   ReponseCommande,
-} from './commandes';
+} from '../../interface/demarrage/commandes';
 
 export interface EnvoiBrut {
   readonly octets: Uint8Array | ArrayBuffer;

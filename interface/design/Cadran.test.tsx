@@ -1,7 +1,7 @@
 import { cleanup, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
 import { Cadran, cheminArc } from './Cadran';
-import { statutMois } from './statut';
+import { statutMois } from '../modele/statut';
 
 const NNBSP = '\u202f';
 
