@@ -1,6 +1,8 @@
 // Times the vault and persistence bodies on generated files and prints each
 // figure beside `cp -r` of the same files, measured in the same run.
 //   bench_coffre [work folder]   (default: a new folder under $TMPDIR or /tmp)
+// ORV_BANC_RAPIDE=1: a fiftieth of the files and one run of each measure, as
+// the test suite runs it (figures not judged).
 #include <stdlib.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coffre/documents.hpp"
@@ -25,11 +28,15 @@ using orv::Resultat;
 
 namespace {
 
-constexpr int kDocuments = 1000;
+const bool kRapide = [] {
+  const char* r = std::getenv("ORV_BANC_RAPIDE");
+  return r && std::string_view(r) == "1";
+}();
+const int kDocuments = kRapide ? 20 : 1000;
 constexpr std::size_t kTailleDocument = 100 * 1024;
-constexpr int kArchives = 5000;
-constexpr int kEntreesArbre = 20000;
-constexpr int kEssais = 5;
+const int kArchives = kRapide ? 100 : 5000;
+const int kEntreesArbre = kRapide ? 400 : 20000;
+const int kEssais = kRapide ? 1 : 5;
 
 class SystemeBanc : public orv::plateforme::Systeme {
  public:
@@ -112,7 +119,8 @@ int main(int argc, char** argv) {
     exiger(::mkdtemp(modele.data()) != nullptr, "mkdtemp");
     travail = modele;
   }
-  std::printf("dossier de travail : %s (médiane de %d essais)\n\n", travail.c_str(), kEssais);
+  std::printf("dossier de travail : %s (médiane de %d essais%s)\n\n", travail.c_str(), kEssais,
+              kRapide ? ", mode rapide : chiffres non jugés" : "");
 
   // --- documents: 1,000 files of 100 KB
   const fs::path sources = travail / "sources";
@@ -186,7 +194,7 @@ int main(int argc, char** argv) {
                                  exiger(r.has_value(), "lister_generations");
                                  listees = r->size();
                                });
-  exiger(listees == kArchives, "5 000 archives listées");
+  exiger(listees == static_cast<std::size_t>(kArchives), "toutes les archives listées");
 
   // --- a tree of 20,000 entries under Documents: 20 × 20 folders of 48 files, 5 backup folders
   const fs::path maison = travail / "maison";
@@ -209,18 +217,32 @@ int main(int argc, char** argv) {
 
   std::printf("%s %s   %s %s   %s\n", colonne("opération", 52).c_str(), "   durée  ",
               colonne("comparée à", 28).c_str(), " rapport", "objectif");
-  ligne("cp -r de 1 000 documents de 100 Ko", cp_documents, "", 1.0, "");
-  ligne("importer_document × 1 000", import, "débit / débit de cp -r", cp_documents / import, "≥ 0,5×");
-  ligne("ecrire_document_coffre × 1 000, première écriture", premiere_ecriture, "débit / débit de cp -r",
-        cp_documents / premiere_ecriture, "(chaque fichier forcé sur disque)");
-  ligne("ecrire_document_coffre × 1 000, mêmes octets", sans_changement, "vitesse / première écriture",
-        premiere_ecriture / sans_changement, "≥ 2×");
+  // "1 000" with the French thousands space.
+  auto nombre = [](int n) {
+    const std::string chiffres = std::to_string(n);
+    std::string t;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+      if (i > 0 && (chiffres.size() - i) % 3 == 0) t += ' ';
+      t += chiffres[i];
+    }
+    return t;
+  };
+  const std::string documents_n = nombre(kDocuments), archives_n = nombre(kArchives),
+                    arbre_n = nombre(kEntreesArbre);
+  ligne("cp -r de " + documents_n + " documents de 100 Ko", cp_documents, "", 1.0, "");
+  ligne("importer_document × " + documents_n, import, "débit / débit de cp -r", cp_documents / import,
+        "≥ 0,5×");
+  ligne("ecrire_document_coffre × " + documents_n + ", première écriture", premiere_ecriture,
+        "débit / débit de cp -r", cp_documents / premiere_ecriture, "(chaque fichier forcé sur disque)");
+  ligne("ecrire_document_coffre × " + documents_n + ", mêmes octets", sans_changement,
+        "vitesse / première écriture", premiere_ecriture / sans_changement, "≥ 2×");
   ligne("  idem par le répartiteur, texte JSON lu", par_le_repartiteur, "vitesse / première écriture",
         premiere_ecriture / par_le_repartiteur, "");
-  ligne("cp -r de 5 000 archives", cp_archives, "", 1.0, "");
-  ligne("lister_generations, 5 000 archives", liste, "vitesse / cp -r", cp_archives / liste, "");
-  ligne("cp -r d'un arbre de 20 000 entrées", cp_arbre, "", 1.0, "");
-  ligne("retrouver_sauvegardes, 20 000 entrées", recherche, "vitesse / cp -r", cp_arbre / recherche, "");
+  ligne("cp -r de " + archives_n + " archives", cp_archives, "", 1.0, "");
+  ligne("lister_generations, " + archives_n + " archives", liste, "vitesse / cp -r", cp_archives / liste, "");
+  ligne("cp -r d'un arbre de " + arbre_n + " entrées", cp_arbre, "", 1.0, "");
+  ligne("retrouver_sauvegardes, " + arbre_n + " entrées", recherche, "vitesse / cp -r", cp_arbre / recherche,
+        "");
 
   if (argc <= 1) fs::remove_all(travail);
   return 0;

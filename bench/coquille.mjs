@@ -5,12 +5,16 @@
 //  - the throughput of a 10 MB raw file write.
 //
 //   bench/coquille.sh        (builds, then runs this inside a virtual display)
+// (ORV_BANC_RAPIDE=1: one short run of each measure, as the test suite runs it.)
 import { spawn } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { nouveauPersonnel, executable } from '../tests/e2e/harnais.mjs';
 
-const essais = Number(process.env.ORV_BANC_ESSAIS ?? 7);
+const rapide = process.env.ORV_BANC_RAPIDE === '1';
+const essais = rapide ? 1 : Number(process.env.ORV_BANC_ESSAIS ?? 7);
+// Calls timed per batch, batches, and 10 MB writes timed.
+const [parLot, nombreLots, nombreEcritures] = rapide ? [5, 2, 1] : [50, 20, 7];
 const fenetreVide = process.argv[2];
 
 const mediane = (v) => {
@@ -73,28 +77,29 @@ async function pont() {
     `(async () => {
       const n = window.__ORV_NATIF__;
       // Measured once the intro film is over, in the page's steady state.
-      await new Promise((r) => setTimeout(r, 7000));
-      for (let i = 0; i < 50; i++) await n.invoquer('dossier_existe', { chemin: '/' });
-      // The page's clock is coarse (1 ms): time batches of 50, take the median per call.
+      await new Promise((r) => setTimeout(r, ${rapide ? 0 : 7000}));
+      for (let i = 0; i < ${parLot}; i++) await n.invoquer('dossier_existe', { chemin: '/' });
+      // The page's clock is coarse (1 ms): time batches, take the median per call.
       const lots = [];
-      for (let l = 0; l < 20; l++) {
+      for (let l = 0; l < ${nombreLots}; l++) {
         const t = performance.now();
-        for (let i = 0; i < 50; i++) await n.invoquer('dossier_existe', { chemin: '/' });
-        lots.push((performance.now() - t) / 50);
+        for (let i = 0; i < ${parLot}; i++) await n.invoquer('dossier_existe', { chemin: '/' });
+        lots.push((performance.now() - t) / ${parLot});
       }
       lots.sort((a, b) => a - b);
+      const milieu = (l) => (l[(l.length - 1) >> 1] + l[l.length >> 1]) / 2;
       const octets = new Uint8Array(10 * 1024 * 1024);
       for (let i = 0; i < octets.length; i++) octets[i] = (i * 31 + 7) & 255;
       const entete = { 'x-orv-chemin': encodeURIComponent(${JSON.stringify(join(personnel.home, 'dix-mo.bin'))}) };
       await n.invoquerBrut('ecrire_fichier', octets, entete);
       const ecritures = [];
-      for (let i = 0; i < 7; i++) {
+      for (let i = 0; i < ${nombreEcritures}; i++) {
         const t = performance.now();
         await n.invoquerBrut('ecrire_fichier', octets, entete);
         ecritures.push(performance.now() - t);
       }
       ecritures.sort((a, b) => a - b);
-      const mesure = { allerRetour: (lots[9] + lots[10]) / 2, debit: 10 / (ecritures[3] / 1000) };
+      const mesure = { allerRetour: milieu(lots), debit: 10 / (milieu(ecritures) / 1000) };
       await n.invoquerBrut('ecrire_fichier', new TextEncoder().encode(JSON.stringify(mesure)),
         { 'x-orv-chemin': encodeURIComponent(${JSON.stringify(resultat)}) });
       await n.invoquer('plugin:window|destroy', {});
@@ -116,12 +121,12 @@ async function pont() {
 const d = await demarrage();
 const p = await pont();
 const ligne = (nom, valeur, cible) => console.log(nom.padEnd(58) + valeur.padStart(14) + '   ' + cible);
-console.log(`médianes sur ${essais} essais alternés`);
+console.log(`médianes sur ${essais} essais alternés${rapide ? ' (mode rapide : chiffres non jugés)' : ''}`);
 ligne('démarrage du programme jusqu’à son premier script', `${d.programme.toFixed(0)} ms`, '');
 ligne('fenêtre WebKitGTK vide, même mesure', `${d.vide.toFixed(0)} ms`, '');
 ligne('rapport programme / fenêtre vide', `${d.rapport.toFixed(2)}×`, 'objectif ≤ 1,3×');
 ligne(
-  'aller-retour d’une commande simple (médiane, 1 000 appels)',
+  `aller-retour d’une commande simple (médiane, ${parLot * nombreLots} appels)`,
   `${p.allerRetour.toFixed(3)} ms`,
   'objectif ≤ 1 ms',
 );

@@ -1,5 +1,6 @@
 // Benchmark of the record model on a 10-year record.
 // Run from the repository root:   node bench/modele-normaliser.mjs
+// (ORV_BANC_RAPIDE=1: one short iteration of each, as the test suite runs it.)
 //
 // Imports the TypeScript modules through Vite's module runner (already in
 // node_modules), builds a record of ten years (3,000 income lines, 120 months of
@@ -8,7 +9,7 @@
 // a JSON round trip (JSON.parse(JSON.stringify(record))) of the same record.
 // Targets: unchanged normalise ≤ 2 ms, one change ≤ 4 ms, 50 months ≤ 8 ms.
 
-import { charger, dossierDixAns, mediane } from './outils.mjs';
+import { charger, dossierDixAns, mediane, rapide } from './outils.mjs';
 
 const { normaliserDossier } = await charger('interface/modele/normaliser.ts');
 const { marquerRevision, identifierDossier } = await charger('interface/modele/dossier.ts');
@@ -52,7 +53,7 @@ const lignes = [
   ['calculerMois, 50 months (dashboard band)', cinquanteMois, 8],
 ];
 console.log(
-  `record: ${dossier.journal.length} lines, ${Object.keys(dossier.depenses.snapshots).length} snapshot months, ${dossier.coffre.length} documents, ${(octets / 1024).toFixed(0)} KiB of JSON`,
+  `record: ${dossier.journal.length} lines, ${Object.keys(dossier.depenses.snapshots).length} snapshot months, ${dossier.coffre.length} documents, ${(octets / 1024).toFixed(0)} KiB of JSON${rapide ? ' (quick mode: figures not judged)' : ''}`,
 );
 console.log('operation'.padEnd(50), 'median ms'.padStart(10), 'ratio'.padStart(8), 'target'.padStart(8));
 for (const [nom, ms, cible] of lignes) {

@@ -2,10 +2,11 @@
 # Builds and runs the timing program of the vault and persistence bodies.
 # Each figure is printed beside `cp -r` of the same files, timed in the same run.
 #   bench/natif-coffre.sh [work folder]
+#   ORV_BANC_CONSTRUCTION: the build folder to use (default build/)
+#   ORV_BANC_RAPIDE=1: fewer files, one run of each, as the test suite runs it
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
-construction="$racine/build/bench"
-# The product's own build type (RelWithDebInfo by default), with the timing program added.
-cmake -S "$racine" -B "$construction" -G Ninja -DORV_BENCH=ON >/dev/null
+construction=${ORV_BANC_CONSTRUCTION:-$racine/build}
+[ -f "$construction/build.ninja" ] || cmake -S "$racine" -B "$construction" -G Ninja >/dev/null
 cmake --build "$construction" --target bench_coffre | grep -v '^\[' || true
 exec "$construction/bench/bench_coffre" "$@"

@@ -134,8 +134,15 @@ export function dossierDixAns() {
   };
 }
 
-/** Median time in ms of `tours` calls, after a warm-up. */
+/**
+ * The quick mode the test suite runs every benchmark in (ORV_BANC_RAPIDE=1):
+ * one short iteration of each measure, figures not judged.
+ */
+export const rapide = process.env.ORV_BANC_RAPIDE === '1';
+
+/** Median time in ms of `tours` calls (one in the quick mode), after a warm-up. */
 export function mediane(fonction, tours) {
+  if (rapide) tours = 1;
   for (let i = 0; i < Math.min(50, tours); i++) fonction(i); // warm-up
   const temps = [];
   for (let i = 0; i < tours; i++) {

@@ -1,6 +1,7 @@
 // Benchmark of persistence: CRC-32 and the ZIP writer on 50 MB, loading 200
 // records, one saved change of a ten-year record, the durable mirror.
 // Run from the repository root:   node bench/persistance.mjs
+// (ORV_BANC_RAPIDE=1: one short iteration of each, as the test suite runs it.)
 //
 // Each figure is printed beside a baseline measured in the same run: Node's zlib
 // crc32, Info-ZIP `zip -0` on the same files, JSON.parse of the same texts.
@@ -12,7 +13,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crc32 as crc32Zlib } from 'node:zlib';
-import { charger, dossierDixAns, mediane } from './outils.mjs';
+import { charger, dossierDixAns, mediane, rapide } from './outils.mjs';
 
 const { crc32, ecrireZip } = await charger('interface/persistance/zip.ts');
 const { StockageMemoire } = await charger('interface/persistance/stockageMemoire.ts');
@@ -139,7 +140,7 @@ async function miroirApresUnChangement(tours) {
   const milieu = (l) => [...l].sort((a, b) => a - b)[Math.floor(l.length / 2)];
   return { total: milieu(totaux), pont: milieu(ponts), premier: totaux[0] };
 }
-const miroir = await miroirApresUnChangement(12);
+const miroir = await miroirApresUnChangement(rapide ? 1 : 12);
 noter('mirror of 201 records, one changed (total)', miroir.total, baseMiroir, 'temps', 300);
 noter("  of which the bridge's serialisation", miroir.pont, baseMiroir, 'temps', null);
 noter('  of which ours (snapshot, encoding)', miroir.total - miroir.pont, baseMiroir, 'temps', null);
@@ -148,19 +149,25 @@ const tailleMiroir = envoye;
 const unSeul = new StockageMemoire();
 const dixAnsSeul = { ...dixAns, id: 'd_dix' };
 const changementEtMiroir = [];
-for (let i = 0; i < 30; i++) {
+for (let i = 0; i < (rapide ? 1 : 30); i++) {
   const t0 = performance.now();
   enregistrerDossiers([{ ...dixAnsSeul, revision: i }], 0, [], unSeul);
   await miroirEspaceDurable(unSeul);
   changementEtMiroir.push(performance.now() - t0);
 }
 changementEtMiroir.sort((a, b) => a - b);
-noter('ecrireDossier + mirror of the ten-year record', changementEtMiroir[15], stringify, 'temps', null);
+noter(
+  'ecrireDossier + mirror of the ten-year record',
+  changementEtMiroir[Math.floor(changementEtMiroir.length / 2)],
+  stringify,
+  'temps',
+  null,
+);
 
 // ---------------------------------------------------------------------------
 
 console.log(
-  `typical record ${(tailleTypique / 1024).toFixed(0)} KiB, ten-year record ${(JSON.stringify(dixAns).length / 1024).toFixed(0)} KiB, mirror of 201 records sent ${(tailleMiroir / 1024 / 1024).toFixed(1)} MiB`,
+  `typical record ${(tailleTypique / 1024).toFixed(0)} KiB, ten-year record ${(JSON.stringify(dixAns).length / 1024).toFixed(0)} KiB, mirror of 201 records sent ${(tailleMiroir / 1024 / 1024).toFixed(1)} MiB${rapide ? ' (quick mode: figures not judged)' : ''}`,
 );
 console.log(
   'operation'.padEnd(46),

@@ -1,6 +1,6 @@
 // Benchmark of the income screens on a ten-year record (3,000 lines, 200 documents),
 // drawn by Debian's Chromium with the built interface (npx vite build first).
-// Run from the repository root:   node bench/saisie.mjs      (--rapide: one short round)
+// Run from the repository root:   node bench/saisie.mjs      (--rapide or ORV_BANC_RAPIDE=1: one short round)
 //
 // Printed beside baselines measured in the same run:
 // - the dashboard's first render and one step of the month wheel, against a JSON
@@ -12,9 +12,9 @@
 
 import { avecPage } from '../tests/navigateur/outils.mjs';
 import { paquetDe } from '../tests/navigateur/paquet.mjs';
-import { charger, dossierDixAns, mediane } from './outils.mjs';
+import { charger, dossierDixAns, mediane, rapide as rapideDemande } from './outils.mjs';
 
-const rapide = process.argv.includes('--rapide');
+const rapide = rapideDemande || process.argv.includes('--rapide');
 const tours = rapide ? 1 : 15;
 
 const lignes = [];

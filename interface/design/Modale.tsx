@@ -1,6 +1,7 @@
-import { useEffect, useId, useRef, type ReactNode, type Ref } from 'react';
+import { useCallback, useEffect, useId, useLayoutEffect, useRef, type ReactNode, type Ref } from 'react';
 import { createPortal } from 'react-dom';
 import { useLangue } from '../demarrage/useLangue';
+import { elementsTabulables, garderFocusDans } from './focus';
 import { Icone } from './Icone';
 import { depilerModale, empilerModale, estModaleDuDessus } from './pileModales';
 import { useCiblePortail } from './useCiblePortail';
@@ -20,7 +21,17 @@ export interface ModaleProps {
   children?: ReactNode;
 }
 
-/** A modal dialog over a dimmed backdrop; Escape closes the topmost one only. */
+function assignerRef<T>(ref: Ref<T> | undefined, valeur: T | null): void {
+  if (typeof ref === 'function') ref(valeur);
+  else if (ref) (ref as { current: T | null }).current = valeur;
+}
+
+/**
+ * A modal dialog over a dimmed backdrop; Escape closes the topmost one only. The
+ * focus moves into the dialog when it opens (to its first field or button, else to
+ * the dialog itself), Tab and Shift+Tab stay inside it, and the focus goes back to
+ * where it was when it closes.
+ */
 export function Modale({
   titre,
   sousTitre,
@@ -39,12 +50,43 @@ export function Modale({
   const jeton = useRef<object>({});
   const pressionAuFond = useRef(false);
   const { ancre, cible } = useCiblePortail();
+  const carte = useRef<HTMLDivElement | null>(null);
+  const poserCarte = useCallback(
+    (element: HTMLDivElement | null) => {
+      carte.current = element;
+      assignerRef(carteRef, element);
+    },
+    [carteRef],
+  );
+  // Taken when the modal is mounted, before any field inside it takes the focus.
+  const focusAvant = useRef<Element | null>(null);
+  useLayoutEffect(() => {
+    focusAvant.current = document.activeElement;
+  }, []);
+
+  // The card is drawn once the portal's target is known.
+  useEffect(() => {
+    const element = carte.current;
+    if (!cible || !element) return;
+    if (!element.contains(document.activeElement)) {
+      const corps = [...element.querySelectorAll('.modale-defil, .modale-pied')];
+      (corps.flatMap((c) => elementsTabulables(c))[0] ?? element).focus();
+    }
+    return () => {
+      const avant = focusAvant.current;
+      const actif = document.activeElement;
+      const perdu = actif === null || actif === document.body || element.contains(actif);
+      if (perdu && avant instanceof HTMLElement && avant.isConnected) avant.focus();
+    };
+  }, [cible]);
 
   useEffect(() => {
     const moi = jeton.current;
     empilerModale(moi);
     const touche = (e: KeyboardEvent) => {
-      if (e.key === 'Escape' && estModaleDuDessus(moi)) fermer.current();
+      if (!estModaleDuDessus(moi)) return;
+      if (e.key === 'Escape') fermer.current();
+      else if (e.key === 'Tab' && carte.current) garderFocusDans(carte.current, e);
     };
     window.addEventListener('keydown', touche);
     return () => {
@@ -66,11 +108,12 @@ export function Modale({
       }}
     >
       <div
-        ref={carteRef}
+        ref={poserCarte}
         className="card modale-carte"
         role="dialog"
         aria-modal="true"
         aria-labelledby={idTitre}
+        tabIndex={-1}
         style={{ maxWidth: largeur }}
       >
         <div className="modale-tete">

@@ -68,6 +68,10 @@ function Modales() {
           }
         >
           <p>Contenu de la première fenêtre.</p>
+          <label className="fld">
+            <span>Nom du dossier</span>
+            <input type="text" />
+          </label>
           {Array.from({ length: 12 }, (_, i) => (
             <p key={i}>Ligne {i + 1} pour faire défiler le corps.</p>
           ))}

@@ -1786,7 +1786,7 @@ export const dictionnaireFr = {
     btnChangerDossier: 'Changer de dossier',
     btnNePlusUtiliser: 'Ne plus utiliser ce dossier',
     sauveNomTrahit:
-      "Le nom de ce dossier indique quel logiciel l'a créé, et ce nom est visible par tous ceux qui voient votre cloud. Vous pouvez le renommer dans votre explorateur, par exemple « Dossiers ORV » : l'application le retrouvera.",
+      "Le nom de ce dossier indique quel logiciel l'a créé, et ce nom est visible par tous ceux qui voient votre cloud. Vous pouvez le renommer dans votre gestionnaire de fichiers, par exemple « Dossiers ORV » : l'application le retrouvera.",
     sauveTrouveTitre: 'Un dossier de sauvegarde a été trouvé sur cet ordinateur.',
     btnAdopterTrouve: 'Utiliser ce dossier',
     sauveChoisi: 'Dossier de sauvegarde enregistré. Vos dossiers y seront copiés à chaque fermeture.',
@@ -2430,11 +2430,12 @@ export const dictionnaireFr = {
     retirerTitre: 'Retirer ce document ?',
     retirerIntrouvable: 'Le fichier est déjà introuvable sur le disque. Vous pouvez retirer sa fiche.',
     retirerExplic:
-      "« Retirer » enlève seulement sa fiche : la copie reste dans le coffre (elle réapparaîtra dans « à classer »). « Corbeille » envoie la copie du coffre à la Corbeille de Windows, d'où elle reste récupérable. Votre fichier d'origine (là où vous l'aviez avant l'import) n'est jamais touché.",
+      "« Retirer » enlève seulement sa fiche : la copie reste dans le coffre (elle réapparaîtra dans « à classer »). « Corbeille » envoie la copie du coffre à la Corbeille de l'ordinateur, d'où elle reste récupérable. Votre fichier d'origine (là où vous l'aviez avant l'import) n'est jamais touché.",
     btnRetirerFiche: 'Retirer seulement la fiche (garder le fichier)',
     toastRetire: 'Document retiré de vos documents. Le fichier reste sur votre ordinateur.',
-    btnCorbeille: 'Mettre la copie du coffre à la Corbeille de Windows',
-    toastCorbeille: 'Fichier envoyé à la Corbeille de Windows : récupérable depuis la Corbeille du Bureau.',
+    btnCorbeille: "Mettre la copie du coffre à la Corbeille de l'ordinateur",
+    toastCorbeille:
+      "Fichier envoyé à la Corbeille de l'ordinateur : récupérable depuis la Corbeille du gestionnaire de fichiers.",
     titleConsulter: 'Ouvrir le document',
     bandeFiltres: 'Filtres',
     lumePhRecherche: 'Rechercher : nom, organisme, note, personne…',
@@ -2456,7 +2457,7 @@ export const dictionnaireFr = {
     coffreEmplacement: 'Vos documents importés sont copiés ici (vos originaux ne bougent pas) :',
     coffreNote:
       "Un seul endroit, un sous-dossier par personne suivie. L'export « dossier complet (.zip) » emporte tout dans un seul fichier.",
-    coffreOuvrir: "Ouvrir dans l'Explorateur",
+    coffreOuvrir: 'Ouvrir dans le gestionnaire de fichiers',
     videTitre: "Vous n'avez pas encore de documents",
     videIntro:
       "Ajoutez votre première fiche ci-dessous. Bulletin de paie, quittance, avis d'imposition… Le nom du fichier suffit souvent : l'outil devine la catégorie et la période.",

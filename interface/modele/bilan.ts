@@ -3,7 +3,7 @@
 // whether that is below the minimum-income floor of the period. Months are
 // (year, 0-based month) pairs like the journal's; a month is always 30 days.
 
-import { estObjet } from './commun';
+import { enNombre, estObjet } from './commun';
 import { chargesDeDepenses } from './charges';
 import { indexMois, moisDeIndex, moisFr, moisMinuscules } from './dates';
 import { figerMaintenant, instant, type Environnement } from './horloge';
@@ -124,8 +124,8 @@ function filtrerParPresence<T>(lignes: readonly T[], dossier: unknown, env?: Env
     if (!p || p === 'foyer' || p === 'adulte1') return true;
     const membre = parId.get(p as string);
     if (!membre) return true;
-    const annee = l.annee == null ? (anneeCourante ??= instant(env).getFullYear()) : Number(l.annee);
-    return presentAuMois(membre, annee, Number(l.mois));
+    const annee = l.annee == null ? (anneeCourante ??= instant(env).getFullYear()) : enNombre(l.annee);
+    return presentAuMois(membre, annee, enNombre(l.mois));
   });
 }
 
@@ -164,7 +164,7 @@ export function chargesComptees(dossier: unknown, annee: number, mois: number): 
 }
 
 function tailleDeclaree(profil: Dossierish): number {
-  const n = Number(profil.tailleFoyer);
+  const n = enNombre(profil.tailleFoyer);
   return Math.max(1, n || 1);
 }
 
@@ -195,7 +195,7 @@ export function calculerMois(dossier: unknown, annee: number, mois: number, env?
     sousPlancherRSA: (ressources > 0 || charges > 0) && resteAVivre < seuilRSA,
     seuilRSA,
     tailleFoyer,
-    foyerRenseigne: foyer !== null || (taille != null && taille !== '' && Number(taille) !== 1),
+    foyerRenseigne: foyer !== null || (taille != null && taille !== '' && enNombre(taille) !== 1),
     lignesSansNet: nets.sansNet,
     lignesAvecNet: nets.comptees,
   };
@@ -222,8 +222,8 @@ export function moisSaisis(dossier: unknown): MoisAM[] {
   const index = new Set<number>();
   for (const l of journal) {
     if (!estObjet(l) || l.annee == null || l.mois == null) continue;
-    const a = Number(l.annee);
-    const m = Number(l.mois);
+    const a = enNombre(l.annee);
+    const m = enNombre(l.mois);
     if (Number.isFinite(a) && Number.isFinite(m)) index.add(indexMois(a, m));
   }
   return [...index]

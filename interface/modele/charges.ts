@@ -3,7 +3,7 @@
 // model changes, every past month without a snapshot gets one holding the
 // charges it had.
 
-import { estObjet, mapPartage } from './commun';
+import { enTexte, estObjet, mapPartage } from './commun';
 import { cleMois, indexMois, lireCleMois, moisDeIndex } from './dates';
 import { chiffresBase36, instant, type Environnement } from './horloge';
 import { lireMontant } from './montants';
@@ -40,7 +40,7 @@ export function libelleCharge(
   ligne: { id?: unknown; libelle?: unknown },
 ): string {
   const libelle = typeof ligne?.libelle === 'string' ? ligne.libelle : '';
-  const cle = String(ligne?.id ?? '').replace(/^(d_|chg_)/, '');
+  const cle = enTexte(ligne?.id ?? '').replace(/^(d_|chg_)/, '');
   const poste = postesParCle.get(cle);
   if (poste && cle !== 'autres' && libelle.trim() === poste.libelle) {
     const traduit = t?.(`poste.${cle}`);

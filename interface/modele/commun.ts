@@ -200,8 +200,100 @@ export function arrondiCentimes(x: number): number {
   return arrondir(x, 2);
 }
 
+// ---------------------------------------------------------------------------
+// Untrusted values. A record read from a file may hold anything JSON can: an
+// object whose "toString" is a number makes String() and Number() raise, and a
+// list nested thousands deep overflows them. These conversions never raise.
+
+/** `String(v)`, or `repli` when the value cannot be turned into text. */
+export function enTexte(v: unknown, repli = ''): string {
+  if (typeof v === 'string') return v;
+  if (typeof v !== 'object' || v === null) return String(v);
+  try {
+    return String(v);
+  } catch {
+    return repli;
+  }
+}
+
+/** `Number(v)`, or NaN when the value cannot be turned into a number. */
+export function enNombre(v: unknown): number {
+  if (typeof v === 'number') return v;
+  if (typeof v !== 'object' || v === null) return typeof v === 'symbol' ? NaN : Number(v);
+  try {
+    return Number(v);
+  } catch {
+    return NaN;
+  }
+}
+
 /** `Number(v)` when finite, else `defaut`. */
 export function nombreOu(v: unknown, defaut: number): number {
-  const n = typeof v === 'number' ? v : Number(v);
+  const n = enNombre(v);
   return Number.isFinite(n) ? n : defaut;
+}
+
+/** Keys that a copy of imported keys never writes: assigning them would change an object's prototype. */
+export function cleSure(cle: string): boolean {
+  return cle !== '__proto__' && cle !== 'constructor' && cle !== 'prototype';
+}
+
+/**
+ * The value as storage gives it back: numbers that JSON cannot write (NaN,
+ * ±Infinity, as a file's 1e309 reads) become null, and the keys `cleSure`
+ * refuses are left out. Shares every part that needs no change and returns the
+ * value itself when nothing does; parts nested past `profondeurMax` are left as
+ * they are (no record is that deep, and the intakes refuse such files).
+ */
+export function assainir<T>(valeur: T): T {
+  return assainirA(valeur, 0) as T;
+}
+
+function assainirA(v: unknown, niveau: number): unknown {
+  if (typeof v === 'number') return Number.isFinite(v) ? v : null;
+  if (typeof v !== 'object' || v === null || niveau >= profondeurMax) return v;
+  if (Array.isArray(v)) {
+    let copie: unknown[] | null = null;
+    for (let i = 0; i < v.length; i++) {
+      const avant: unknown = v[i];
+      const apres = assainirA(avant, niveau + 1);
+      if (apres !== avant && copie === null) copie = v.slice(0, i);
+      if (copie !== null) copie.push(apres);
+    }
+    return copie ?? v;
+  }
+  const o = v as Objet;
+  const cles = Object.keys(o);
+  let copie: Objet | null = null;
+  for (let i = 0; i < cles.length; i++) {
+    const cle = cles[i];
+    const sure = cleSure(cle);
+    const avant = o[cle];
+    const apres = sure ? assainirA(avant, niveau + 1) : undefined;
+    if (copie === null && (!sure || apres !== avant)) {
+      // The keys before this one are all safe and unchanged.
+      copie = {};
+      for (let j = 0; j < i; j++) copie[cles[j]] = o[cles[j]];
+    }
+    if (copie !== null && sure) copie[cle] = apres;
+  }
+  return copie ?? o;
+}
+
+/** The deepest nesting a record may have: a real one never goes past a few dozen levels. */
+export const profondeurMax = 100;
+
+/** True when lists and objects are nested more than `limite` levels deep (walked without recursion). */
+export function tropProfond(valeur: unknown, limite = profondeurMax): boolean {
+  const pile: [unknown, number][] = [[valeur, 0]];
+  while (pile.length > 0) {
+    const [v, niveau] = pile.pop()!;
+    if (typeof v !== 'object' || v === null) continue;
+    if (niveau >= limite) return true;
+    const enfants: unknown[] = Array.isArray(v) ? v : Object.values(v);
+    for (const enfant of enfants) {
+      if (typeof enfant === 'object' && enfant !== null) pile.push([enfant, niveau + 1]);
+    }
+  }
+  return false;
 }

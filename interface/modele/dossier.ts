@@ -1,6 +1,6 @@
 // A record's identity, creation, revision stamp, renaming and share kind.
 
-import { egauxJson, estObjet } from './commun';
+import { egauxJson, enNombre, estObjet } from './commun';
 import { chiffresBase36, instant, type Environnement } from './horloge';
 import { normaliserDossier } from './normaliser';
 import { profilParDefaut } from './profil';
@@ -60,7 +60,7 @@ export function identifierDossier<T extends Record<string, unknown>>(dossier: T,
 }
 
 function revisionSuivante(dossier: Record<string, unknown>): number {
-  const n = Number(dossier.revision);
+  const n = enNombre(dossier.revision);
   return (Number.isNaN(n) ? 0 : n) + 1;
 }
 

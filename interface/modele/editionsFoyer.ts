@@ -3,7 +3,7 @@
 // month given, and a second adult who replaces a former one takes over only
 // what happened while they were there. Month texts are YYYY-MM, 01 to 12.
 
-import { egauxJson, estObjet, mapPartage } from './commun';
+import { egauxJson, enNombre, estObjet, mapPartage } from './commun';
 import { indexMoisTexte, texteMoisIndex } from './dates';
 import {
   foyerVide,
@@ -191,10 +191,10 @@ export function modifierFoyer<P extends Partial<Profil>>(
     nouveau.horsStructure = 0;
     taille = calcule;
   } else {
-    const manuelle = Math.max(1, Number(nouveau.tailleManuelle) || 1);
+    const manuelle = Math.max(1, enNombre(nouveau.tailleManuelle) || 1);
     const garder =
       courant.tailleManuelle != null &&
-      Number(courant.tailleManuelle) === Number(nouveau.tailleManuelle) &&
+      enNombre(courant.tailleManuelle) === enNombre(nouveau.tailleManuelle) &&
       typeof courant.horsStructure === 'number';
     nouveau.horsStructure = garder ? (courant.horsStructure as number) : manuelle - calcule;
     taille = Math.max(1, calcule + nouveau.horsStructure);
@@ -316,8 +316,8 @@ export function remplacerDeuxiemeAdulte(
 
   let r = reattribuerPersonne(dossier, 'adulte2', (item) => {
     if (!aAnneeEtMois(item)) return O;
-    const a = Number(item.annee);
-    const m = Number(item.mois);
+    const a = enNombre(item.annee);
+    const m = enNombre(item.mois);
     if (presentAuMois(ancien, a, m)) return O;
     if (autre && Q && presentAuMois(autre, a, m)) return Q;
     if (presentAuMois(nouvel, a, m)) return 'adulte2';

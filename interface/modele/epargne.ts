@@ -1,7 +1,7 @@
 // Savings held as dated movements in cents, the monthly payment of a loan, and
 // the monthly effort a savings goal needs to reach its target in time.
 
-import { arrondiCentimes, estObjet, sansVides } from './commun';
+import { arrondiCentimes, enNombre, enTexte, estObjet, sansVides } from './commun';
 import { indexMoisTexte, texteMoisDate } from './dates';
 import { chiffresBase36, instant, type Environnement } from './horloge';
 import { lireMontant } from './montants';
@@ -49,7 +49,7 @@ export function ajouterMouvementEpargne(
   if (valeur === 0) return base;
   const mouvement: MouvementEpargne = {
     id: `mvt_${chiffresBase36(7, env)}`,
-    date: String(date ?? '').slice(0, 10),
+    date: enTexte(date ?? '').slice(0, 10),
     montant: valeur,
   };
   const liste = [...mouvements, mouvement];
@@ -113,7 +113,7 @@ export function moisCourantCle(env?: Environnement): string {
 }
 
 function nombreOuZero(v: unknown): number {
-  const n = Number(v);
+  const n = enNombre(v);
   return Number.isFinite(n) ? n : 0;
 }
 
@@ -123,11 +123,11 @@ export function mensualiteObjectif(
   moisCourant: string = moisCourantCle(),
 ): { mois: number; parMois: number } | null {
   if (!objectif?.echeance) return null;
-  const echeance = indexMoisTexte(String(objectif.echeance).slice(0, 7));
-  const courant = indexMoisTexte(String(moisCourant).slice(0, 7));
+  const echeance = indexMoisTexte(enTexte(objectif.echeance).slice(0, 7));
+  const courant = indexMoisTexte(enTexte(moisCourant).slice(0, 7));
   if (echeance === null || courant === null || echeance <= courant) return null;
   const reste = Math.max(0, nombreOuZero(objectif.cible) - nombreOuZero(objectif.actuel));
   if (reste === 0) return null;
   const mois = echeance - courant;
-  return { mois, parMois: Math.ceil(Number((reste / mois).toPrecision(12))) };
+  return { mois, parMois: Math.ceil(enNombre((reste / mois).toPrecision(12))) };
 }

@@ -5,7 +5,7 @@
 // here that takes a month takes a year and a 0-based month, like the journal.
 
 import { dictionnaireFr } from '../langues/fr';
-import { arrondir, estObjet, type Objet } from './commun';
+import { arrondir, enNombre, enTexte, estObjet, type Objet } from './commun';
 import { ageEnAnnees, anneeDe, indexMois, indexMoisTexte, moisDeIndex, moisMinuscules } from './dates';
 import { instant, type Environnement } from './horloge';
 import type { AncienMembre, FonctionTraduction, Foyer, MembreFoyer, PeriodePresence } from './types';
@@ -78,13 +78,13 @@ export function traduireAvecRepli(
 
 function remplir(texte: string, valeurs: Record<string, unknown>): string {
   return texte.replace(/\{(\w+)\}/g, (tout, nom: string) =>
-    valeurs[nom] == null ? tout : String(valeurs[nom]),
+    valeurs[nom] == null ? tout : enTexte(valeurs[nom]),
   );
 }
 
 function libelleTable(table: Table, t: FonctionTraduction | undefined, cle: unknown): string {
   const ligne = table.find((l) => l[0] === cle);
-  if (!ligne) return cle == null ? '' : String(cle);
+  if (!ligne) return cle == null ? '' : enTexte(cle);
   return traduireAvecRepli(t, ligne[2], ligne[1]);
 }
 
@@ -283,7 +283,7 @@ export function tailleFoyerAuMois(
 /** The household size a profile declares now. */
 export function tailleFoyerProfil(profil: unknown, env?: Environnement): number {
   const p = estObjet(profil) ? profil : {};
-  const taille = Number(p.tailleFoyer);
+  const taille = enNombre(p.tailleFoyer);
   if (estObjet(p.foyer) && typeof p.foyer.horsStructure === 'number') {
     const d = instant(env);
     return tailleFoyerAuMois(p.foyer, d.getFullYear(), d.getMonth(), Math.max(1, taille || 1), env);

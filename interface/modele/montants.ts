@@ -2,7 +2,7 @@
 // the English way (1,234.56) or any mix, and older records hold them as texts:
 // every amount goes through `lireMontant`, and is shown in the fr-FR form.
 
-import { arrondir, arrondiCentimes } from './commun';
+import { arrondiCentimes, arrondir, enTexte } from './commun';
 
 const NOTATION_SCIENTIFIQUE = /^[+-]?(\d+\.?\d*|\.\d+)[eE][+-]?\d/;
 const PREFIXE_NUMERIQUE = /^[+-]?[0-9.,]+/;
@@ -17,7 +17,7 @@ const MILLIERS_VIRGULES = /^[+-]?[1-9]\d{0,2}(,\d{3}){2,}$/;
  */
 export function lireMontant(valeur: unknown): number {
   if (typeof valeur === 'number') return valeur === 0 ? 0 : valeur;
-  const texte = (valeur == null ? '' : String(valeur)).replace(/\s+/g, '');
+  const texte = (valeur == null ? '' : enTexte(valeur)).replace(/\s+/g, '');
   let n: number;
   if (NOTATION_SCIENTIFIQUE.test(texte)) {
     n = Number.parseFloat(texte);
@@ -94,7 +94,7 @@ export function formaterEurosCentimes(valeur: unknown, mode: boolean | 'auto' = 
 export function formaterSaisieMontant(texte: unknown): string {
   const n = lireMontant(texte);
   if (Number.isFinite(n)) return formatFr(0, 2).format(arrondir(n, 2));
-  return (texte == null ? '' : String(texte)).trim();
+  return (texte == null ? '' : enTexte(texte)).trim();
 }
 
 /** A number in the fr-FR form. */

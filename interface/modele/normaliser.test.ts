@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { calculerMois } from './bilan';
 import { convertirLigne, convertirPiece, normaliserDossier, reglagesDuDossier } from './normaliser';
 import { envAu } from './testOutils';
 
@@ -260,6 +261,50 @@ describe('normaliserDossier on older shapes', () => {
     expect(r.coffre).toBe(une.coffre);
     expect(r.journal[0]).toBe(une.journal[0]);
     expect(r.journal[3]).toEqual({ id: 'l4', annee: 2025, mois: 11 });
+  });
+});
+
+describe('what a file may hold that storage would not give back', () => {
+  // A record as read from a file: JSON.parse makes "__proto__" an ordinary key.
+  const lu = (texte: string) => JSON.parse(texte) as unknown;
+  const relu = (d: unknown) => normaliserDossier(JSON.parse(JSON.stringify(d)), env);
+  const couple = '{"situation":"marie","adulte2":{"prenom":"Sam","periodes":[{"de":"2020-01","a":null}]}}';
+
+  it('never lets a "__proto__" key become a prototype: no household appears that is not stored', () => {
+    const d = normaliserDossier(lu(`{"profil":{"prenom":"Ana","__proto__":{"foyer":${couple}}}}`), env);
+    expect(Object.getPrototypeOf(d.profil)).toBe(Object.prototype);
+    expect(d.profil.foyer).toBeUndefined();
+    expect(calculerMois(d, 2025, 5, env).uc).toBeNull();
+    expect(calculerMois(relu(d), 2025, 5, env).uc).toBeNull();
+  });
+
+  it.each([
+    ['the profile', '{"profil":{"__proto__":{"x":1},"constructor":1,"prototype":2,"prenom":"Ana"}}'],
+    ['a household member', `{"profil":{"foyer":{"adulte2":{"__proto__":{"prenom":"Sam"}}}}}`],
+    ['a month of charges', '{"profil":{},"depenses":{"snapshots":{"__proto__":[null],"2025-00":[null]}}}'],
+  ])('leaves the prototype keys of %s out of the normal form', (_, texte) => {
+    const d = normaliserDossier(lu(texte), env);
+    const ecrit = JSON.stringify(d);
+    expect(ecrit).not.toMatch(/__proto__|constructor|prototype/);
+    expect(JSON.stringify(normaliserDossier(d, env))).toBe(ecrit);
+  });
+
+  it.each([
+    ['an empty item of legacy mail', '{"profil":{"courriers":[null,{"id":"c"}]}}'],
+    [
+      'a number past the double range',
+      '{"profil":{"tailleFoyer":1e309,"suiviSocial":[-1e309,{"id":"n"}]},"x":[1e309]}',
+    ],
+  ])('gives the normal form in one pass, which storage gives back unchanged: %s', (_, texte) => {
+    const une = normaliserDossier(lu(texte), env);
+    const ecrit = JSON.stringify(une);
+    expect(JSON.stringify(normaliserDossier(une, env))).toBe(ecrit);
+    expect(JSON.stringify(relu(une))).toBe(ecrit);
+  });
+
+  it('shares a record that needs no cleaning', () => {
+    const une = normaliserDossier(anciensDossiers.liensAnciens, env);
+    expect(normaliserDossier(une, env)).toBe(une);
   });
 });
 

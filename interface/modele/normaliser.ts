@@ -3,7 +3,20 @@
 // update (several times a second while the user types), so it copies only what
 // it changes: a record that is already normal comes back as the very same object.
 
-import { aCle, estObjet, mapPartage, nettoyerListe, partager, recouvrir, type Objet } from './commun';
+import {
+  aCle,
+  assainir,
+  cleSure,
+  enNombre,
+  enTexte,
+  estObjet,
+  mapPartage,
+  nettoyerListe,
+  type Objet,
+  partager,
+  recouvrir,
+  sansVides,
+} from './commun';
 import { postesCharges } from './charges';
 import { aujourdhui } from './dates';
 import { amorcerEpargne } from './epargne';
@@ -77,7 +90,7 @@ function nettoyerDepenses(depenses: Objet): Objet {
   return recouvrir(d, { snapshots: s });
 }
 
-/** Step 1: lists without empty items, everywhere the record keeps lists. */
+/** Lists without empty items, everywhere the record keeps lists. */
 function nettoyerListes(dossier: Objet): Objet {
   const d = nettoyerCles(dossier, LISTES_DOSSIER);
   const modifs: Objet = { dettes: nettoyerDettes(d.dettes) };
@@ -90,7 +103,7 @@ function nettoyerListes(dossier: Objet): Objet {
   return recouvrir(d, modifs);
 }
 
-/** Step 2: legacy `documentId` links of income lines move into the named document's `ecritureId`. */
+/** Legacy `documentId` links of income lines move into the named document's `ecritureId`. */
 function deplacerLiensDocuments(journal: unknown, coffre: unknown): { journal: unknown; coffre: unknown } {
   const lignes = Array.isArray(journal) ? journal : [];
   if (!lignes.some((l) => estObjet(l) && l.documentId != null)) return { journal, coffre };
@@ -115,7 +128,7 @@ function deplacerLiensDocuments(journal: unknown, coffre: unknown): { journal: u
 
 const PARTAGE_CARTE_DEFAUT = { civilite: true, nom: true, prenom: true, tel: true, email: true };
 
-/** Step 3: the settings as this version keeps them, legacy profile settings taken in. */
+/** The settings as this version keeps them, legacy profile settings taken in. */
 export function reglagesDuDossier(reglages: unknown, profil: unknown): Reglages {
   const r = estObjet(reglages) ? reglages : {};
   const p = estObjet(profil) ? profil : {};
@@ -156,21 +169,21 @@ function partagerSiEgal(a: Objet, b: Objet): boolean {
   return partager(a, b) === a;
 }
 
-/** Step 4: the factory profile overlaid with every stored field (undefined counts as missing). */
+/** The factory profile overlaid with every stored field (undefined counts as missing). */
 function profilReconstruit(stocke: unknown, env?: Environnement): Objet {
   const fabrique = profilParDefaut(env) as Objet;
   if (!estObjet(stocke)) return fabrique;
   const r: Objet = fabrique;
-  for (const cle of Object.keys(stocke)) if (stocke[cle] !== undefined) r[cle] = stocke[cle];
+  for (const cle of Object.keys(stocke)) if (stocke[cle] !== undefined && cleSure(cle)) r[cle] = stocke[cle];
   return r;
 }
 
-/** Step 7: a sibling record's ceilings kept as one dated entry. */
+/** A sibling record's ceilings kept as one dated entry. */
 function plafondsDe(profil: Objet, env?: Environnement): unknown {
   if (Array.isArray(profil.plafonds) && profil.plafonds.length > 0) return undefined;
-  const texte = (v: unknown) => (v == null ? '' : String(v)).trim();
+  const texte = (v: unknown) => (v == null ? '' : enTexte(v)).trim();
   if (!texte(profil.smab) && !texte(profil.smc)) return undefined;
-  const annee = Number(profil.annee);
+  const annee = enNombre(profil.annee);
   return [
     {
       annee: Number.isFinite(annee) && annee !== 0 ? annee : instant(env).getFullYear(),
@@ -180,7 +193,7 @@ function plafondsDe(profil: Objet, env?: Environnement): unknown {
   ];
 }
 
-/** Step 8: the charges model with exactly its three keys; legacy charge amounts converted once. */
+/** The charges model with exactly its three keys; legacy charge amounts converted once. */
 function depensesDe(stocke: unknown, profil: Objet): Depenses {
   const d = estObjet(stocke) ? stocke : {};
   let modele = (Array.isArray(d.modele) ? d.modele : []) as LigneCharge[];
@@ -209,7 +222,7 @@ function depensesDe(stocke: unknown, profil: Objet): Depenses {
 }
 
 /**
- * Steps 9 and 11: a profile list without falsy items, the entries of the older
+ * A profile list (contacts, dated notes) without falsy items, the entries of the older
  * top-level list appended unless `deja` says the profile already has them.
  */
 function fusionnerListe(
@@ -237,19 +250,19 @@ function memeNote(entree: Objet, profil: unknown[]): boolean {
 const MOIS_TEXTE = /^\s*\d{1,2}\s*$/;
 const ANNEE_TEXTE = /^\s*\d{4}\s*$/;
 
-/** Step 13: an income line with `montantBrut`/`montantNet` and numeric months; the same line when already so. */
+/** An income line with `montantBrut`/`montantNet` and numeric months; the same line when already so. */
 export function convertirLigne<T>(ligne: T): T {
   if (!estObjet(ligne)) return ligne;
   const l = ligne as Objet;
   const modifs: Objet = {};
   if (l.montantBrut == null && l.montant != null) modifs.montantBrut = l.montant;
   if (l.montantNet == null && l.net != null) modifs.montantNet = l.net;
-  if (typeof l.mois === 'string' && MOIS_TEXTE.test(l.mois)) modifs.mois = Number(l.mois);
-  if (typeof l.annee === 'string' && ANNEE_TEXTE.test(l.annee)) modifs.annee = Number(l.annee);
+  if (typeof l.mois === 'string' && MOIS_TEXTE.test(l.mois)) modifs.mois = enNombre(l.mois);
+  if (typeof l.annee === 'string' && ANNEE_TEXTE.test(l.annee)) modifs.annee = enNombre(l.annee);
   return recouvrir(l, modifs, ['montant', 'net']) as T;
 }
 
-/** Step 14: a document entry with `nomFichier` and the singular letter type; the same entry when already so. */
+/** A document entry with `nomFichier` and the singular letter type; the same entry when already so. */
 export function convertirPiece<T>(piece: T): T {
   if (!estObjet(piece)) return piece;
   const p = piece as Objet;
@@ -265,21 +278,23 @@ export function convertirPiece<T>(piece: T): T {
  * itself when it is already normal; normalising twice gives the same record.
  */
 export function normaliserDossier(dossier: unknown, env?: Environnement): Dossier {
-  const source: Objet = estObjet(dossier) ? dossier : {};
+  // Nothing storage would write otherwise: non-finite numbers null, no prototype keys.
+  const source: Objet = estObjet(dossier) ? assainir(dossier) : {};
   const d1 = nettoyerListes(source);
 
   const liens = deplacerLiensDocuments(d1.journal, d1.coffre);
   const reglages = reglagesDuDossier(d1.reglages, d1.profil);
 
   const profil = profilReconstruit(d1.profil, env);
-  // Step 5: legacy received mail.
+  // Legacy received mail.
   if (Array.isArray(profil.courriers) && profil.courriers.length > 0) {
     if (!(Array.isArray(profil.courriersRecus) && profil.courriersRecus.length > 0)) {
-      profil.courriersRecus = profil.courriers;
+      // Cleaned as the list it joins: the next pass would otherwise drop its empty items.
+      profil.courriersRecus = sansVides(profil.courriers);
     }
   }
   delete profil.courriers;
-  // Step 6: the legacy settings keys, taken in by the settings above.
+  // The legacy settings keys, taken in by the settings above.
   delete profil.modeRappelPause;
   delete profil.cartePartage;
   delete profil.carteDest;

@@ -1,6 +1,6 @@
 // Schema numbers of a record: a major number (5 today) and an additive revision.
 
-import { estObjet } from './commun';
+import { enNombre, estObjet } from './commun';
 
 export const schemaCourant = 5;
 export const schemaAdditifMinimal = 0;
@@ -13,8 +13,8 @@ export interface SchemaLu {
 
 export function lireSchema(dossier: unknown): SchemaLu {
   const d = estObjet(dossier) ? dossier : {};
-  const majeur = Number(d.schema);
-  const additif = d.schemaAdditif == null ? NaN : Number(d.schemaAdditif);
+  const majeur = enNombre(d.schema);
+  const additif = d.schemaAdditif == null ? NaN : enNombre(d.schemaAdditif);
   // Earlier versions wrote 6 for what is now 5.1.
   if (d.schema === 6 && d.schemaAdditif == null) return { majeur: 5, additif: 1 };
   return {

@@ -1,7 +1,7 @@
 // A month's verdict at a glance: the status word and its colour class, the
 // budget indicators, and the fixed colours of categories and statuses.
 
-import { estObjet } from './commun';
+import { enNombre, enTexte, estObjet } from './commun';
 import {
   calculerMois,
   chargesComptees,
@@ -127,7 +127,7 @@ export interface IndicateursBudget {
 }
 
 function nombre(v: unknown, defaut: number): number {
-  const n = Number(v);
+  const n = enNombre(v);
   return Number.isFinite(n) ? n : defaut;
 }
 
@@ -203,7 +203,7 @@ export const couleursStatut: Readonly<Record<ClasseStatut, string>> = {
 
 /** The colour of a category key, one leading "d_", "chg_" or "budget_" removed; that of `autres` otherwise. */
 export function couleurCategorie(cle: unknown): string {
-  const nue = String(cle ?? '').replace(/^(d_|chg_|budget_)/, '');
+  const nue = enTexte(cle ?? '').replace(/^(d_|chg_|budget_)/, '');
   return paletteCategories.get(nue) ?? (paletteCategories.get('autres') as string);
 }
 

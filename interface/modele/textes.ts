@@ -1,11 +1,12 @@
 // Text helpers: spaces, capitals, phone numbers, e-mail addresses and the
 // identity fields as stored when a person's card is edited.
 
+import { enTexte } from './commun';
 import { anneeDe } from './dates';
 import { instant, type Environnement } from './horloge';
 
 function texteDe(v: unknown): string {
-  return v == null ? '' : String(v);
+  return v == null ? '' : enTexte(v);
 }
 
 /** Trimmed, every run of white space turned into one space. */
@@ -78,7 +79,7 @@ export function normaliserChampIdentite(champ: string, valeur: unknown, env?: En
       return formaterTel(valeur);
     case 'naissance':
       if (valeur) {
-        const texte = String(valeur).trim();
+        const texte = enTexte(valeur).trim();
         const annee = anneeDe(texte);
         if (annee === null || annee < 1900 || annee > instant(env).getFullYear()) return null;
         return texte;

@@ -13,7 +13,7 @@ import {
 } from './accueil';
 import { construireColisBibliotheque, construireDossierComplet } from './dossierComplet';
 import { lireAvant } from './dossiers';
-import { crc32, ecrireZip } from './zip';
+import { crc32, ecrireZip, lireZip, messagesZip } from './zip';
 import { StockageMemoire } from './stockageMemoire';
 import { cleDossierSauvegarde } from './cles';
 
@@ -89,6 +89,112 @@ function coffreFactice(deja: Record<string, Uint8Array> = {}) {
 
 const reel = (id: string, extra: Record<string, unknown> = {}) =>
   normaliserDossier({ id, libelle: `Dossier ${id}`, profil: { prenom: id }, journal: [], ...extra });
+
+describe('an archive whose document names the cleaning changes', () => {
+  it('leaves every entry of the record naming a file the vault holds, in both intakes', async () => {
+    const noms = ['facture..pdf', 'é'.repeat(190) + '.pdf', 'relevé de compte été.pdf'];
+    const dossier = {
+      ...DOSSIER,
+      coffre: noms.map((nom, i) => ({ id: `p${i}`, nomFichier: nom, source: 'Banque' })),
+    };
+    const docs = noms.map((nom, i) => ({ nom, data: new TextEncoder().encode(`%PDF-1.7 ${i}`) }));
+    const zip = () => fichier(construireDossierComplet(dossier, docs, '0.16.0'), 'complet.zip');
+
+    const dansListe = coffreFactice();
+    const charge = await chargerDansListe({ dossiers: [], actif: null }, zip(), contexte().ctx);
+    expect(
+      charge.change && charge.dossiers[0].coffre.map((p) => dansListe.fichiers.has(p.nomFichier!)),
+    ).toEqual([true, true, true]);
+
+    const surOuvert = coffreFactice();
+    const liste = { dossiers: [reel('d_9')], actif: 0 };
+    const importe = await importerSurDossierOuvert(liste, zip(), contexte().ctx);
+    expect(
+      importe.change && importe.dossiers[0].coffre.map((p) => surOuvert.fichiers.has(p.nomFichier!)),
+    ).toEqual([true, true, true]);
+    expect(importe.message).toContain('3 document(s) restauré(s)');
+  });
+});
+
+describe('files holding what no record holds', () => {
+  const profond = '['.repeat(100_000) + ']'.repeat(100_000);
+  const couple = '{"situation":"marie","adulte2":{"prenom":"Sam","periodes":[{"de":"2020-01","a":null}]}}';
+
+  const partageRecu = 'Ce fichier est un partage reçu';
+  it.each<[string, string, string, string?]>([
+    ['a schema that cannot be read', '{"profil":{},"schema":{"toString":1}}', ''],
+    ['a savings amount that cannot be read', '{"profil":{},"epargne":{"montant":{"toString":1}}}', ''],
+    [
+      'health documents whose source cannot be read',
+      '{"profil":{},"coffre":[{"source":{"toString":1}}]}',
+      '',
+    ],
+    [
+      'dates that cannot be read',
+      '{"id":"d_o","profil":{},"dateModif":{"toString":1},"revision":{"valueOf":{}}}',
+      '',
+    ],
+    [
+      'lists nested 100,000 deep',
+      `{"profil":{},"journal":${profond}}`,
+      "Fichier illisible : ce n'est pas un dossier lisible par l'outil.",
+    ],
+    [
+      'a share whose product cannot be read',
+      '{"type":"dossier-partage","app":{"toString":1},"dossier":{"profil":{}}}',
+      'Ce dossier vient du logiciel Sorelle',
+      partageRecu,
+    ],
+  ])(
+    '%s: both intakes end with their message, and a refused one stores nothing',
+    async (_cas, texte, attendu, surOuvert = attendu) => {
+      const st = new StockageMemoire();
+      const { ctx } = contexte({ stockage: st });
+      const ouvert = { dossiers: [reel('d_o')], actif: 0 };
+      const ouvertIssue = await importerSurDossierOuvert(ouvert, fichier(texte, 'f.json'), ctx);
+      const listeIssue = await chargerDansListe(ouvert, fichier(texte, 'f.json'), ctx);
+      expect([ouvertIssue.message, listeIssue.message]).toEqual([
+        expect.stringContaining(surOuvert),
+        expect.stringContaining(attendu),
+      ]);
+      for (const issue of [ouvertIssue, listeIssue])
+        if (!issue.change) expect(lireAvant('d_o', st)).toBeNull();
+    },
+  );
+
+  it('never lets a "__proto__" key of a file become a household the record does not hold', async () => {
+    const texte = `{"id":"d_n","profil":{"prenom":"Ana","__proto__":{"foyer":${couple}}}}`;
+    const issue = await chargerDansListe(
+      { dossiers: [], actif: null },
+      fichier(texte, 'f.json'),
+      contexte().ctx,
+    );
+    expect(issue.change && issue.dossiers[0].profil.foyer).toBeUndefined();
+  });
+
+  it('refuses a record file over 200 MiB without reading it', async () => {
+    const lire = vi.fn(async () => '{"profil":{}}');
+    const gros = { name: 'gros.json', size: 209_715_201, text: lire, arrayBuffer: vi.fn() };
+    const issue = await chargerDansListe({ dossiers: [], actif: null }, gros, contexte().ctx);
+    expect(issue).toEqual({ change: false, message: 'Fichier trop volumineux (plus de 200 Mo).' });
+    expect(lire).not.toHaveBeenCalled();
+  });
+});
+
+describe('a damaged archive', () => {
+  it('is refused before anything is written, its damaged document never taken for good', async () => {
+    const octets = complet();
+    octets[lireZip(octets)[1].data.byteOffset + 2] ^= 0x20; // a byte of the first document
+    const { fichiers } = coffreFactice();
+    const issue = await chargerDansListe(
+      { dossiers: [], actif: null },
+      fichier(octets, 'abime.zip'),
+      contexte().ctx,
+    );
+    expect(issue).toEqual({ change: false, message: messagesZip.crc });
+    expect(fichiers.size).toBe(0);
+  });
+});
 
 describe('every accepted and refused shape, loaded from the list of records', () => {
   it.each<[string, () => File, string]>([

@@ -7,16 +7,18 @@
 import { dictionnaireFr } from '../langues/fr';
 import { localeLangue, traduireOu, type ValeursTexte } from '../demarrage/langue';
 import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../demarrage/pontNatif';
-import { estObjet } from '../modele/commun';
+import { enTexte, estObjet, tropProfond } from '../modele/commun';
 import { identifierDossier, schemaCourant } from '../modele/dossier';
 import { instant, type Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier } from '../modele/types';
 import {
+  avisPiecesManquantes,
   deposerDans,
   lireFichierComplet,
   messageLectureFichier,
-  avisPiecesManquantes,
+  messagesDossierComplet,
+  tailleArchiveMax,
 } from './dossierComplet';
 import type { Document, FichierChoisi, FichierCompletLu } from './dossierComplet';
 import { garderAvant } from './dossiers';
@@ -31,6 +33,7 @@ import {
   estZipDeguise,
   messageRefus,
   retirerIndices,
+  suivreNomsDesPieces,
   validerImport,
   type TriSante,
 } from './importation';
@@ -47,7 +50,11 @@ export type FichierImport =
   | { readonly ok: true; readonly contenu: unknown; readonly archive: FichierCompletLu | null }
   | { readonly ok: false; readonly message: string };
 
-/** Reads a picked file: a ".zip" as a complete-record archive, anything else as JSON. */
+/**
+ * Reads a picked file: a ".zip" as a complete-record archive, anything else as
+ * JSON, both within the archives' 200 MiB. Content nested deeper than any record
+ * is refused here, before anything is compared or stored.
+ */
 export async function lireFichierImport(fichier: FichierChoisi): Promise<FichierImport> {
   if (/\.zip$/i.test(fichier.name)) {
     try {
@@ -58,17 +65,22 @@ export async function lireFichierImport(fichier: FichierChoisi): Promise<Fichier
       return { ok: false, message };
     }
   }
+  // A file over the limit is not even read, as for an archive.
+  if (fichier.size > tailleArchiveMax) return { ok: false, message: messagesDossierComplet.tropVolumineux };
   let texte: string;
   try {
     texte = await fichier.text();
   } catch {
     return { ok: false, message: messageLectureFichier() };
   }
+  let contenu: unknown;
   try {
-    return { ok: true, contenu: JSON.parse(texte) as unknown, archive: null };
+    contenu = JSON.parse(texte);
   } catch {
     return { ok: false, message: estZipDeguise(texte) ? t('msgZipDeguise') : t('msgFichierIllisible') };
   }
+  if (tropProfond(contenu)) return { ok: false, message: t('msgFichierIllisible') };
+  return { ok: true, contenu, archive: null };
 }
 
 // ---------------------------------------------------------------------------
@@ -157,7 +169,9 @@ async function recevoir(
   archive: FichierCompletLu | null,
   ctx: ContexteAccueil,
 ): Promise<Reception | null> {
-  const coffreEntrant = dossier.coffre;
+  // An archive carries its documents under cleaned names: the entries follow them first.
+  const coffreEntrant = archive ? suivreNomsDesPieces(dossier.coffre, archive.documents) : dossier.coffre;
+  if (coffreEntrant !== dossier.coffre) dossier = { ...dossier, coffre: coffreEntrant };
   let ecartes: ReadonlySet<number> = new Set();
   const tri = classerFichesSante(coffreEntrant);
   if (tri.nbSante > 0) {
@@ -170,7 +184,7 @@ async function recevoir(
   let ecrits = 0;
   if (archive) {
     const cle = cleDossierCoffre(recu);
-    await migrerCoffreParId(String(recu.id ?? ''), cle, libelleOuDossier(recu));
+    await migrerCoffreParId(enTexte(recu.id ?? ''), cle, libelleOuDossier(recu));
     const depot = await deposerDocuments(cle, documentsRetenus(archive.documents, coffreEntrant, ecartes));
     ecrits = depot.ok;
     const coffre = appliquerRenommes(recu.coffre, depot.renommes);
@@ -188,12 +202,29 @@ function suiteMessage(reception: Reception, archive: FichierCompletLu | null, es
   return message;
 }
 
+/** An intake that ends with a result or a French message, never a rejected promise. */
+async function sansRejet(intake: () => Promise<IssueAccueil>): Promise<IssueAccueil> {
+  try {
+    return await intake();
+  } catch {
+    return refus(t('msgFichierIllisible'));
+  }
+}
+
 /**
  * Imports a file over the open record. The open record is kept for the way back
  * before it is replaced; when storage cannot keep it, the import stops with a
  * warning rather than replace a record it could not bring back.
  */
-export async function importerSurDossierOuvert(
+export function importerSurDossierOuvert(
+  liste: ListeDossiers,
+  fichier: FichierChoisi,
+  ctx: ContexteAccueil,
+): Promise<IssueAccueil> {
+  return sansRejet(() => importerSurOuvert(liste, fichier, ctx));
+}
+
+async function importerSurOuvert(
   liste: ListeDossiers,
   fichier: FichierChoisi,
   ctx: ContexteAccueil,
@@ -219,8 +250,8 @@ export async function importerSurDossierOuvert(
   let alerte = '';
   if (plusAncien) {
     alerte += t('impPlusAncien', {
-      fichier: formater(String(entrant.dateModif)),
-      actuel: formater(String(ouvert.dateModif)),
+      fichier: formater(enTexte(entrant.dateModif)),
+      actuel: formater(enTexte(ouvert.dateModif)),
     });
   }
   if (plusPauvre) alerte += t('impAppauvrit');
@@ -265,7 +296,15 @@ export async function importerSurDossierOuvert(
  * record reconnects to the local record of the same id (kept first for the way back;
  * not replaced when it cannot be kept) or joins the list.
  */
-export async function chargerDansListe(
+export function chargerDansListe(
+  liste: ListeDossiers,
+  fichier: FichierChoisi,
+  ctx: ContexteAccueil,
+): Promise<IssueAccueil> {
+  return sansRejet(() => chargerDansLaListe(liste, fichier, ctx));
+}
+
+async function chargerDansLaListe(
   liste: ListeDossiers,
   fichier: FichierChoisi,
   ctx: ContexteAccueil,
@@ -291,7 +330,7 @@ export async function chargerDansListe(
       return refus(t('msgFichierIllisible'));
     }
     const de = estObjet(recu.partageDe) ? recu.partageDe.titulaireLibelle : '';
-    const nom = typeof de === 'string' && de !== '' ? de : String(recu.libelle ?? '');
+    const nom = typeof de === 'string' && de !== '' ? de : enTexte(recu.libelle ?? '');
     const dossiers = [...liste.dossiers, recu];
     const cle = recu.consultation === true ? 'msgConsultationOuverte' : 'msgPartageAccueilli';
     return { change: true, dossiers, actif: dossiers.length - 1, message: t(cle, { nom }) };
@@ -309,12 +348,12 @@ export async function chargerDansListe(
     const plusAncien = comparerVersions(entrant, local) === 'cible-plus-recente';
     if (plusAncien || estPlusPauvre(entrant, local)) {
       const formater = ctx.formaterDate ?? dateCourte;
-      const nom = String(local.libelle ?? '');
+      const nom = enTexte(local.libelle ?? '');
       const question = plusAncien
         ? t('impConfirmeReconnexionAncien', {
             nom,
-            fichier: formater(String(entrant.dateModif)),
-            actuel: formater(String(local.dateModif)),
+            fichier: formater(enTexte(entrant.dateModif)),
+            actuel: formater(enTexte(local.dateModif)),
           })
         : t('impConfirmeReconnexion', { nom });
       const accepte = await ctx.confirmer(question, {
@@ -324,7 +363,7 @@ export async function chargerDansListe(
       });
       if (!accepte) return refus(t('impAnnule'));
     }
-    if (!garderAvant(String(local.id), local, stockage)) return refus(t('impAvantImpossible'));
+    if (!garderAvant(enTexte(local.id), local, stockage)) return refus(t('impAvantImpossible'));
     const reception = await recevoir(entrant, lu.archive, ctx);
     if (!reception) return refus(t('triImportAnnule'));
     const dossiers = liste.dossiers.map((d, i) => (i === position ? reception.dossier : d));

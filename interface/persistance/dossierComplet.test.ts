@@ -412,6 +412,47 @@ describe('the vault side of a backup', () => {
     expect(relu.fiches).toEqual([lus.fiches[0], { ...lus.fiches[1], fichier: 'b_1.pdf' }]);
   });
 
+  it('finds again on restore every document whose name the cleaning changes', async () => {
+    const noms = [
+      'facture..pdf',
+      'x'.repeat(200) + '.pdf',
+      'relevé de compte été.pdf',
+      'a...b.pdf',
+      'bon.pdf',
+    ];
+    const coffre = new Map(noms.map((nom, i) => [nom, texte(`%PDF-1.7 document ${i}`)]));
+    const sauvegarde = new Map<string, Uint8Array>();
+    installerPontFactice({
+      migrer_coffre_par_id: () => null,
+      lister_documents_coffre: () => [...coffre.keys()],
+      lire_document_coffre: ({ nom, racine }) => {
+        const octets = (racine === undefined ? coffre : sauvegarde).get(nom);
+        if (!octets) throw new Error('No such file or directory (os error 2)');
+        return [...octets];
+      },
+      ecrire_document_coffre: ({ nom, octets }) => {
+        sauvegarde.set(nom, Uint8Array.from(octets));
+        return nom;
+      },
+    });
+    const lus = await lirePiecesCoffre(DOSSIER);
+    const depot = await deposerPiecesSauvegarde('/sauv', DOSSIER, lus.docs);
+    const { bytes } = preparerColisBibliotheque(DOSSIER, lus.fiches, depot.places, '0.16.0');
+    const relu = ouvrirDossierComplet(bytes);
+    const pieces = await chargerPiecesBibliotheque(relu.dossier, relu.fiches, '/sauv');
+    expect([pieces.manquantes, pieces.abimees]).toEqual([[], []]);
+    expect(pieces.documents.map((d) => [d.nom, new TextDecoder().decode(d.data)])).toEqual(
+      noms.map((nom, i) => [nettoyerNomPiece(nom), `%PDF-1.7 document ${i}`]),
+    );
+    expect(relu.fiches.map((f) => (f as { fichier?: string }).fichier)).toEqual([
+      'facture..pdf',
+      'x'.repeat(200) + '.pdf',
+      undefined,
+      'a...b.pdf',
+      undefined,
+    ]);
+  });
+
   it('does nothing outside the desktop shell', async () => {
     expect(await lirePiecesCoffre(DOSSIER)).toEqual({ docs: [], fiches: [], manquants: [] });
     expect(await deposerPiecesSauvegarde('/sauv', DOSSIER, [{ nom: 'a.pdf', data: PDF }])).toEqual({

@@ -15,7 +15,7 @@ import {
 import { traduireOu } from '../demarrage/langue';
 import { nomCourtProduit } from '../demarrage/marqueProduit';
 import { dictionnaireFr } from '../langues/fr';
-import { estObjet } from '../modele/commun';
+import { enNombre, enTexte, estObjet, tropProfond } from '../modele/commun';
 import { instant, type Environnement } from '../modele/horloge';
 import { lireDossierSauvegarde } from './dossierSauvegarde';
 import { crc32, ecrireZip, lireZip } from './zip';
@@ -67,7 +67,7 @@ export interface ManifesteComplet {
 
 /** A piece name that can never name a folder or reach outside one: no "/", "\" or "..". */
 export function nettoyerNomPiece(nom: unknown): string {
-  const texte = typeof nom === 'string' ? nom : nom == null ? '' : String(nom);
+  const texte = typeof nom === 'string' ? nom : nom == null ? '' : enTexte(nom);
   const propre = texte.replace(/[/\\]/g, '_').replace(/\.\./g, '_').trim().slice(0, 180);
   return propre === '' ? 'document' : propre;
 }
@@ -92,12 +92,12 @@ export function nomFichierDossier(dossier: unknown): string {
   return propre || 'dossier';
 }
 
-const deux = (n: number) => String(n).padStart(2, '0');
+const deux = (n: number) => enTexte(n).padStart(2, '0');
 
 /** The local stamp YYYY-MM-DD_HHhMMmSS of a moment (now by default). */
 export function horodatageFichier(date: Date = new Date()): string {
   return (
-    `${String(date.getFullYear()).padStart(4, '0')}-${deux(date.getMonth() + 1)}-${deux(date.getDate())}` +
+    `${enTexte(date.getFullYear()).padStart(4, '0')}-${deux(date.getMonth() + 1)}-${deux(date.getDate())}` +
     `_${deux(date.getHours())}h${deux(date.getMinutes())}m${deux(date.getSeconds())}`
   );
 }
@@ -156,7 +156,23 @@ export function construireDossierComplet(
 
 const nombreOuZero = (v: unknown) => (typeof v === 'number' && Number.isFinite(v) ? v : 0);
 
-/** The bytes of a library archive: the manifest alone, its lines taken from the caller. */
+/**
+ * The name a document lies under in the backup folder: the one the caller gives
+ * (the name the vault stored it under), else its own name. It is kept as it is,
+ * ".." and all, since the file bears exactly that name; only a name that could
+ * not be a file of the folder is cleaned.
+ */
+function nomStocke(ligne: Partial<LigneManifeste>): string | null {
+  const nom = typeof ligne.fichier === 'string' && ligne.fichier !== '' ? ligne.fichier : ligne.nom;
+  if (typeof nom !== 'string' || nom === '') return null;
+  return /[/\\]/.test(nom) ? nettoyerNomPiece(nom) : nom;
+}
+
+/**
+ * The bytes of a library archive: the manifest alone, its lines taken from the
+ * caller. A line names its stored file (`fichier`) whenever that name is not its
+ * cleaned `nom`, so a document whose name the cleaning changed is found again.
+ */
 export function construireColisBibliotheque(
   dossier: unknown,
   lignes: readonly Partial<LigneManifeste>[],
@@ -170,10 +186,8 @@ export function construireColisBibliotheque(
       taille: nombreOuZero(l.taille),
       empreinte: nombreOuZero(l.empreinte),
     };
-    if (typeof l.fichier === 'string' && l.fichier !== '') {
-      const fichier = nettoyerNomPiece(l.fichier);
-      if (fichier !== nom) ligne.fichier = fichier;
-    }
+    const fichier = nomStocke(l);
+    if (fichier !== null && fichier !== nom) ligne.fichier = fichier;
     return ligne;
   });
   const texte = JSON.stringify(manifeste(dossier, documents, version, true, env));
@@ -230,6 +244,8 @@ export function ouvrirDossierComplet(octets: Uint8Array | null | undefined): Dos
   } catch {
     throw new Error(messagesDossierComplet.manifesteIllisible);
   }
+  // Nested deeper than any record: nothing of it could be stored.
+  if (tropProfond(valeur)) throw new Error(messagesDossierComplet.manifesteIllisible);
   const lu = valeur as Record<string, unknown> | null;
   if (lu === null || typeof lu !== 'object' || !lu.dossier)
     throw new Error(messagesDossierComplet.aucunDossier);
@@ -255,9 +271,9 @@ export type VerdictPiece = 'absente' | 'taille' | 'empreinte' | 'ok';
 export function verifierPiece(ligne: unknown, octets: Uint8Array | null | undefined): VerdictPiece {
   if (!octets || octets.length === 0) return 'absente';
   const l = estObjet(ligne) ? ligne : {};
-  const taille = Number(l.taille);
+  const taille = enNombre(l.taille);
   if (taille > 0 && taille !== octets.length) return 'taille';
-  const empreinte = Number(l.empreinte);
+  const empreinte = enNombre(l.empreinte);
   if (empreinte > 0 && empreinte !== crc32(octets)) return 'empreinte';
   return 'ok';
 }
@@ -283,13 +299,13 @@ export async function chargerPiecesBibliotheque(
   const valides = lignes.filter((l): l is Record<string, unknown> => estObjet(l) && !!l.nom);
   const chemin = dossierSauvegarde || lireDossierSauvegarde();
   if (!estNatif() || !chemin) {
-    resultat.manquantes = valides.map((l) => String(l.nom));
+    resultat.manquantes = valides.map((l) => enTexte(l.nom));
     return resultat;
   }
   const racine = racineDocumentsSauvegarde(chemin);
   const cle = cleDossierCoffre(estObjet(dossier) ? dossier : null);
   for (const ligne of valides) {
-    const nom = String(ligne.nom);
+    const nom = enTexte(ligne.nom);
     const fichier = typeof ligne.fichier === 'string' && ligne.fichier !== '' ? ligne.fichier : nom;
     const octets = await lireDocumentCoffre(cle, fichier, racine);
     const verdict = verifierPiece(ligne, octets);

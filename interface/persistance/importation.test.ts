@@ -125,6 +125,20 @@ describe('shares', () => {
     expect(accueillirPartage(valeur, options)).toEqual({ ok: false, raison });
   });
 
+  it('never makes the workspace record of a received share, whatever its record says', () => {
+    const fichier = {
+      type: 'dossier-partage',
+      app: 'ORV Lumesse',
+      dossier: record({ pro: true, drapeaux: { d_1: 2 }, libelle: 'Mon dossier pro' }),
+    };
+    const verdict = accueillirPartage(fichier, options);
+    expect(verdict.ok && [verdict.dossier.pro, verdict.dossier.drapeaux, verdict.dossier.id]).toEqual([
+      undefined,
+      undefined,
+      'recu-abc',
+    ]);
+  });
+
   it('knows the product by the stamp or by the file', () => {
     expect(estPartageDuProduit({ type: 'dossier-partage', dossier: extrait })).toBe(true);
     expect(estPartageDuProduit({ type: 'dossier-partage', app: 'orv-lumesse' })).toBe(true);

@@ -4,9 +4,10 @@
 
 import { dictionnaireFr } from '../langues/fr';
 import { traduireOu } from '../demarrage/langue';
-import { estObjet } from '../modele/commun';
+import { enNombre, enTexte, estObjet } from '../modele/commun';
 import { estProfilEtendu, natureDossierPartage, verifierSchema } from '../modele/dossier';
 import type { PieceCoffre } from '../modele/types';
+import { nettoyerNomPiece } from './dossierComplet';
 
 export type RaisonRefus = 'format' | 'partage' | 'portefeuille' | 'futur' | 'sorelle';
 export type Verdict<T> = { ok: true; dossier: T } | { ok: false; raison: RaisonRefus };
@@ -86,7 +87,7 @@ export function estPartageDuProduit(valeur: unknown): boolean {
   if (estObjet(dossier) && dossier.partageVue != null) return true;
   return (
     fichier &&
-    String(valeur.app ?? '')
+    enTexte(valeur.app ?? '')
       .toLowerCase()
       .includes('lumesse')
   );
@@ -104,7 +105,7 @@ const texteOu = (...valeurs: unknown[]) => {
   return undefined;
 };
 
-/** Turns a received share into a record of this program; nothing is stored. */
+/** Turns a received share into a record of this program (never the workspace record); nothing is stored. */
 export function accueillirPartage(valeur: unknown, options: OptionsPartage): Verdict<Objet> {
   if (!estPartage(valeur)) return { ok: false, raison: 'format' };
   if (!estPartageDuProduit(valeur)) return { ok: false, raison: 'sorelle' };
@@ -119,7 +120,17 @@ export function accueillirPartage(valeur: unknown, options: OptionsPartage): Ver
   const titulaireLibelle = texteOu(fichier ? v.titulaireLibelle : undefined, vue.de) ?? '';
   const consultation = fichier && v.consultation === true;
   const date = texteOu(fichier ? v.date : undefined, vue.date) ?? options.dateISO;
-  const { partageVue: _vue, lectureSeule: _ls, partageDe: _de, role: _role, id: _id, ...reste } = d;
+  // A received share is never the workspace record, whatever its record says.
+  const {
+    partageVue: _vue,
+    lectureSeule: _ls,
+    partageDe: _de,
+    role: _role,
+    id: _id,
+    pro: _pro,
+    drapeaux: _drapeaux,
+    ...reste
+  } = d;
   return {
     ok: true,
     dossier: {
@@ -145,7 +156,7 @@ function instantModif(dossier: unknown): number {
 }
 
 function revision(dossier: unknown): number {
-  const n = estObjet(dossier) ? Number(dossier.revision ?? 0) : 0;
+  const n = estObjet(dossier) ? enNombre(dossier.revision ?? 0) : 0;
   return Number.isFinite(n) ? n : 0;
 }
 
@@ -159,7 +170,7 @@ export function comparerVersions(fichier: unknown, cible: unknown): ComparaisonV
 }
 
 const longueur = (v: unknown) => (Array.isArray(v) ? v.length : 0);
-const present = (v: unknown) => (v != null && String(v).trim() !== '' ? 1 : 0);
+const present = (v: unknown) => (v != null && enTexte(v).trim() !== '' ? 1 : 0);
 const CHAMPS_CLES = [
   'smc',
   'smab',
@@ -252,7 +263,7 @@ export function estPieceSante(piece: unknown): boolean {
   return (
     estObjet(piece) &&
     SANTE.has(
-      String(piece.source ?? '')
+      enTexte(piece.source ?? '')
         .trim()
         .toLowerCase(),
     )
@@ -327,6 +338,27 @@ export function appliquerRenommes<T>(coffre: T, renommes: readonly { avant: stri
     if (apres === undefined) return fiche;
     change = true;
     return { ...fiche, nomFichier: apres };
+  });
+  return (change ? resultat : coffre) as T;
+}
+
+/**
+ * The `coffre` with every entry whose file an archive carries only under its
+ * cleaned piece name ("facture..pdf" travels as "facture_pdf", a name of more
+ * than 180 characters cut) pointed at that name, so that once the documents are
+ * written each entry names a file the vault holds; the very same list when no
+ * entry needs it.
+ */
+export function suivreNomsDesPieces<T>(coffre: T, documents: readonly { nom: string }[]): T {
+  if (!Array.isArray(coffre) || documents.length === 0) return coffre;
+  const noms = new Set(documents.map((d) => d.nom));
+  let change = false;
+  const resultat = coffre.map((fiche: unknown) => {
+    if (!estObjet(fiche) || typeof fiche.nomFichier !== 'string' || noms.has(fiche.nomFichier)) return fiche;
+    const propre = nettoyerNomPiece(fiche.nomFichier);
+    if (!noms.has(propre)) return fiche;
+    change = true;
+    return { ...fiche, nomFichier: propre };
   });
   return (change ? resultat : coffre) as T;
 }

@@ -4,7 +4,7 @@
 // matters (a record, the index, the bin, a kept version) that storage refuses
 // frees the oldest snapshots and is tried once more.
 
-import { estObjet } from '../modele/commun';
+import { enNombre, enTexte, estObjet } from '../modele/commun';
 import { prefixeInstantane } from './cles';
 import {
   clesStockage,
@@ -31,7 +31,7 @@ export interface InstantaneListe {
 /** The time part of a snapshot key, or null when it does not read as a number. */
 function tempsDe(reste: string): number | null {
   if (reste.trim() === '') return null;
-  const n = Number(reste);
+  const n = enNombre(reste);
   return Number.isFinite(n) ? n : null;
 }
 
@@ -56,7 +56,7 @@ export function lireInstantane(cle: string, stockage: Stockage | null = stockage
 }
 
 function nonVide(v: unknown): boolean {
-  return v != null && String(v).trim() !== '';
+  return v != null && enTexte(v).trim() !== '';
 }
 
 function valeurs(v: unknown): unknown[] {
@@ -90,7 +90,7 @@ export function dossierVide(dossier: unknown): boolean {
   const depenses = estObjet(dossier.depenses) ? dossier.depenses : {};
   const chargeSaisie = valeurs(depenses.modele).some((ligne) => {
     if (!estObjet(ligne)) return false;
-    return Number(ligne.montantDefaut != null ? ligne.montantDefaut : ligne.montant) > 0;
+    return enNombre(ligne.montantDefaut != null ? ligne.montantDefaut : ligne.montant) > 0;
   });
   if (chargeSaisie) return false;
   if (estObjet(depenses.snapshots) && Object.keys(depenses.snapshots).length > 0) return false;

@@ -3,7 +3,7 @@
 // of one household member's documents for the sibling product. Pure functions:
 // an entry a change does not concern comes back as the very same object.
 
-import { estObjet } from '../modele/commun';
+import { enNombre, enTexte, estObjet } from '../modele/commun';
 import { identifierDossier } from '../modele/dossier';
 import { aujourdhui } from '../modele/dates';
 import type { Environnement } from '../modele/horloge';
@@ -13,7 +13,7 @@ import type { Dossier, LigneJournal, PieceCoffre } from '../modele/types';
 type Id = string | number;
 
 const vide = (v: unknown) => v == null || v === '';
-const texte = (v: unknown) => String(v);
+const texte = (v: unknown) => enTexte(v);
 
 /** The ids without empty values and without repeats by text form, first occurrences kept as stored. */
 function idsPropres(ids: unknown): Id[] {
@@ -263,7 +263,7 @@ export function bilanExtraction(resultat: unknown): BilanExtraction {
   const r = estObjet(resultat) ? resultat : null;
   if (!r || r.ok !== true) return { ton: 'warn', cle: 'fichierLume.msgExportEchec' };
   if (r.web === true) return { ton: 'warn', cle: 'fichierLume.passerFaitWeb' };
-  const n = Number(r.nbDocuments);
+  const n = enNombre(r.nbDocuments);
   if (n > 0) {
     const manquants = Array.isArray(r.manquants) && r.manquants.length > 0;
     return { ton: manquants ? 'warn' : 'ok', cle: 'fichierLume.passerFait', n };

@@ -214,6 +214,51 @@ describe('restaurerEspaceDurable', () => {
   });
 });
 
+describe('a key that storage cannot read', () => {
+  /** Storage that raises when the named keys are read, as a damaged profile does. */
+  class StockageAbime extends StockageMemoire {
+    illisibles = new Set<string>();
+    override getItem(cle: string): string | null {
+      if (this.illisibles.has(cle)) throw new DOMException('The operation failed', 'UnknownError');
+      return super.getItem(cle);
+    }
+  }
+
+  it('is skipped and the walk goes on: the index, tombstones and settings after it are kept', async () => {
+    const { miroir } = shellAvecFichier();
+    const st = new StockageAbime(COMPLET);
+    st.illisibles.add('velaune:dossier:a');
+    await miroirEspaceDurable(st);
+    expect(Object.keys(miroir())).toEqual(MIROITES.filter((c) => c !== 'velaune:dossier:a'));
+  });
+
+  it('keeps its last mirrored copy, a record as any other key', async () => {
+    const { miroir } = shellAvecFichier();
+    const st = new StockageAbime(COMPLET);
+    await miroirEspaceDurable(st);
+    st.illisibles.add('velaune:dossier:b');
+    st.illisibles.add('orv:categories');
+    st.setItem('orv:zoom-interface', '1.5');
+    await miroirEspaceDurable(st);
+    expect(miroir()).toEqual({
+      ...Object.fromEntries(MIROITES.map((c) => [c, COMPLET[c]])),
+      'orv:zoom-interface': '1.5',
+    });
+  });
+
+  it('writes nothing when storage cannot even be walked', async () => {
+    const { pont } = shellAvecFichier('{"orv:zoom-interface":"1.1"}');
+    const st = new StockageMemoire(COMPLET);
+    Object.defineProperty(st, 'length', {
+      get: () => {
+        throw new DOMException('The operation failed', 'UnknownError');
+      },
+    });
+    await miroirEspaceDurable(st);
+    expect(pont.appelsDe('ecrire_espace_durable')).toEqual([]);
+  });
+});
+
 it('completerMiroir returns the snapshot unchanged without a last mirror', () => {
   const instantane = { 'velaune:bac': index([]) };
   expect(completerMiroir(instantane, null, new StockageMemoire())).toBe(instantane);

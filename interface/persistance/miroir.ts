@@ -64,42 +64,69 @@ function idsIndexLocal(stockage: Stockage | null): Set<string> | null {
   return estObjet(index) && Array.isArray(index.ids) ? new Set(index.ids.map(String)) : null;
 }
 
-/** The mirrored keys of storage, in storage order; a failure while walking keeps what was gathered. */
-export function instantaneMiroir(stockage: Stockage | null): MiroirDurable {
-  const instantane: MiroirDurable = {};
-  if (!stockage) return instantane;
+export interface InstantaneMiroir {
+  /** The mirrored keys that could be read, in storage order. */
+  instantane: MiroirDurable;
+  /** The mirrored keys that storage holds but refused to give. */
+  illisibles: Set<string>;
+}
+
+/**
+ * The mirrored keys of storage, in storage order. A key that cannot be read is
+ * skipped and noted, and the walk goes on; null when storage cannot be walked at
+ * all, so that no partial copy ever replaces the file.
+ */
+export function instantaneMiroir(stockage: Stockage | null): InstantaneMiroir | null {
+  const lu: InstantaneMiroir = { instantane: {}, illisibles: new Set() };
+  if (!stockage) return lu;
+  let n: number;
   try {
-    const n = stockage.length;
-    for (let i = 0; i < n; i++) {
-      const cle = stockage.key(i);
-      if (cle === null || !estCleMiroir(cle)) continue;
-      const valeur = stockage.getItem(cle);
-      if (valeur !== null) instantane[cle] = valeur;
-    }
+    n = stockage.length;
   } catch {
-    // the keys gathered so far
+    return null;
   }
-  return instantane;
+  for (let i = 0; i < n; i++) {
+    let cle: string | null;
+    try {
+      cle = stockage.key(i);
+    } catch {
+      return null;
+    }
+    if (cle === null || !estCleMiroir(cle)) continue;
+    try {
+      const valeur = stockage.getItem(cle);
+      if (valeur !== null) lu.instantane[cle] = valeur;
+    } catch {
+      lu.illisibles.add(cle);
+    }
+  }
+  return lu;
 }
 
 /**
  * The snapshot completed from the last mirror: records that the local index still
- * lists but storage lost (and that are not tombstoned), and the workspace record
- * when storage lacks it.
+ * lists but storage lost (and that are not tombstoned), the workspace record when
+ * storage lacks it, and every key storage holds but could not give (`illisibles`),
+ * which keeps its last mirrored copy rather than vanish from the file.
  */
 export function completerMiroir(
   instantane: MiroirDurable,
   dernier: unknown,
   stockage: Stockage | null = stockageParDefaut(),
+  illisibles: ReadonlySet<string> = new Set(),
 ): MiroirDurable {
   if (!estObjet(dernier)) return instantane;
   const ids = idsIndexLocal(stockage) ?? new Set<string>();
   const tombes = tombesDe(instantane[cleTombes]);
   const complet: MiroirDurable = { ...instantane };
   for (const [cle, valeur] of Object.entries(dernier)) {
+    if (cle in complet || typeof valeur !== 'string') continue;
+    if (illisibles.has(cle)) {
+      complet[cle] = valeur;
+      continue;
+    }
     const id = idDeCle(cle, prefixeDossier);
-    if (id === null || cle in complet || typeof valeur !== 'string') continue;
-    if (ids.has(id) && !tombes.has(id)) complet[cle] = valeur;
+    if (id !== null && ids.has(id) && !tombes.has(id)) complet[cle] = valeur;
   }
   const pro = dernier[cleDossierPro];
   if (!(cleDossierPro in complet) && typeof pro === 'string') complet[cleDossierPro] = pro;
@@ -176,7 +203,9 @@ async function ecrireMiroir(etat: EtatMiroir, stockage: Stockage | null): Promis
   try {
     // Leave the caller's task first: a save made while typing returns at once.
     await new Promise((fin) => setTimeout(fin, 0));
-    const instantane = completerMiroir(instantaneMiroir(stockage), etat.dernier, stockage);
+    const lu = instantaneMiroir(stockage);
+    if (lu === null) return;
+    const instantane = completerMiroir(lu.instantane, etat.dernier, stockage, lu.illisibles);
     await invoquer('ecrire_espace_durable', { contenu: texteMiroir(instantane, etat) });
     etat.dernier = instantane;
   } catch {

@@ -192,6 +192,25 @@ describe('reading', () => {
     await expect(lireFichierPortefeuille(new File([texte], 'x.json'))).rejects.toThrow(message);
   });
 
+  it('refuses a file over 200 MiB without reading it', async () => {
+    const lire = vi.fn(async () => '{}');
+    const gros = { name: 'p.json', size: 209_715_201, text: lire, arrayBuffer: vi.fn() };
+    await expect(lireFichierPortefeuille(gros)).rejects.toThrow('Fichier trop volumineux (plus de 200 Mo).');
+    expect(lire).not.toHaveBeenCalled();
+  });
+
+  it('passes over and counts the records it could never store, and raises only its own messages', () => {
+    const profond = '['.repeat(100_000) + ']'.repeat(100_000);
+    const lu = lirePortefeuille(
+      JSON.parse(
+        `{"type":"portefeuille","dossiers":[{"profil":{},"x":${profond}},` +
+          '{"id":"a","profil":{"nom":{"toString":1}},"schema":{"toString":1},"dateModif":{"toString":1}},' +
+          '{"id":"a","profil":{},"dateModif":"2025-01-01T00:00:00Z","epargne":{"montant":{"toString":1}}}]}',
+      ),
+    );
+    expect([lu.dossiers.map((d) => d.dateModif), lu.ignores]).toEqual([['2025-01-01T00:00:00Z'], 2]);
+  });
+
   it('reads a portfolio-shaped object whose records are not a list as a bare record when it has a profile', () => {
     expect(lirePortefeuille({ type: 'portefeuille', dossiers: 'x', profil: {} }).dossiers).toHaveLength(1);
   });

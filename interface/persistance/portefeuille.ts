@@ -4,12 +4,17 @@
 import { dictionnaireFr } from '../langues/fr';
 import { traduireOu } from '../demarrage/langue';
 import { estNatif, invoquer, texteErreur } from '../demarrage/pontNatif';
-import { estObjet } from '../modele/commun';
+import { enTexte, estObjet, tropProfond } from '../modele/commun';
 import { identifierDossier, natureDossierPartage, verifierSchema } from '../modele/dossier';
 import { instant, type Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier } from '../modele/types';
-import { horodatageFichier, type FichierChoisi } from './dossierComplet';
+import {
+  horodatageFichier,
+  messagesDossierComplet,
+  tailleArchiveMax,
+  type FichierChoisi,
+} from './dossierComplet';
 import { sansMarquesPro } from './importation';
 import { telechargerFichier } from './telechargement';
 
@@ -125,6 +130,11 @@ export function lirePortefeuille(valeur: unknown, env?: Environnement): Portefeu
       ignores++;
       continue;
     }
+    // Nested deeper than any record: it could never be stored.
+    if (tropProfond(candidat)) {
+      ignores++;
+      continue;
+    }
     const d = candidat as Objet;
     gardes.push(identifierDossier(normaliserDossier(d.pro === true ? sansMarquesPro(d) : d, env), env));
   }
@@ -132,7 +142,7 @@ export function lirePortefeuille(valeur: unknown, env?: Environnement): Portefeu
   const tenants = new Map<string, number>();
   const places: (Dossier | null)[] = [];
   for (const dossier of gardes) {
-    const id = String(dossier.id);
+    const id = enTexte(dossier.id);
     const tenant = tenants.get(id);
     if (tenant === undefined) {
       tenants.set(id, places.length);
@@ -140,7 +150,7 @@ export function lirePortefeuille(valeur: unknown, env?: Environnement): Portefeu
       continue;
     }
     ignores++;
-    if ((dossier.dateModif ?? '') > (places[tenant]!.dateModif ?? '')) {
+    if (enTexte(dossier.dateModif ?? '') > enTexte(places[tenant]!.dateModif ?? '')) {
       places[tenant] = null;
       tenants.set(id, places.length);
       places.push(dossier);
@@ -149,11 +159,13 @@ export function lirePortefeuille(valeur: unknown, env?: Environnement): Portefeu
   return { dossiers: places.filter((d): d is Dossier => d !== null), ignores };
 }
 
-/** Reads a picked portfolio file. */
+/** Reads a picked portfolio file, within the archives' 200 MiB. */
 export async function lireFichierPortefeuille(
   fichier: FichierChoisi,
   env?: Environnement,
 ): Promise<PortefeuilleLu> {
+  // A file over the limit is not even read.
+  if (fichier.size > tailleArchiveMax) throw new Error(messagesDossierComplet.tropVolumineux);
   let texte: string;
   try {
     texte = await fichier.text();

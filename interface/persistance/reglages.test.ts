@@ -43,6 +43,16 @@ describe('legacy flags', () => {
     expect(lireMarques(new StockageMemoire({ [cleMarques]: '[]' }))).toEqual({});
   });
 
+  it('takes no prototype key for a record key, and no entry whose text cannot be read', () => {
+    const st = new StockageMemoire({
+      [cleMarques]:
+        '{"__proto__":{"n":2},"constructor":{"n":1},"a":{"n":{"toString":1}},"b":{"n":2,"le":{"toString":1}}}',
+    });
+    const marques = lireMarques(st);
+    expect(Object.getPrototypeOf(marques)).toBe(Object.prototype);
+    expect(marques).toEqual({ b: { n: 2, le: '' } });
+  });
+
   it.each([
     [0, 1],
     [1, 2],

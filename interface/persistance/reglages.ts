@@ -1,7 +1,7 @@
 // Small settings kept in storage beside the records: the archive options and
 // the legacy flag store (read only), with the follow-up flag levels.
 
-import { estObjet } from '../modele/commun';
+import { cleSure, enNombre, enTexte, estObjet } from '../modele/commun';
 import { cleMarques, cleOptionsArchives } from './cles';
 import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from './stockage';
 
@@ -13,7 +13,7 @@ export interface OptionsArchives {
 
 /** A duration in whole years from 1 to 99 (halves rounded upward), else 5. */
 function dureeValide(valeur: unknown): number {
-  const n = Math.round(Number(valeur));
+  const n = Math.round(enNombre(valeur));
   return Number.isFinite(n) && n >= 1 && n <= 99 ? n : DUREE_PAR_DEFAUT;
 }
 
@@ -50,17 +50,17 @@ export function lireMarques(stockage: Stockage | null = stockageParDefaut()): Re
   const marques: Record<string, Marque> = {};
   if (!estObjet(stocke)) return marques;
   for (const [cle, valeur] of Object.entries(stocke)) {
-    if (!estObjet(valeur)) continue;
-    const n = Number(valeur.n);
+    if (!estObjet(valeur) || !cleSure(cle)) continue;
+    const n = enNombre(valeur.n);
     if (n !== 1 && n !== 2 && n !== 3) continue;
-    marques[cle] = { n, le: valeur.le == null ? '' : String(valeur.le) };
+    marques[cle] = { n, le: valeur.le == null ? '' : enTexte(valeur.le) };
   }
   return marques;
 }
 
 /** The next level of the cycle 0, 1, 2, 3, 0; anything but 1, 2 or 3 counts as 0. */
 export function niveauSuivant(niveau: unknown): NiveauDrapeau {
-  const n = Number(niveau);
+  const n = enNombre(niveau);
   const actuel = n === 1 || n === 2 || n === 3 ? n : 0;
   return ((actuel + 1) % 4) as NiveauDrapeau;
 }

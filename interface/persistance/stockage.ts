@@ -2,6 +2,7 @@
 // takes the storage as its last argument (the page's own by default), so tests
 // hand in a storage of their own; none of these helpers ever raises.
 
+import { enTexte } from '../modele/commun';
 import { cleSonde } from './cles';
 
 /** What persistence needs of a web storage: the five members of the standard interface. */
@@ -100,7 +101,7 @@ export function enJson(valeur: unknown): string | null {
 /** A record id as the storage keys hold it: a non-empty text, else null. */
 export function idTexte(id: unknown): string | null {
   if (typeof id === 'string') return id === '' ? null : id;
-  if (typeof id === 'number' && Number.isFinite(id)) return String(id);
+  if (typeof id === 'number' && Number.isFinite(id)) return enTexte(id);
   return null;
 }
 

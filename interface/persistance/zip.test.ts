@@ -5,7 +5,15 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crc32 as crc32Zlib } from 'node:zlib';
 import { afterAll, describe, expect, it } from 'vitest';
-import { crc32, ecrireZip, entreesZipMax, lireZip, messagesZip, type EntreeZip } from './zip';
+import {
+  crc32,
+  ecrireZip,
+  entreesZipMax,
+  lireZip,
+  messagesEcritureZip,
+  messagesZip,
+  type EntreeZip,
+} from './zip';
 
 const texte = (s: string) => new TextEncoder().encode(s);
 const lu = (entrees: EntreeZip[]) => entrees.map((e) => [e.nom, new TextDecoder().decode(e.data)]);
@@ -86,6 +94,38 @@ describe('ecrireZip', () => {
     expect(relu.map((e) => [...e.data])).toEqual(ENTREES.map((e) => [...e.data]));
     // Views on the archive's own bytes, not copies.
     expect(relu[1].data.buffer).toBe(a.buffer);
+  });
+});
+
+describe('the limits of the format', () => {
+  const un = texte('1');
+  const entrees = (n: number) => Array.from({ length: n }, (_, i) => ({ nom: `d/${i}`, data: un }));
+
+  it('writes and reads back as many entries as the format counts', () => {
+    const plein = lireZip(ecrireZip(entrees(entreesZipMax)));
+    expect(plein).toHaveLength(65_535);
+    expect([plein[10_000].nom, plein[65_534].nom, [...plein[65_534].data]]).toEqual([
+      'd/10000',
+      'd/65534',
+      [49],
+    ]);
+  });
+
+  it.each<[string, () => EntreeZip[], string]>([
+    ['one entry more than the format counts', () => entrees(entreesZipMax + 1), messagesEcritureZip.entrees],
+    [
+      'a name of more than 65,535 bytes',
+      () => [{ nom: 'é'.repeat(32_768), data: texte('x') }],
+      messagesEcritureZip.nom,
+    ],
+    [
+      // Only its length is read before the refusal: nothing of 4 GiB is allocated.
+      'an entry of 4 GiB',
+      () => [{ nom: 'gros', data: { length: 2 ** 32 } as Uint8Array }],
+      messagesEcritureZip.taille,
+    ],
+  ])('refuses to write %s rather than write a wrong archive', (_cas, fabriquer, message) => {
+    expect(() => ecrireZip(fabriquer())).toThrow(message);
   });
 });
 
@@ -195,13 +235,13 @@ describe('lireZip refuses what it cannot trust', () => {
       messagesZip.annuaire,
     ],
     [
-      `more than ${entreesZipMax} entries announced`,
+      'an entry whose bytes no longer match their CRC',
       () => {
         const a = archiveDe(deux);
-        a.vue.setUint16(a.fin + 10, entreesZipMax + 1, true);
+        a.octets[30 + 5] ^= 0xff;
         return a.octets;
       },
-      messagesZip.annuaire,
+      messagesZip.crc,
     ],
     [
       'a local header offset that points at no local header',
@@ -288,9 +328,8 @@ describe('lireZip refuses what it cannot trust', () => {
     expect(lireZip(a.octets)).toEqual([]);
   });
 
-  it('reads an entry whose bytes no longer match their CRC, and an archive followed by other bytes', () => {
+  it('reads an archive followed by other bytes', () => {
     const a = archiveDe(deux);
-    a.octets[30 + 5] ^= 0xff;
     const suivi = new Uint8Array(a.octets.length + 10);
     suivi.set(a.octets);
     suivi.set(texte('apres coup'), a.octets.length);

@@ -87,15 +87,35 @@ const DATE_FIXE = 0x0021;
 
 const encodeur = new TextEncoder();
 
-/** The archive of the entries, stored, in the order given. Never fails and does not judge the names. */
+/** What the format cannot hold without ZIP64 records, which this writer never writes. */
+export const messagesEcritureZip = {
+  entrees: 'Archive impossible à écrire : plus de 65 535 documents.',
+  nom: 'Archive impossible à écrire : un nom de document est trop long.',
+  taille: 'Archive impossible à écrire : plus de 4 Go.',
+} as const;
+
+/** The largest 32-bit size or offset of the format. */
+const MAX_32 = 0xffff_ffff;
+
+/**
+ * The archive of the entries, stored, in the order given; it does not judge the
+ * names. An archive the format cannot hold (more than 65,535 entries, a name of
+ * more than 65,535 bytes, 4 GiB or more) is refused with one of
+ * `messagesEcritureZip` rather than written with counts or offsets that wrap.
+ */
 export function ecrireZip(entrees: readonly EntreeZip[]): Uint8Array {
+  if (entrees.length > entreesZipMax) throw new Error(messagesEcritureZip.entrees);
   const noms = entrees.map((e) => encodeur.encode(e.nom));
   let tailleLocale = 0;
   let tailleCentrale = 0;
   for (let i = 0; i < entrees.length; i++) {
+    if (noms[i].length > 0xffff) throw new Error(messagesEcritureZip.nom);
+    // Each local header must start below 4 GiB, and so must the directory.
+    if (tailleLocale > MAX_32) throw new Error(messagesEcritureZip.taille);
     tailleLocale += 30 + noms[i].length + entrees[i].data.length;
     tailleCentrale += 46 + noms[i].length;
   }
+  if (tailleLocale > MAX_32 || tailleCentrale > MAX_32) throw new Error(messagesEcritureZip.taille);
   const archive = new Uint8Array(tailleLocale + tailleCentrale + 22);
   const vue = new DataView(archive.buffer);
   let local = 0;
@@ -153,10 +173,11 @@ export const messagesZip = {
   enTete: 'En-tête local corrompu.',
   compresse: 'Document compressé non géré (attendu : STORE).',
   tronquee: 'Archive tronquée (données manquantes).',
+  crc: 'Archive abîmée (un document ne correspond pas à son empreinte).',
 } as const;
 
-/** More entries than any archive of this program holds: the directory is not believed. */
-export const entreesZipMax = 10_000;
+/** The most entries the format counts (16 bits, without ZIP64 records). */
+export const entreesZipMax = 65_535;
 
 const decodeur = new TextDecoder('utf-8');
 
@@ -164,7 +185,9 @@ const decodeur = new TextDecoder('utf-8');
  * The entries of a stored-only archive, in directory order, each a view on the
  * archive's own bytes. Fails with one of `messagesZip`. Entries that overlap one
  * another or the directory, or whose sizes add up past the archive, are refused:
- * each byte of the archive belongs to at most one entry.
+ * each byte of the archive belongs to at most one entry, so even the 65,535
+ * entries the format counts cost no more memory than the archive itself. Every
+ * entry's bytes are checked against its CRC-32: damaged data is never taken for good.
  */
 export function lireZip(octets: Uint8Array): EntreeZip[] {
   const longueur = octets.length;
@@ -184,15 +207,16 @@ export function lireZip(octets: Uint8Array): EntreeZip[] {
 
   const total = u16(fin + 10);
   const debutAnnuaire = u32(fin + 16);
-  if (total > entreesZipMax) throw new Error(messagesZip.annuaire);
 
   const entrees: EntreeZip[] = [];
   const plages: [number, number][] = [];
+  const crcs: number[] = [];
   let cumul = 0;
   let p = debutAnnuaire;
   for (let i = 0; i < total; i++) {
     if (u32(p) !== SIG_CENTRAL) throw new Error(messagesZip.annuaire);
     const methode = u16(p + 10);
+    const crc = u32(p + 16);
     const taille = u32(p + 20);
     const longueurNom = u16(p + 28);
     const longueurExtra = u16(p + 30);
@@ -208,12 +232,17 @@ export function lireZip(octets: Uint8Array): EntreeZip[] {
     if (debut + taille > longueur || cumul > longueur) throw new Error(messagesZip.tronquee);
     entrees.push({ nom, data: octets.subarray(debut, debut + taille) });
     plages.push([enTete, debut + taille]);
+    crcs.push(crc);
     p += 46 + longueurNom + longueurExtra + longueurCommentaire;
   }
   if (total > 0) plages.push([debutAnnuaire, Math.min(p, longueur)], [fin, fin + 22]);
   plages.sort((a, b) => a[0] - b[0]);
   for (let i = 1; i < plages.length; i++) {
     if (plages[i][0] < plages[i - 1][1]) throw new Error(messagesZip.annuaire);
+  }
+  // Checked once the layout is known sound, so a malformed archive costs no CRC work.
+  for (let i = 0; i < entrees.length; i++) {
+    if (crc32(entrees[i].data) !== crcs[i]) throw new Error(messagesZip.crc);
   }
   return entrees;
 }

@@ -10,9 +10,10 @@ import type { Dossier } from '../modele/types';
 import { sansMarquesPro } from '../persistance/importation';
 import { ecrireEssentiel } from '../persistance/instantanes';
 import { enJson, lireTexte, stockageParDefaut, type Stockage } from '../persistance/stockage';
+import { cleDossierPro } from '../persistance/cles';
 import { archiveEchue, estArchive } from './archives';
 
-export const cleDossierPro = 'velaune:dossier-pro';
+export { cleDossierPro };
 export const idDossierPro = 'pro';
 export const libelleDossierPro = 'Mon dossier pro';
 

@@ -111,6 +111,17 @@ struct Enregistrements {
   std::function<void(std::string_view genre, const std::vector<std::string>& chemins)> glisser_deposer;
 };
 
+// What a test run of the program may change in the shell. Only the test
+// build of the executable ever sets any of it (from its environment); in the
+// product everything stays as here.
+struct ReglagesEssai {
+  bool automatisation = false;          // the window may be driven through WebDriver
+  std::string identifiant_application;  // another application identifier; empty: the real one
+  std::string script;                   // a script run once in the page after its first load
+  bool console = false;                 // the page's console messages on standard output
+  std::string panne;                    // the start-up step made to fail
+};
+
 class Coquille {
  public:
   virtual ~Coquille() = default;
@@ -127,6 +138,6 @@ class Coquille {
 
 // Builds the real shell. A failure here is fatal for the program.
 Resultat<std::unique_ptr<Coquille>> creer_coquille(const config::AppContext& contexte,
-                                                   Enregistrements enregistrements);
+                                                   Enregistrements enregistrements, ReglagesEssai essai = {});
 
 }  // namespace orv::plateforme

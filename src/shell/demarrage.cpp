@@ -15,6 +15,7 @@
 #include "shell/menu.hpp"
 #include "shell/pont.hpp"
 #include "shell/seconde_instance.hpp"
+#include "variantes/variante.hpp"
 
 namespace orv::shell {
 
@@ -28,26 +29,22 @@ constexpr std::size_t kPileContexte = 8 * 1024 * 1024;
   std::exit(101);
 }
 
-// Test-only fault switch: ORV_TEST_PANNE names the start-up step to fail.
-bool panne_demandee(std::string_view etape) {
-  const char* p = std::getenv("ORV_TEST_PANNE");
-  return p && etape == p;
-}
-
 struct TravailContexte {
+  bool panne = false;  // a test build's run made to fail here
   std::optional<config::AppContext> contexte;
 };
 
 void* construire(void* donnees) {
   auto* travail = static_cast<TravailContexte*>(donnees);
-  if (!panne_demandee("contexte")) travail->contexte = config::construire_contexte();
+  if (!travail->panne) travail->contexte = config::construire_contexte();
   return nullptr;
 }
 
 // The configuration is built on its own thread so that its construction never
 // depends on the main thread's smaller stack.
-config::AppContext contexte_sur_fil_de_demarrage() {
+config::AppContext contexte_sur_fil_de_demarrage(const plateforme::ReglagesEssai& essai) {
   TravailContexte travail;
+  travail.panne = essai.panne == "contexte";
   pthread_attr_t attributs;
   pthread_attr_init(&attributs);
   pthread_attr_setstacksize(&attributs, kPileContexte);
@@ -67,6 +64,7 @@ config::AppContext contexte_sur_fil_de_demarrage() {
 
 // What the running program holds: the shell, the bridge and the menu state.
 struct Programme {
+  plateforme::ReglagesEssai essai;
   std::unique_ptr<plateforme::Coquille> coquille;
   std::unique_ptr<Pont> pont;
   MenuEdition menu_edition;
@@ -78,7 +76,7 @@ struct Programme {
   }
 
   Resultat<void> preparer_menu() {
-    if (panne_demandee("menu")) return echec("panne du menu demandée par ORV_TEST_PANNE");
+    if (essai.panne == "menu") return echec("panne du menu demandée par l'essai");
     auto elements =
         coquille->installer_menu(barre_menu(), [this](std::string_view id) { traiter_evenement_menu(id); });
     if (!elements) return echec(elements.error());
@@ -95,9 +93,10 @@ struct Programme {
 }  // namespace
 
 int run() {
-  const config::AppContext contexte = contexte_sur_fil_de_demarrage();
-
   Programme programme;
+  programme.essai = variante::reglages_essai();
+  const config::AppContext contexte = contexte_sur_fil_de_demarrage(programme.essai);
+
   plateforme::Enregistrements enregistrements{
       .sur_seconde_instance = [&] { sur_seconde_instance(*programme.coquille); },
       .repartir = [&](plateforme::RequetePont r) { programme.pont->recevoir(std::move(r)); },
@@ -118,7 +117,7 @@ int run() {
           },
   };
 
-  auto coquille = plateforme::creer_coquille(contexte, std::move(enregistrements));
+  auto coquille = plateforme::creer_coquille(contexte, std::move(enregistrements), programme.essai);
   if (!coquille) arret_fatal("error while running the application: " + coquille.error());
   programme.coquille = std::move(*coquille);
   auto* c = programme.coquille.get();

@@ -15,12 +15,21 @@ import {
 import { randomBytes } from 'node:crypto';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const ici = dirname(fileURLToPath(import.meta.url));
 export const racineDepot = resolve(ici, '../..');
-export const executable = process.env.ORV_EXECUTABLE ?? join(racineDepot, 'build/orv-lumesse');
+// The real program under test is its test build (the product holds no test
+// switch): given the product's path, the harness takes the test build made
+// beside it.
+function constructionDEssai(chemin) {
+  const jumelle = join(dirname(chemin), 'orv-lumesse-test');
+  return basename(chemin) === 'orv-lumesse' && existsSync(jumelle) ? jumelle : chemin;
+}
+export const executable = constructionDEssai(
+  resolve(process.env.ORV_EXECUTABLE ?? join(racineDepot, 'build/orv-lumesse-test')),
+);
 
 function portLibre() {
   return new Promise((ok, ko) => {

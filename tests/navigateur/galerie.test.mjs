@@ -87,6 +87,62 @@ describe('component gallery', () => {
     });
   });
 
+  it('by keyboard: the focus goes into each modal, Tab and Shift+Tab stay inside, and it comes back on close', async () => {
+    await avecPage(ouvrir, async ({ page }) => {
+      await pret(page);
+      const focus = () =>
+        page.evaluate(() => {
+          const a = document.activeElement;
+          const dialogue = a?.closest('[role="dialog"]');
+          const nom = a?.getAttribute('aria-label') || a?.textContent?.trim() || a?.tagName;
+          return `${dialogue?.getAttribute('aria-labelledby') ? dialogue.querySelector('.modale-titre').textContent : '-'} / ${nom}`;
+        });
+      const ouvrir = page.getByRole('button', { name: 'Ouvrir une fenêtre' });
+      await ouvrir.focus();
+      await page.keyboard.press('Enter');
+      await page.getByRole('dialog', { name: 'Première fenêtre' }).waitFor();
+      assert.equal(
+        await page.evaluate(() => document.activeElement.closest('label')?.textContent),
+        'Nom du dossier',
+      );
+      const tours = [];
+      for (let i = 0; i < 4; i++) {
+        await page.keyboard.press('Tab');
+        tours.push(await focus());
+      }
+      assert.deepEqual(tours, [
+        'Première fenêtre / Ouvrir une seconde fenêtre',
+        'Première fenêtre / Fermer',
+        'Première fenêtre / INPUT',
+        'Première fenêtre / Ouvrir une seconde fenêtre',
+      ]);
+      const retours = [];
+      for (let i = 0; i < 3; i++) {
+        await page.keyboard.press('Shift+Tab');
+        retours.push(await focus());
+      }
+      assert.deepEqual(retours, [
+        'Première fenêtre / INPUT',
+        'Première fenêtre / Fermer',
+        'Première fenêtre / Ouvrir une seconde fenêtre',
+      ]);
+
+      // A second modal holds the focus in its turn, and gives it back to the first.
+      await page.keyboard.press('Enter');
+      await page.getByRole('dialog', { name: 'Seconde fenêtre' }).waitFor();
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'dialog');
+      for (const touche of ['Tab', 'Tab', 'Shift+Tab']) {
+        await page.keyboard.press(touche);
+        assert.equal(await focus(), 'Seconde fenêtre / Fermer');
+      }
+      await page.keyboard.press('Escape');
+      assert.equal(await focus(), 'Première fenêtre / Ouvrir une seconde fenêtre');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.getByRole('dialog').count(), 0);
+      assert.equal(await focus(), '- / Ouvrir une fenêtre');
+    });
+  });
+
   it('confirmer: the in-app host first, then the browser dialog with title, blank line and message', async () => {
     await avecPage(ouvrir, async ({ page, capture }) => {
       await pret(page);

@@ -23,21 +23,16 @@ namespace orv::plateforme {
 namespace gtk {
 namespace {
 
-// Test-only switches, read from the environment (the command line is not read).
-bool interrupteur(const char* nom) {
-  const char* v = g_getenv(nom);
-  return v && *v && std::string_view(v) != "0";
-}
-
 class CoquilleGtk : public Coquille {
  public:
-  CoquilleGtk(const config::AppContext& contexte, Enregistrements enregistrements)
+  CoquilleGtk(const config::AppContext& contexte, Enregistrements enregistrements, ReglagesEssai essai)
       : contexte_(contexte),
         enregistrements_(std::move(enregistrements)),
+        essai_(std::move(essai)),
         schema_(contexte, [this](RequetePont r) { enregistrements_.repartir(std::move(r)); }) {
-    const char* identifiant_test = g_getenv("ORV_TEST_ID_APPLICATION");
-    const std::string identifiant =
-        identifiant_test && *identifiant_test ? identifiant_test : contexte.configuration.identifiant;
+    const std::string identifiant = essai_.identifiant_application.empty()
+                                        ? contexte.configuration.identifiant
+                                        : essai_.identifiant_application;
     application_.reset(gtk_application_new(identifiant.c_str(), G_APPLICATION_DEFAULT_FLAGS));
     g_signal_connect(
         application_.get(), "activate",
@@ -86,11 +81,11 @@ class CoquilleGtk : public Coquille {
     demarre_ = true;
     preparer_vue_web();
     const auto& c = contexte_.configuration.fenetres.front();
-    principale_ =
-        std::make_unique<FenetreGtk>(application_.get(), c, contexte_.icone_rgba,
-                                     ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(),
-                                                   automatisation_, config::origine(contexte_.configuration)},
-                                     enregistrements_);
+    principale_ = std::make_unique<FenetreGtk>(
+        application_.get(), c, contexte_.icone_rgba,
+        ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(), essai_.automatisation,
+                      essai_.console, config::origine(contexte_.configuration)},
+        enregistrements_);
     suivre_les_chargements();
     executer_script_de_test();
     principale_->charger(config::origine(contexte_.configuration) + "/" + c.page);
@@ -127,16 +122,12 @@ class CoquilleGtk : public Coquille {
     webkit_user_script_unref(s);
   }
 
-  // Test-only: ORV_TEST_SCRIPT names a file whose script runs once in the page
-  // after its first load. A view driven by WebDriver keeps its web storage in
-  // memory only, so tests of what survives a restart drive the program this way.
+  // Test build only: a script run once in the page after its first load. A
+  // view driven by WebDriver keeps its web storage in memory only, so tests of
+  // what survives a restart drive the program this way.
   void executer_script_de_test() {
-    const char* fichier = g_getenv("ORV_TEST_SCRIPT");
-    if (!fichier || !*fichier) return;
-    gchar* contenu = nullptr;
-    if (!g_file_get_contents(fichier, &contenu, nullptr, nullptr)) return;
-    script_de_test_ = contenu;
-    g_free(contenu);
+    if (essai_.script.empty()) return;
+    script_de_test_ = essai_.script;
     g_signal_connect(principale_->vue(), "load-changed",
                      ORV_RAPPEL(+[](WebKitWebView* v, WebKitLoadEvent e, gpointer self) {
                        auto* c = static_cast<CoquilleGtk*>(self);
@@ -167,8 +158,7 @@ class CoquilleGtk : public Coquille {
 
     contenu_.reset(webkit_user_content_manager_new());
 
-    automatisation_ = interrupteur("ORV_AUTOMATISATION");
-    if (automatisation_) {
+    if (essai_.automatisation) {
       webkit_web_context_set_automation_allowed(contexte_web_.get(), TRUE);
       g_signal_connect(contexte_web_.get(), "automation-started",
                        ORV_RAPPEL(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
@@ -215,6 +205,7 @@ class CoquilleGtk : public Coquille {
 
   const config::AppContext& contexte_;
   Enregistrements enregistrements_;
+  ReglagesEssai essai_;
   SchemaApplication schema_;
   SystemeGtk systeme_;
   Objet<GtkApplication> application_;
@@ -225,17 +216,18 @@ class CoquilleGtk : public Coquille {
   std::unique_ptr<FenetreGtk> principale_;
   std::string script_de_test_;
   bool demarre_ = false;
-  bool automatisation_ = false;
 };
 
 }  // namespace
 }  // namespace gtk
 
 Resultat<std::unique_ptr<Coquille>> creer_coquille(const config::AppContext& contexte,
-                                                   Enregistrements enregistrements) {
-  if (!g_application_id_is_valid(contexte.configuration.identifiant.c_str()))
-    return echec("identifiant d'application invalide : " + contexte.configuration.identifiant);
-  return std::make_unique<gtk::CoquilleGtk>(contexte, std::move(enregistrements));
+                                                   Enregistrements enregistrements, ReglagesEssai essai) {
+  const std::string& identifiant = essai.identifiant_application.empty() ? contexte.configuration.identifiant
+                                                                         : essai.identifiant_application;
+  if (!g_application_id_is_valid(identifiant.c_str()))
+    return echec("identifiant d'application invalide : " + identifiant);
+  return std::make_unique<gtk::CoquilleGtk>(contexte, std::move(enregistrements), std::move(essai));
 }
 
 }  // namespace orv::plateforme

@@ -15,6 +15,7 @@ struct ParametresVue {
   WebKitNetworkSession* session;
   WebKitUserContentManager* contenu;
   bool automatisation;
+  bool console;         // the page's console messages on standard output
   std::string origine;  // pages of this origin only are shown in the window
 };
 
