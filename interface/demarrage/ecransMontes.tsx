@@ -3,6 +3,7 @@
 // entry shows the frame's "screen not available" card.
 
 import type { ReactNode } from 'react';
+import { EcranDocuments } from '../coffre/EcranDocuments';
 import { EcranCalendrier } from '../courriers/EcranCalendrier';
 import { EcranContrats } from '../courriers/EcranContrats';
 import { EcranDettes } from '../courriers/EcranDettes';
@@ -36,5 +37,16 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
   ),
   contrats: (c) => (
     <EcranContrats dossier={c.dossier} setContrats={c.setContrats} ecrireCourrier={c.ecrireCourrier} />
+  ),
+  // Keyed by the record: another record starts the screen afresh.
+  documents: (c) => (
+    <EcranDocuments
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setCoffre={c.setCoffre}
+      docEnEvidence={c.docEnEvidence}
+      dossiersSuivis={c.dossiersSuivis}
+      lectureSeule={c.lectureSeule}
+    />
   ),
 };

@@ -4,7 +4,7 @@ import type { IdEcran, Modificateur } from '../demarrage/contexteEcran';
 import { Icone } from '../design/Icone';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';
-import { compteursPro, prochainsEvenements, type EvenementAgenda } from './dossierPro';
+import { compteursPro, evenementsAgenda, prochainsEvenements, type EvenementAgenda } from './dossierPro';
 import './station.css';
 
 export interface AccueilProProps {
@@ -20,7 +20,7 @@ export interface AccueilProProps {
   nbEcheances: number;
   /** Leaves the workspace and opens the station's archives drawer. */
   onVoirArchives: () => void;
-  /** The workspace's calendar events; none until a calendar provides them. */
+  /** The workspace's calendar events (default: its calendar's). */
   evenements?: () => readonly EvenementAgenda[];
   env?: Environnement;
 }
@@ -52,8 +52,6 @@ function Tuile({
   );
 }
 
-const aucunEvenement = () => [];
-
 /** The workspace home: whose it is, the figures, the agenda and the shortcuts. */
 export function AccueilPro({
   dossier,
@@ -63,13 +61,13 @@ export function AccueilPro({
   onQuitter,
   nbEcheances,
   onVoirArchives,
-  evenements = aucunEvenement,
+  evenements,
   env,
 }: AccueilProProps) {
   const { t } = useLangue();
   const [proprietaire, setSaisie] = useState(dossier.proprietaire ?? '');
   const [deplie, setDeplie] = useState(false);
-  const aVenir = prochainsEvenements(evenements, Infinity, env);
+  const aVenir = prochainsEvenements(evenements ?? (() => evenementsAgenda(dossier, t, env)), Infinity, env);
   const c = compteursPro(dossier, aVenir, env);
   const premiers = aVenir.slice(0, 5);
   return (
@@ -138,7 +136,7 @@ export function AccueilPro({
         <div className="st-agenda-tete st-agenda-pro">
           <button
             type="button"
-            className={'fleche-depli' + (deplie ? ' ouverte' : '')}
+            className={'st-fleche' + (deplie ? ' ouverte' : '')}
             aria-expanded={deplie}
             aria-label={t('proLume.agendaDeplier')}
             title={t('proLume.agendaDeplier')}
@@ -150,7 +148,7 @@ export function AccueilPro({
               ? t('proLume.agendaAujourdhui', { n: c.aujourdhui })
               : t('proLume.agendaAucunAujourdhui')}
           </span>
-          <button type="button" className="btn ghost sm" onClick={() => setOnglet('calendrier')}>
+          <button type="button" className="btn sm" onClick={() => setOnglet('calendrier')}>
             {t('proLume.agendaOuvrir')}
           </button>
         </div>
@@ -172,13 +170,13 @@ export function AccueilPro({
       </section>
 
       <section className="card st-raccourcis">
-        <button type="button" className="btn ghost" onClick={() => setOnglet('documents')}>
+        <button type="button" className="btn" onClick={() => setOnglet('documents')}>
           <Icone nom="document" taille={14} /> {t('proLume.rangerDoc')}
         </button>
-        <button type="button" className="btn ghost" onClick={() => setOnglet('as')}>
+        <button type="button" className="btn" onClick={() => setOnglet('as')}>
           <Icone nom="famille" taille={14} /> {t('proLume.voirContacts')}
         </button>
-        <button type="button" className="btn ghost" onClick={() => setOnglet('organismes')}>
+        <button type="button" className="btn" onClick={() => setOnglet('organismes')}>
           <Icone nom="institution" taille={14} /> {t('proLume.voirOrganismes')}
         </button>
       </section>

@@ -5,6 +5,7 @@ import { TexteGras } from '../design/TexteGras';
 import { postesCharges } from '../modele/charges';
 import { situationsFr } from '../modele/foyer';
 import { couleurCategorie } from '../modele/statut';
+import type { Dossier } from '../modele/types';
 import {
   civilites,
   construireDossier,
@@ -16,8 +17,8 @@ import { useAssistant, type Etape } from './useAssistant';
 import './station.css';
 
 export interface AssistantNouveauDossierProps {
-  /** Receives the new record (plain object: the frame normalises and identifies it). */
-  onCreer: (dossier: Record<string, unknown>) => void;
+  /** Receives the new record, not yet normalised: the frame normalises, identifies, saves and opens it. */
+  onCreer: (dossier: Dossier) => void;
   onAnnuler: () => void;
 }
 
@@ -128,7 +129,7 @@ export function AssistantNouveauDossier({ onCreer, onAnnuler }: AssistantNouveau
   const { form, etape } = a;
   const civs = civilites.map((c) => ({ valeur: c.valeur, libelle: t(c.cle) }));
 
-  const creer = () => onCreer(construireDossier(form));
+  const creer = () => onCreer(construireDossier(form) as unknown as Dossier);
   const suivant = () => (etape < 4 ? a.setEtape((etape + 1) as Etape) : creer());
   const clavier = (e: KeyboardEvent<HTMLDivElement>) => {
     if (e.key !== 'Enter' || e.defaultPrevented) return;
@@ -207,16 +208,12 @@ export function AssistantNouveauDossier({ onCreer, onAnnuler }: AssistantNouveau
             {form.avecAdulte2 ? (
               <>
                 {identite('a2')}
-                <button
-                  type="button"
-                  className="btn subtle sm"
-                  onClick={() => a.changer('avecAdulte2', false)}
-                >
+                <button type="button" className="btn gho sm" onClick={() => a.changer('avecAdulte2', false)}>
                   {t('onbLume.btnRetirerP2')}
                 </button>
               </>
             ) : (
-              <button type="button" className="btn ghost sm" onClick={() => a.changer('avecAdulte2', true)}>
+              <button type="button" className="btn sm" onClick={() => a.changer('avecAdulte2', true)}>
                 <Icone nom="plus" taille={12} /> {t('onbLume.btnAjouterP2')}
               </button>
             )}
@@ -246,13 +243,13 @@ export function AssistantNouveauDossier({ onCreer, onAnnuler }: AssistantNouveau
                     nom={t('onbLume.lblNomOpt')}
                     adresse={`${t('onbLume.lblAdresseOpt')} ${t('onbLume.noteAdresseEnfant')}`}
                   />
-                  <button type="button" className="btn subtle sm" onClick={() => a.retirerEnfant(i)}>
+                  <button type="button" className="btn gho sm" onClick={() => a.retirerEnfant(i)}>
                     {t('onbLume.btnRetirerEnfant')}
                   </button>
                 </fieldset>
               );
             })}
-            <button type="button" className="btn ghost sm" onClick={a.ajouterEnfant}>
+            <button type="button" className="btn sm" onClick={a.ajouterEnfant}>
               <Icone nom="plus" taille={12} /> {t('onbLume.btnAjouterEnfant')}
             </button>
             <p className="st-note">{t('onbLume.noteEnfants')}</p>
@@ -335,20 +332,20 @@ export function AssistantNouveauDossier({ onCreer, onAnnuler }: AssistantNouveau
         <div className="st-assistant-pied">
           {etape === 1 ? (
             <>
-              <button type="button" className="btn ghost" onClick={onAnnuler}>
+              <button type="button" className="btn" onClick={onAnnuler}>
                 {t('onbLume.btnAnnuler')}
               </button>
-              <button type="button" className="btn subtle sm" title={t('onbLume.tipPasser')} onClick={creer}>
+              <button type="button" className="btn gho sm" title={t('onbLume.tipPasser')} onClick={creer}>
                 {t('onbLume.btnPasser')}
               </button>
             </>
           ) : (
-            <button type="button" className="btn ghost" onClick={() => a.setEtape((etape - 1) as Etape)}>
+            <button type="button" className="btn" onClick={() => a.setEtape((etape - 1) as Etape)}>
               {t('onbLume.btnRetour')}
             </button>
           )}
           <span className="st-espace" />
-          <button type="button" className="btn" onClick={suivant}>
+          <button type="button" className="btn pri" onClick={suivant}>
             {etape < 4 ? t('onbLume.btnContinuer') : t('onbLume.btnCreer')}
           </button>
         </div>

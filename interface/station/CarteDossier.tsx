@@ -44,6 +44,9 @@ export interface CarteDossierProps {
   maintenant: Date;
 }
 
+// A fixed alignment spares each icon of every card from measuring its surroundings.
+const alignement = { verticalAlign: '-3px' } as const;
+
 function sansOuvrir(action: () => void) {
   return (e: MouseEvent) => {
     e.stopPropagation();
@@ -105,7 +108,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               aria-label={t('station.ariaModifier', { nom })}
               onClick={sansOuvrir(() => props.onRenommer(index))}
             >
-              <Icone nom="crayon" taille={14} />
+              <Icone nom="crayon" taille={14} style={alignement} />
             </button>
           ) : null}
           {!archive && !demo && props.onArchiver ? (
@@ -116,7 +119,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               aria-label={t('archLume.ariaArchiver', { nom })}
               onClick={sansOuvrir(() => props.onArchiver?.(index))}
             >
-              <Icone nom="dossier" taille={14} />
+              <Icone nom="dossier" taille={14} style={alignement} />
             </button>
           ) : null}
           {archive && props.onRessortir ? (
@@ -127,7 +130,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               aria-label={t('archLume.ariaRemettre', { nom })}
               onClick={sansOuvrir(() => props.onRessortir?.(index))}
             >
-              <Icone nom="desarchiver" taille={14} />
+              <Icone nom="desarchiver" taille={14} style={alignement} />
             </button>
           ) : null}
           <button
@@ -137,7 +140,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             aria-label={t('station.ariaSupprimer', { nom })}
             onClick={sansOuvrir(() => props.onSupprimer(index, demo))}
           >
-            <Icone nom="corbeille" taille={14} />
+            <Icone nom="corbeille" taille={14} style={alignement} />
           </button>
           {marquable && cle ? (
             <span className="st-drapeaux">
@@ -218,7 +221,8 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
           </span>
         ) : jusqua ? (
           <span className="st-echeance">
-            <Icone nom="calendrier" taille={12} /> {t('archLume.jusquAu', { date: dateFrancaise(jusqua) })}
+            <Icone nom="calendrier" taille={12} style={alignement} />{' '}
+            {t('archLume.jusquAu', { date: dateFrancaise(jusqua) })}
           </span>
         ) : null
       ) : null}

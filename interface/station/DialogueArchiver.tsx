@@ -76,10 +76,10 @@ export function DialogueArchiver({ nom, dureeParDefaut, onValider, onAnnuler, en
       onFermer={onAnnuler}
       pied={
         <>
-          <button type="button" className="btn ghost" onClick={onAnnuler}>
+          <button type="button" className="btn" onClick={onAnnuler}>
             {t('archLume.btnAnnuler')}
           </button>
-          <button type="button" className="btn" onClick={() => onValider(duree)}>
+          <button type="button" className="btn pri" onClick={() => onValider(duree)}>
             {t('archLume.btnArchiver')}
           </button>
         </>

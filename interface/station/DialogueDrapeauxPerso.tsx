@@ -74,7 +74,7 @@ function LigneDrapeau({
       />
       <button
         type="button"
-        className="btn subtle sm"
+        className="btn gho sm"
         title={t('drapeau.persoRetirer')}
         aria-label={t('drapeau.persoRetirer')}
         onClick={async () => {
@@ -107,7 +107,7 @@ export function DialogueDrapeauxPerso({
       largeur={560}
       onFermer={onFermer}
       pied={
-        <button type="button" className="btn" onClick={onFermer}>
+        <button type="button" className="btn pri" onClick={onFermer}>
           {t('drapeau.persoFermer')}
         </button>
       }
@@ -129,7 +129,7 @@ export function DialogueDrapeauxPerso({
         </ul>
       )}
       {modele.perso.length < drapeauxPersoMax ? (
-        <button type="button" className="btn ghost sm" onClick={() => onAjouter(t('drapeau.persoNouveau'))}>
+        <button type="button" className="btn sm" onClick={() => onAjouter(t('drapeau.persoNouveau'))}>
           {t('drapeau.persoAjouterBtn')}
         </button>
       ) : (

@@ -21,7 +21,7 @@ export function DialogueOptionsArchives({ dureeAnnees, onChanger, onFermer }: Di
       largeur={520}
       onFermer={onFermer}
       pied={
-        <button type="button" className="btn" onClick={onFermer}>
+        <button type="button" className="btn pri" onClick={onFermer}>
           {t('archLume.optFermer')}
         </button>
       }

@@ -39,10 +39,10 @@ export function DialogueRessortirArchive({
           </ul>
           <p>{t('archLume.remRearchiver')}</p>
           <div className="st-alerte-boutons">
-            <button type="button" className="btn ghost" autoFocus onClick={onAnnuler}>
+            <button type="button" className="btn" autoFocus onClick={onAnnuler}>
               {t('archLume.ressortirAnnuler')}
             </button>
-            <button type="button" className="btn" onClick={() => setEtape(2)}>
+            <button type="button" className="btn pri" onClick={() => setEtape(2)}>
               {t('archLume.remContinuer')}
             </button>
           </div>
@@ -55,12 +55,12 @@ export function DialogueRessortirArchive({
             <span>{t('archLume.remChk')}</span>
           </label>
           <div className="st-alerte-boutons">
-            <button key="garder2" type="button" className="btn ghost" autoFocus onClick={onAnnuler}>
+            <button key="garder2" type="button" className="btn" autoFocus onClick={onAnnuler}>
               {t('archLume.ressortirAnnuler')}
             </button>
             <button
               type="button"
-              className="btn"
+              className="btn pri"
               disabled={!coche}
               title={coche ? undefined : t('archLume.remTipInerte')}
               onClick={() => coche && onConfirmer()}

@@ -32,10 +32,10 @@ export function DialogueSuppression({ nom, onAnnuler, onConfirmer }: DialogueSup
           </ul>
           <p className="st-alerte-fort">{t('suppression.avertirDefinitif')}</p>
           <div className="st-alerte-boutons">
-            <button type="button" className="btn ghost" autoFocus onClick={onAnnuler}>
+            <button type="button" className="btn" autoFocus onClick={onAnnuler}>
               {t('suppression.btnGarder')}
             </button>
-            <button type="button" className="btn" onClick={() => setEtape(2)}>
+            <button type="button" className="btn pri" onClick={() => setEtape(2)}>
               {t('suppression.btnContinuer')}
             </button>
           </div>
@@ -61,7 +61,7 @@ export function DialogueSuppression({ nom, onAnnuler, onConfirmer }: DialogueSup
             <span>{t('suppression.chkCompris')}</span>
           </label>
           <div className="st-alerte-boutons">
-            <button key="garder2" type="button" className="btn ghost" autoFocus onClick={onAnnuler}>
+            <button key="garder2" type="button" className="btn" autoFocus onClick={onAnnuler}>
               {t('suppression.btnGarder')}
             </button>
             <button

@@ -55,7 +55,7 @@ export function EcranPartagePro({
         <p>{t('proLume.partagePhrase')}</p>
         <button
           type="button"
-          className="btn"
+          className="btn pri"
           disabled={!exporterDossierComplet || enCours}
           onClick={extraire}
         >
@@ -70,7 +70,7 @@ export function EcranPartagePro({
         <hr className="st-separateur" />
         <h2>{t('proLume.reimportTitre')}</h2>
         <p>{t('proLume.reimportPhrase')}</p>
-        <button type="button" className="btn ghost" onClick={() => fichier.current?.click()}>
+        <button type="button" className="btn" onClick={() => fichier.current?.click()}>
           {t('proLume.btnReimporter')}
         </button>
         <ChoixFichier
@@ -85,7 +85,7 @@ export function EcranPartagePro({
           <div className="banner info st-reprise">
             <p className="st-fort">{t('proLume.repriseTitre')}</p>
             <p>{t('proLume.repriseTexte')}</p>
-            <button type="button" className="btn ghost sm" onClick={() => setMessage(reprendreProAvant())}>
+            <button type="button" className="btn sm" onClick={() => setMessage(reprendreProAvant())}>
               {t('proLume.btnReprise')}
             </button>
           </div>

@@ -4,6 +4,7 @@ import { nouveauDossier } from '../modele/dossier';
 import { envAu } from '../modele/testOutils';
 import type { Dossier } from '../modele/types';
 import { ajouterDrapeauPerso, cyclerDrapeau, modeleVide, type ModeleDrapeaux } from './drapeaux';
+import { nouveauDossierPro } from './dossierPro';
 import { StationDossiers, type StationDossiersProps } from './StationDossiers';
 
 afterEach(cleanup);
@@ -19,10 +20,10 @@ function reel(
   return nouveauDossier({ prenom, nom: 'TEST', ...profil }, { id, libelle: `${prenom} TEST`, ...extra }, env);
 }
 
-function station(props: Partial<StationDossiersProps> = {}) {
+function station({ drapeaux, ...props }: Partial<StationDossiersProps> & { drapeaux?: ModeleDrapeaux } = {}) {
   const appels = {
     onOuvrir: vi.fn(),
-    onCreer: vi.fn(),
+    onNouveau: vi.fn(),
     onRenommer: vi.fn(),
     onSupprimer: vi.fn(),
     onArchiver: vi.fn(),
@@ -34,13 +35,11 @@ function station(props: Partial<StationDossiersProps> = {}) {
   const tout: StationDossiersProps = {
     dossiers: [],
     accueillir: async () => undefined,
-    nCorbeille: 0,
+    nbCorbeille: 0,
     onOuvrirCorbeille: vi.fn(),
-    agenda: [],
-    agendaAujourdhui: 0,
-    dureeArchives: 5,
-    onDureeArchives: vi.fn(),
-    drapeaux: modeleVide(),
+    optionsArchives: { dureeAnnees: 5 },
+    onOptionsArchives: vi.fn(),
+    dossierPro: { ...nouveauDossierPro(env), drapeaux: drapeaux ?? modeleVide() },
     onAjouterDrapeauPerso: vi.fn(),
     onModifierDrapeauPerso: vi.fn(),
     onRetirerDrapeauPerso: vi.fn(),
@@ -65,7 +64,7 @@ describe('StationDossiers: heading, counters and empty states', () => {
     expect(screen.getByText('0 dossier · une personne suivie = un dossier.')).toBeTruthy();
     expect(screen.getByText('Bienvenue')).toBeTruthy();
     fireEvent.click(screen.getByText('Nouveau dossier'));
-    expect(appels.onCreer).toHaveBeenCalled();
+    expect(appels.onNouveau).toHaveBeenCalled();
     expect((screen.getByText('Voir une démo') as HTMLButtonElement).disabled).toBe(true);
     expect(screen.queryByText('dossiers suivis')).toBeNull();
     fireEvent.click(screen.getByText('Mon dossier pro'));
@@ -114,6 +113,50 @@ describe('StationDossiers: heading, counters and empty states', () => {
     expect(screen.getByText('DÉMO')).toBeTruthy();
     expect(screen.getByText('CONSULTATION')).toBeTruthy();
     expect(screen.getByText('dont 1 démonstration · dont 1 consultation seule')).toBeTruthy();
+  });
+});
+
+describe('StationDossiers: workspace agenda', () => {
+  it('takes the next undone events of the workspace calendar and counts today’s', () => {
+    const evenements = () => [
+      { id: 'a', date: '2025-06-15', titre: 'Permanence CCAS' },
+      { id: 'b', date: '2025-06-20', titre: 'Commission' },
+      { id: 'c', date: '2025-06-10', titre: 'Passé' },
+      { id: 'd', date: '2025-06-16', titre: 'Fait', fait: true },
+    ];
+    const { appels } = station({ evenements });
+    expect(screen.getByText("Vous avez 1 rendez-vous aujourd'hui")).toBeTruthy();
+    fireEvent.click(screen.getByLabelText('Afficher ou masquer les prochains rendez-vous'));
+    expect(screen.getAllByRole('listitem').map((li) => li.textContent)).toEqual([
+      '15/06 Permanence CCAS',
+      '20/06 Commission',
+    ]);
+    expect(appels.onOuvrirPro).not.toHaveBeenCalled();
+    fireEvent.click(screen.getByText('Mon agenda'));
+    expect(appels.onOuvrirPro).toHaveBeenCalledWith('calendrier');
+  });
+
+  it('shows its empty state without a calendar', () => {
+    station();
+    fireEvent.click(screen.getByLabelText('Afficher ou masquer les prochains rendez-vous'));
+    expect(screen.getByText('Rien de posé au calendrier pro.')).toBeTruthy();
+  });
+});
+
+describe('StationDossiers: a long list', () => {
+  it('draws every card of 60 records, and keeps the ones a search leaves out hidden, not lost', () => {
+    const dossiers = Array.from({ length: 60 }, (_, i) =>
+      reel(`r${i}`, `Prénom${String(i).padStart(2, '0')}`),
+    );
+    station({ dossiers });
+    expect(cartes()).toHaveLength(60);
+    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
+      target: { value: 'prénom0' },
+    });
+    expect(cartes()).toHaveLength(10);
+    expect(document.querySelectorAll('.st-carte-bloc')).toHaveLength(60);
+    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), { target: { value: '' } });
+    expect(cartes()).toHaveLength(60);
   });
 });
 
@@ -245,7 +288,7 @@ describe('StationDossiers: list actions', () => {
   });
 
   it('reads a portfolio and shows the reader’s own message on a bad file', async () => {
-    const onImporterPortefeuille = vi.fn(() => 'Importé.');
+    const onImporterPortefeuille = vi.fn(async () => 'Importé.');
     const { container } = station({ onImporterPortefeuille });
     const champ = container.querySelector('input[accept=".json,application/json"]')!;
     await act(async () =>

@@ -1,15 +1,16 @@
-import { useCallback, useEffect, useMemo, useRef, type ReactNode } from 'react';
+import { startTransition, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { estNatif } from '../demarrage/pontNatif';
 import { useLangue } from '../demarrage/useLangue';
 import { BoutonCorbeille } from '../design/BoutonCorbeille';
 import { cheminIcone, versionApp } from '../design/constantes';
 import { Icone } from '../design/Icone';
 import { aujourdhui } from '../modele/dates';
+import type { IdEcran } from '../demarrage/contexteEcran';
 import type { Environnement } from '../modele/horloge';
 import { instant } from '../modele/horloge';
-import type { Dossier } from '../modele/types';
+import type { Dossier, Inconnu } from '../modele/types';
 import { exporterPortefeuille, lireFichierPortefeuille } from '../persistance/portefeuille';
-import { niveauSuivant } from '../persistance/reglages';
+import { lireMarques, niveauSuivant, type OptionsArchives } from '../persistance/reglages';
 import { archiveEchue, trierArchives } from './archives';
 import { categorieCarte, resumeCarte, type ResumeCarte } from './carte';
 import { CarteDossier } from './CarteDossier';
@@ -18,6 +19,7 @@ import { DialogueOptionsArchives } from './DialogueOptionsArchives';
 import {
   cleDossierStation,
   compteNiveau,
+  drapeauxDepuis,
   couleursNiveaux,
   filtrePersoSuivant,
   filtrePersoValide,
@@ -33,6 +35,7 @@ import {
   type ResultatExportTout,
 } from './messagesStation';
 import { ChoixFichier } from './ChoixFichier';
+import { evenementsAgenda, prochainsEvenements, type EvenementAgenda } from './dossierPro';
 import { MessageImport } from './MessageImport';
 import { estDemo, listesStation, rechercher, type Resultat } from './recherche';
 import { useStation } from './useStation';
@@ -46,69 +49,74 @@ export interface EntreeDemo {
   sousTitre: string;
   disponible: boolean;
   /** What the frame's "open a demonstration" receives for this entry. */
-  recette: unknown;
+  recette: Inconnu;
 }
 
-export interface DemosStation {
-  catalogue: readonly EntreeDemo[];
-  /** Every demonstration of the catalogue (and the earlier one) is in the list. */
-  toutesPresentes: boolean;
-  /** Opens a demonstration: a recipe, or null for the earlier single record. */
-  onOuvrir: (recette: unknown) => void;
-  /** Shows or hides every demonstration record. */
-  onBasculer: () => void;
+/** Changes to one personal flag. */
+export interface ChangementDrapeauPerso {
+  readonly nom?: string;
+  readonly couleur?: string;
 }
 
-/** A workspace event of the agenda box. */
-export interface EvenementStation {
-  id: string;
-  date: string;
-  titre: string;
-}
-
+/** What the frame hands the station; every change of a record goes back through these functions. */
 export interface StationDossiersProps {
-  dossiers: readonly Dossier[];
-  onOuvrir: (index: number) => void;
-  /** Opens the wizard. */
-  onCreer: () => void;
-  /** Opens the record on its household screen. */
-  onRenommer: (index: number) => void;
-  onSupprimer: (index: number, demo: boolean) => void;
+  /** Every record of this device, in load order (indexes below are positions in it). */
+  readonly dossiers: readonly Dossier[];
+  /** The records are still being loaded: the station shows its empty state meanwhile. */
+  readonly chargement?: boolean;
+  readonly onOuvrir: (index: number) => void;
+  /** Opens the record on "profil", where its identity is edited. */
+  readonly onRenommer: (index: number) => void;
+  /** Opens the new-record wizard. */
+  readonly onNouveau: () => void;
+  /** A demonstration is removed at once; a real record opens the delete dialog (held by the frame). */
+  readonly onSupprimer: (index: number, estDemo: boolean) => void;
   /** The frame's list intake of a picked file; a message for the user, or nothing. */
-  accueillir: (fichier: File) => Promise<string | void>;
+  readonly accueillir: (fichier: File) => Promise<string | void>;
   /** The frame's portfolio import; its message. */
-  onImporterPortefeuille?: (dossiers: Dossier[], ignores: number) => Promise<string | void> | string | void;
+  readonly onImporterPortefeuille?: (dossiers: readonly Dossier[], ignores: number) => Promise<string | void>;
   /** The export of every complete archive (inside the desktop shell). */
-  exporterTousComplets?: (dossiers: Dossier[], version: string) => Promise<ResultatExportTout>;
-  demos?: DemosStation;
-  nCorbeille: number;
-  onOuvrirCorbeille: () => void;
-  /** Opens the workspace on a screen ("pro" or "calendrier"). */
-  onOuvrirPro: (onglet: 'pro' | 'calendrier') => void;
-  /** The next undone workspace events from today (at most 4), and the number of today's. */
-  agenda: readonly EvenementStation[];
-  agendaAujourdhui: number;
+  readonly exporterTousComplets?: (dossiers: Dossier[], version: string) => Promise<ResultatExportTout>;
+  readonly nbCorbeille: number;
+  readonly onOuvrirCorbeille: () => void;
+  /** Opens the workspace on a screen ("pro" by default, "calendrier" from the agenda box). */
+  readonly onOuvrirPro: (ecran?: IdEcran) => void;
+  /** Demonstrations: a recipe, or null for the earlier single record; absent while none are built. */
+  readonly onOuvrirDemo?: (recette: Inconnu | null) => void;
+  readonly onBasculerDemos?: () => void;
+  readonly demosToutesPresentes?: boolean;
+  readonly catalogueDemos?: readonly EntreeDemo[];
   /** Opens the archive dialog, or the un-archive dialog, for an index. */
-  onArchiver: (index: number) => void;
-  onRessortir: (index: number) => void;
-  dureeArchives: number;
-  onDureeArchives: (dureeAnnees: number) => void;
-  /** The workspace home asked for the archives drawer; said seen once it is open. */
-  ouvrirArchives?: boolean;
-  onArchivesVues?: () => void;
-  /** The flags model, or null without a workspace record. */
-  drapeaux: ModeleDrapeaux | null;
-  onCyclerDrapeau: (cle: string) => void;
-  onCyclerDrapeauPerso: (cle: string) => void;
-  onAjouterDrapeauPerso: (nom: string) => void;
-  onModifierDrapeauPerso: (id: string, changements: { nom?: string; couleur?: string }) => void;
-  onRetirerDrapeauPerso: (id: string) => void;
+  readonly onArchiver?: (index: number) => void;
+  readonly onRessortir?: (index: number) => void;
+  readonly optionsArchives: OptionsArchives;
+  readonly onOptionsArchives?: (options: OptionsArchives) => void;
+  /** The workspace home asked for the archives drawer; the station says when it opened it. */
+  readonly ouvrirTiroirArchives?: boolean;
+  readonly onTiroirArchivesOuvert?: () => void;
+  /** The workspace record: its `drapeaux` hold the flags, its calendar gives the agenda box. */
+  readonly dossierPro: Dossier | null;
+  /** The calendar events of a record (default: its calendar's). */
+  readonly evenements?: (dossier: Dossier) => readonly EvenementAgenda[];
+  readonly onCyclerDrapeau?: (cle: string) => void;
+  readonly onCyclerDrapeauPerso?: (cle: string) => void;
+  readonly onAjouterDrapeauPerso?: (nom: string) => void;
+  readonly onModifierDrapeauPerso?: (id: string, changement: ChangementDrapeauPerso) => void;
+  readonly onRetirerDrapeauPerso?: (id: string) => void;
   /** The synchronisation notice of the backup folder. */
-  sync?: ReactNode;
+  readonly sync?: ReactNode;
   /** The legal notices, drawn while open. */
-  mentions?: (fermer: () => void) => ReactNode;
-  env?: Environnement;
+  readonly mentions?: (fermer: () => void) => ReactNode;
+  readonly env?: Environnement;
 }
+
+const aucunDossier: readonly Dossier[] = [];
+
+// A fixed alignment spares each icon from measuring its surroundings.
+const alignement = { verticalAlign: '-3px' } as const;
+
+/** Cards drawn in the first render of a long list; the rest follows at once, in the background. */
+const premiersAffiches = 48;
 
 /** The card summaries, computed once per record revision and language. */
 function useResumes(langue: string, jour: string, env?: Environnement) {
@@ -139,15 +147,27 @@ function Compteur({ n, libelle, classe }: { n: number; libelle: string; classe: 
 /** The list of this device's records: search, flags, counters, the actions on the whole list. */
 export function StationDossiers(props: StationDossiersProps) {
   const { t, langue } = useLangue();
-  const s = useStation(props.ouvrirArchives === true);
-  const { dossiers, drapeaux, env } = props;
-  const maintenant = instant(env);
-  const jour = aujourdhui(env);
+  const s = useStation(props.ouvrirTiroirArchives === true);
+  const { env, dossierPro } = props;
+  const dossiers = props.chargement ? aucunDossier : props.dossiers;
+  // The flags model exists with a workspace record and a frame that saves its changes.
+  const drapeaux = useMemo(
+    () => (dossierPro && props.onCyclerDrapeau ? drapeauxDepuis(dossierPro, lireMarques()) : null),
+    [dossierPro, props.onCyclerDrapeau],
+  );
+  // Fixed while the station is shown, so that the cards' props stay the same between renders.
+  const [maintenant] = useState(() => instant(env));
+  const jour = aujourdhui({ maintenant: () => maintenant });
   const resumeDe = useResumes(langue, jour, env);
   const fichierPortefeuille = useRef<HTMLInputElement>(null);
   const fichierCharge = useRef<HTMLInputElement>(null);
 
   const listes = useMemo(() => listesStation(dossiers), [dossiers]);
+  // A long list draws its first cards at once and the others right after, without holding the first paint.
+  const [toutAffiche, setToutAffiche] = useState(() => listes.listes.length <= premiersAffiches);
+  useEffect(() => {
+    if (!toutAffiche) startTransition(() => setToutAffiche(true));
+  }, [toutAffiche]);
   const resultats = useMemo(() => rechercher(listes.listes, s.recherche), [listes, s.recherche]);
   const modele = drapeaux;
   const montres = useMemo(
@@ -174,12 +194,26 @@ export function StationDossiers(props: StationDossiersProps) {
   useEffect(() => {
     if (archivesCorrespondent) setTiroirOuvert(true);
   }, [archivesCorrespondent, setTiroirOuvert]);
-  const { ouvrirArchives, onArchivesVues } = props;
+  const { ouvrirTiroirArchives, onTiroirArchivesOuvert } = props;
   useEffect(() => {
-    if (!ouvrirArchives) return;
+    if (!ouvrirTiroirArchives) return;
     setTiroirOuvert(true);
-    onArchivesVues?.();
-  }, [ouvrirArchives, onArchivesVues, setTiroirOuvert]);
+    onTiroirArchivesOuvert?.();
+  }, [ouvrirTiroirArchives, onTiroirArchivesOuvert, setTiroirOuvert]);
+
+  // The next 4 undone workspace events from today, and how many are today.
+  const { evenements } = props;
+  const agenda = useMemo(() => {
+    if (!dossierPro || !evenements) return { prochains: [], duJour: 0 };
+    const aVenir = prochainsEvenements(() => evenements(dossierPro), Infinity, {
+      maintenant: () => maintenant,
+    });
+    return {
+      prochains: aVenir.slice(0, 4),
+      duJour: aVenir.filter((e) => e.date.slice(0, 10) === jour).length,
+    };
+    // The titles are translated: a change of language draws them again.
+  }, [dossierPro, evenements, maintenant, jour, t, langue]);
 
   // Escape anywhere, while no dialog is on screen, switches the names veil.
   const { setVoile } = s;
@@ -246,12 +280,14 @@ export function StationDossiers(props: StationDossiersProps) {
     if (m) setMessage(m);
   };
 
+  const { onCyclerDrapeauPerso } = props;
+  const { setDrapeauxOuverts } = s;
   const clicPerso = useCallback(
     (cle: string) => {
-      if (modele && modele.perso.length > 0) props.onCyclerDrapeauPerso(cle);
-      else s.setDrapeauxOuverts(true);
+      if (modele && modele.perso.length > 0) onCyclerDrapeauPerso?.(cle);
+      else setDrapeauxOuverts(true);
     },
-    [modele, props.onCyclerDrapeauPerso, s.setDrapeauxOuverts],
+    [modele, onCyclerDrapeauPerso, setDrapeauxOuverts],
   );
 
   const carte = (r: Resultat, archive: boolean) => {
@@ -273,7 +309,7 @@ export function StationDossiers(props: StationDossiersProps) {
         marquable={cle !== null && modele !== null}
         onArchiver={demo ? undefined : props.onArchiver}
         archive={archive}
-        trouve={r.trouve}
+        trouve={r.trouve?.par === 'ref' ? r.trouve : null}
         perso={modele ? persoDuDossier(modele, cle) : null}
         onClicPerso={clicPerso}
         onRessortir={archive ? props.onRessortir : undefined}
@@ -285,12 +321,44 @@ export function StationDossiers(props: StationDossiersProps) {
 
   const persoChoisi = modele ? filtrePersoValide(modele, s.filtrePerso) : null;
   const filtreActif = rechercheActive || s.filtreNiveau !== 0 || persoChoisi !== null;
-  const nCatalogue = (props.demos?.catalogue.length ?? 0) + 1;
+  const catalogue = props.catalogueDemos ?? [];
+  const nCatalogue = catalogue.length + 1;
+  const demosPossibles = props.onOuvrirDemo !== undefined;
   const voile = s.voile;
 
   let zoneCartes: ReactNode;
   if (montres.length > 0) {
-    zoneCartes = <div className="st-grille">{montres.map((r) => carte(r, false))}</div>;
+    // Every listed card stays mounted, the ones the search and filters leave out hidden:
+    // a keystroke then moves and hides cards instead of building them again.
+    // Cards keep their listed place: only an exact reference moves ahead, so a keystroke moves
+    // almost nothing in the page.
+    const trouves = new Map(montres.map((r) => [r.index, r]));
+    const tous = listes.listes
+      .map((e, i) => {
+        const r = trouves.get(e.index);
+        const exacte = r?.trouve?.par === 'ref' && r.trouve.exacte;
+        return {
+          r: r ?? { ...e, trouve: null },
+          cache: !r,
+          i,
+          v: (estDemo(e.dossier) ? 2 : 0) + (exacte ? 0 : 1),
+        };
+      })
+      .sort((x, y) => x.v - y.v || x.i - y.i);
+    zoneCartes = (
+      <div className="st-grille">
+        {(toutAffiche ? tous : tous.slice(0, premiersAffiches)).map(({ r, cache }) => (
+          // The card itself keeps its props when only its visibility changes, so it is not drawn again.
+          <div
+            key={`${r.index}:${cleDossierStation(r.dossier) ?? ''}`}
+            className="st-carte-place"
+            hidden={cache}
+          >
+            {carte(r, false)}
+          </div>
+        ))}
+      </div>
+    );
   } else if (dossiers.filter(Boolean).length === 0) {
     zoneCartes = (
       <div className="card st-bienvenue">
@@ -298,17 +366,17 @@ export function StationDossiers(props: StationDossiersProps) {
         <h2>{t('station.videTitre')}</h2>
         <p>{t('station.videSous')}</p>
         <div className="st-bienvenue-boutons">
-          <button type="button" className="btn ghost" onClick={() => fichierCharge.current?.click()}>
+          <button type="button" className="btn" onClick={() => fichierCharge.current?.click()}>
             {t('station.btnReprendre')}
           </button>
-          <button type="button" className="btn" onClick={props.onCreer}>
+          <button type="button" className="btn pri" onClick={props.onNouveau}>
             {t('station.btnNouveauDossier')}
           </button>
           <button
             type="button"
-            className="btn ghost"
-            disabled={!props.demos}
-            onClick={() => props.demos?.onOuvrir(null)}
+            className="btn"
+            disabled={!demosPossibles}
+            onClick={() => props.onOuvrirDemo?.(null)}
           >
             {t('station.btnVoirDemo')}
           </button>
@@ -344,41 +412,36 @@ export function StationDossiers(props: StationDossiersProps) {
         <div className="st-boutons">
           <button
             type="button"
-            className={'btn' + (voile ? '' : ' ghost')}
+            className={'btn' + (voile ? ' pri' : '')}
             title={t('station.tipMasque')}
             aria-pressed={voile}
             onClick={() => s.setVoile((v) => !v)}
           >
-            <Icone nom={voile ? 'oeil' : 'verrou'} taille={14} />{' '}
+            <Icone nom={voile ? 'oeil' : 'verrou'} taille={14} style={alignement} />{' '}
             {voile ? t('station.btnAfficherNoms') : t('station.btnProteger')}
           </button>
-          <button type="button" className="btn ghost" title={t('station.tipExporter')} onClick={exporter}>
-            <Icone nom="exporter" taille={14} /> {t('station.btnExporter')}
+          <button type="button" className="btn" title={t('station.tipExporter')} onClick={exporter}>
+            <Icone nom="exporter" taille={14} style={alignement} /> {t('station.btnExporter')}
           </button>
           {estNatif() && props.exporterTousComplets ? (
-            <button
-              type="button"
-              className="btn ghost"
-              title={t('station.tipExporterTout')}
-              onClick={exporterTout}
-            >
+            <button type="button" className="btn" title={t('station.tipExporterTout')} onClick={exporterTout}>
               {t('station.btnExporterTout')}
             </button>
           ) : null}
           <button
             type="button"
-            className="btn ghost"
+            className="btn"
             title={t('station.tipImporter')}
             onClick={() => fichierPortefeuille.current?.click()}
           >
             {t('station.btnImporter')}
           </button>
-          <button type="button" className="btn ghost" onClick={() => fichierCharge.current?.click()}>
+          <button type="button" className="btn" onClick={() => fichierCharge.current?.click()}>
             {t('station.btnCharger')}
           </button>
-          <BoutonCorbeille n={props.nCorbeille} onClick={props.onOuvrirCorbeille} />
-          <button type="button" className="btn" onClick={props.onCreer}>
-            <Icone nom="plus" taille={14} /> {t('station.btnNouveau')}
+          <BoutonCorbeille n={props.nbCorbeille} onClick={props.onOuvrirCorbeille} />
+          <button type="button" className="btn pri" onClick={props.onNouveau}>
+            <Icone nom="plus" taille={14} style={alignement} /> {t('station.btnNouveau')}
           </button>
           <ChoixFichier ref={fichierPortefeuille} accept=".json,application/json" onFichier={importer} />
           <ChoixFichier
@@ -449,7 +512,7 @@ export function StationDossiers(props: StationDossiersProps) {
             aria-label={t('drapeau.filtresEffacer')}
             onClick={s.effacerFiltres}
           >
-            <Icone nom="croix" taille={14} />
+            <Icone nom="croix" taille={14} style={alignement} />
           </button>
         ) : null}
       </div>
@@ -467,11 +530,11 @@ export function StationDossiers(props: StationDossiersProps) {
         ) : null}
         <button
           type="button"
-          className="btn ghost st-bouton-pro"
+          className="btn st-bouton-pro"
           title={t('proLume.tipBoutonAccueil')}
           onClick={() => props.onOuvrirPro('pro')}
         >
-          <Icone nom="profil_net" taille={16} /> {t('proLume.boutonAccueil')}
+          <Icone nom="profil_net" taille={16} style={alignement} /> {t('proLume.boutonAccueil')}
         </button>
       </div>
       {comptes.demos > 0 || comptes.consultations > 0 ? (
@@ -504,11 +567,11 @@ export function StationDossiers(props: StationDossiersProps) {
         {voile ? (
           <div className="st-voile">
             <span className="st-voile-badge" aria-hidden="true">
-              <Icone nom="verrou" taille={24} couleur="#55606B" />
+              <Icone nom="verrou" taille={24} couleur="#55606B" style={alignement} />
             </span>
             <p className="st-voile-titre">{t('station.voileTitre')}</p>
             <p>{t('station.voileSous')}</p>
-            <button type="button" className="btn" onClick={() => s.setVoile(false)}>
+            <button type="button" className="btn pri" onClick={() => s.setVoile(false)}>
               {t('station.btnAfficherDossiers')}
             </button>
           </div>
@@ -533,7 +596,7 @@ export function StationDossiers(props: StationDossiersProps) {
         >
           <button
             type="button"
-            className={'fleche-depli' + (s.agendaOuvert ? ' ouverte' : '')}
+            className={'st-fleche' + (s.agendaOuvert ? ' ouverte' : '')}
             aria-expanded={s.agendaOuvert}
             aria-label={t('proLume.agendaDeplier')}
             title={t('proLume.agendaDeplier')}
@@ -542,20 +605,20 @@ export function StationDossiers(props: StationDossiersProps) {
               s.setAgendaOuvert((o) => !o);
             }}
           />
-          <Icone nom="calendrier" taille={16} />
+          <Icone nom="calendrier" taille={16} style={alignement} />
           <strong>{t('proLume.agendaTitre')}</strong>
-          <span className={'st-pilule-jour' + (props.agendaAujourdhui > 0 ? ' occupe' : '')}>
-            {props.agendaAujourdhui > 0
-              ? t('proLume.agendaAujourdhui', { n: props.agendaAujourdhui })
+          <span className={'st-pilule-jour' + (agenda.duJour > 0 ? ' occupe' : '')}>
+            {agenda.duJour > 0
+              ? t('proLume.agendaAujourdhui', { n: agenda.duJour })
               : t('proLume.agendaAucunAujourdhui')}
           </span>
         </div>
         {s.agendaOuvert ? (
-          props.agenda.length === 0 ? (
+          agenda.prochains.length === 0 ? (
             <p className="st-note">{t('proLume.agendaAccueilVide')}</p>
           ) : (
             <ul className="st-agenda-liste">
-              {props.agenda.map((e) => (
+              {agenda.prochains.map((e) => (
                 <li key={e.id} className="st-pilule-evt">
                   <span className="mono">{`${e.date.slice(8, 10)}/${e.date.slice(5, 7)}`}</span> {e.titre}
                 </li>
@@ -575,7 +638,7 @@ export function StationDossiers(props: StationDossiersProps) {
             aria-expanded={s.demosOuvertes}
             onClick={() => s.setDemosOuvertes((o) => !o)}
           >
-            <span className={'fleche-depli' + (s.demosOuvertes ? ' ouverte' : '')} aria-hidden="true" />
+            <span className={'st-fleche' + (s.demosOuvertes ? ' ouverte' : '')} aria-hidden="true" />
             <strong>{t('station.titreDemos')}</strong>
           </button>
           <span
@@ -586,7 +649,7 @@ export function StationDossiers(props: StationDossiersProps) {
           >
             i
           </span>
-          <button type="button" className="btn subtle sm" onClick={() => s.setDemosOuvertes((o) => !o)}>
+          <button type="button" className="btn gho sm" onClick={() => s.setDemosOuvertes((o) => !o)}>
             {s.demosOuvertes ? t('station.demoReplier') : t('station.demoVoir')}
           </button>
         </div>
@@ -595,19 +658,20 @@ export function StationDossiers(props: StationDossiersProps) {
             <p className="st-note">{t('station.noteDemos')}</p>
             <div className="st-vitrine-ligne">
               <span>
-                {props.demos?.toutesPresentes
+                {props.demosToutesPresentes
                   ? t('station.demosDansBac', { n: nCatalogue })
                   : t('station.demosCharger', { n: nCatalogue })}
               </span>
               <button
                 type="button"
-                className={'btn sm' + (props.demos?.toutesPresentes ? '' : ' ghost')}
-                disabled={!props.demos}
-                onClick={() => props.demos?.onBasculer()}
+                className={'btn sm' + (props.demosToutesPresentes ? ' pri' : '')}
+                disabled={!props.onBasculerDemos}
+                onClick={() => props.onBasculerDemos?.()}
               >
-                {props.demos?.toutesPresentes ? (
+                {props.demosToutesPresentes ? (
                   <>
-                    <Icone nom="coche" taille={12} /> {t('station.rangerDemos', { n: nCatalogue })}
+                    <Icone nom="coche" taille={12} style={alignement} />{' '}
+                    {t('station.rangerDemos', { n: nCatalogue })}
                   </>
                 ) : (
                   t('station.chargerDemos', { n: nCatalogue })
@@ -618,23 +682,23 @@ export function StationDossiers(props: StationDossiersProps) {
               <button
                 type="button"
                 className="st-demo"
-                disabled={!props.demos}
-                onClick={() => props.demos?.onOuvrir(null)}
+                disabled={!demosPossibles}
+                onClick={() => props.onOuvrirDemo?.(null)}
               >
                 <span className="st-badge-demo">{t('station.badgeDemo')}</span>
-                <Icone nom="famille" taille={20} />
+                <Icone nom="famille" taille={20} style={alignement} />
                 <span className="st-demo-titre">{t('station.btnVoirDemo')}</span>
               </button>
-              {(props.demos?.catalogue ?? []).map((d) => (
+              {catalogue.map((d) => (
                 <button
                   key={d.id}
                   type="button"
                   className="st-demo"
-                  disabled={!d.disponible}
-                  onClick={() => props.demos?.onOuvrir(d.recette)}
+                  disabled={!d.disponible || !demosPossibles}
+                  onClick={() => props.onOuvrirDemo?.(d.recette)}
                 >
                   <span className="st-badge-demo">{t('station.badgeDemo')}</span>
-                  <Icone nom={d.icone} taille={20} />
+                  <Icone nom={d.icone} taille={20} style={alignement} />
                   <span className="st-demo-titre">{d.titre}</span>
                   <span className="st-demo-sous">{d.sousTitre}</span>
                 </button>
@@ -658,8 +722,8 @@ export function StationDossiers(props: StationDossiersProps) {
               title={t('archLume.tiroirTip')}
               onClick={() => s.setTiroirOuvert((o) => !o)}
             >
-              <span className={'fleche-depli' + (s.tiroirOuvert ? ' ouverte' : '')} aria-hidden="true" />
-              <Icone nom="dossier" taille={16} />
+              <span className={'st-fleche' + (s.tiroirOuvert ? ' ouverte' : '')} aria-hidden="true" />
+              <Icone nom="dossier" taille={16} style={alignement} />
               <strong>{t('archLume.tiroirTitre')}</strong>
               <span className="st-note">
                 {listes.archives.length === 1
@@ -683,7 +747,7 @@ export function StationDossiers(props: StationDossiersProps) {
             ) : null}
             <button
               type="button"
-              className="btn subtle sm"
+              className="btn gho sm"
               title={t('archLume.triTitre')}
               onClick={() => {
                 setTiroirOuvert(true);
@@ -692,7 +756,7 @@ export function StationDossiers(props: StationDossiersProps) {
             >
               {s.ordreArchives === 'proche' ? t('archLume.triProche') : t('archLume.triLointaine')}
             </button>
-            <button type="button" className="btn subtle sm" onClick={() => s.setOptionsOuvertes(true)}>
+            <button type="button" className="btn gho sm" onClick={() => s.setOptionsOuvertes(true)}>
               {t('archLume.btnOptions')}
             </button>
           </div>
@@ -710,7 +774,7 @@ export function StationDossiers(props: StationDossiersProps) {
 
       <footer className="st-pied">
         {props.mentions ? (
-          <button type="button" className="btn subtle sm" onClick={() => s.setMentionsOuvertes(true)}>
+          <button type="button" className="btn gho sm" onClick={() => s.setMentionsOuvertes(true)}>
             {t('station.btnMentions')}
           </button>
         ) : null}
@@ -719,16 +783,16 @@ export function StationDossiers(props: StationDossiersProps) {
       {s.drapeauxOuverts && modele ? (
         <DialogueDrapeauxPerso
           modele={modele}
-          onAjouter={props.onAjouterDrapeauPerso}
-          onModifier={props.onModifierDrapeauPerso}
-          onRetirer={props.onRetirerDrapeauPerso}
+          onAjouter={(nom) => props.onAjouterDrapeauPerso?.(nom)}
+          onModifier={(id, c) => props.onModifierDrapeauPerso?.(id, c)}
+          onRetirer={(id) => props.onRetirerDrapeauPerso?.(id)}
           onFermer={() => s.setDrapeauxOuverts(false)}
         />
       ) : null}
       {s.optionsOuvertes ? (
         <DialogueOptionsArchives
-          dureeAnnees={props.dureeArchives}
-          onChanger={props.onDureeArchives}
+          dureeAnnees={props.optionsArchives.dureeAnnees}
+          onChanger={(dureeAnnees) => props.onOptionsArchives?.({ dureeAnnees })}
           onFermer={() => s.setOptionsOuvertes(false)}
         />
       ) : null}

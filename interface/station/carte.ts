@@ -128,6 +128,8 @@ export function nomAffichageDossier(dossier: unknown, t?: FonctionTraduction): s
   return t ? tr(t, 'station.nomSansNom') : 'Dossier sans nom';
 }
 
+const nombreFr = new Intl.NumberFormat('fr-FR');
+
 const teintesAvatar: readonly { fond: string; encre: string }[] = [
   { fond: '#e8f0fe', encre: '#0071e3' },
   { fond: '#ecfdf5', encre: '#059669' },
@@ -153,7 +155,7 @@ export function contexteCarte(dossier: unknown, t: FonctionTraduction, env?: Env
   const p = estObjet(d.profil) ? d.profil : {};
   const taille = tailleFoyerProfil(p, env);
   const parties: string[] = [];
-  if (taille > 0) parties.push(tr(t, 'station.contexteFoyer', { n: taille.toLocaleString('fr-FR') }));
+  if (taille > 0) parties.push(tr(t, 'station.contexteFoyer', { n: nombreFr.format(taille) }));
   const situation = minusculeInitiale(texte(p.situationFam).trim());
   if (situation) parties.push(situation);
   return parties.join(' · ');

@@ -6,7 +6,8 @@ import { aujourdhui, lireDate } from '../modele/dates';
 import { nouveauDossier } from '../modele/dossier';
 import type { Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
-import type { Dossier } from '../modele/types';
+import type { Dossier, FonctionTraduction } from '../modele/types';
+import { evenementsCalendrier, sousTitreEvenement, titreEvenement } from '../courriers/calendrier';
 import { sansMarquesPro } from '../persistance/importation';
 import { ecrireEssentiel } from '../persistance/instantanes';
 import { enJson, lireTexte, stockageParDefaut, type Stockage } from '../persistance/stockage';
@@ -84,6 +85,26 @@ export function prochainsEvenements<E extends EvenementAgenda>(
   } catch {
     return [];
   }
+}
+
+/** A record's calendar events from today on, as the agendas read them, titles in the interface language. */
+export function evenementsAgenda(
+  dossier: unknown,
+  t: FonctionTraduction,
+  env?: Environnement,
+): EvenementAgenda[] {
+  const agenda: EvenementAgenda[] = [];
+  for (const e of evenementsCalendrier(dossier, { du: aujourdhui(env), env })) {
+    if (typeof e.date !== 'string') continue;
+    agenda.push({
+      id: e.id,
+      date: e.date,
+      titre: titreEvenement(t, e),
+      sousTitre: sousTitreEvenement(t, e),
+      fait: e.fait,
+    });
+  }
+  return agenda;
 }
 
 /** Whole days from today to a date text, rounded; null when the date is unreadable. */

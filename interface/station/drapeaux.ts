@@ -21,10 +21,11 @@ export interface Pose {
   pLe?: string;
 }
 
-export interface ModeleDrapeaux {
+// A type (not an interface) so that a model fits the record's `drapeaux` field as it is.
+export type ModeleDrapeaux = {
   perso: DrapeauPerso[];
   poses: Record<string, Pose>;
-}
+};
 
 /** Colours of the follow-up levels 1 to 3, and the grey of "none". */
 export const couleursNiveaux: Readonly<Record<1 | 2 | 3, string>> = {

@@ -64,6 +64,34 @@ describe('AccueilPro', () => {
     expect(screen.getByText('15/06')).toBeTruthy();
   });
 
+  it('reads the workspace calendar by itself', () => {
+    const dossier = nouveauDossierPro(env);
+    dossier.profil = {
+      ...dossier.profil,
+      rdvPerso: [
+        { id: 'r1', date: '2025-06-15', titre: 'Permanence CCAS', heure: '14:00' },
+        { id: 'r2', date: '2025-06-01', titre: 'Passé' },
+      ],
+    };
+    render(
+      <AccueilPro
+        dossier={dossier}
+        nbSuivis={0}
+        nbEcheances={0}
+        env={env}
+        setOnglet={vi.fn()}
+        setProprietaire={vi.fn()}
+        onQuitter={vi.fn()}
+        onVoirArchives={vi.fn()}
+      />,
+    );
+    expect(screen.getByText("Vous avez 1 rendez-vous aujourd'hui")).toBeTruthy();
+    fireEvent.click(screen.getByLabelText('Afficher ou masquer les prochains rendez-vous'));
+    expect(screen.getByText('Permanence CCAS')).toBeTruthy();
+    expect(screen.getByText('14:00')).toBeTruthy();
+    expect(screen.queryByText('Passé')).toBeNull();
+  });
+
   it('says the agenda is empty without events', () => {
     accueil();
     fireEvent.click(screen.getByLabelText('Afficher ou masquer les prochains rendez-vous'));

@@ -85,12 +85,14 @@ export function referencesDossier(dossier: unknown): { ref: string; organisme: s
   return refs;
 }
 
+const parNom: Trouvaille = Object.freeze({ par: 'nom' });
+
 /** Whether the search text finds the record, and how; null when it does not. */
 export function chercherParReference(dossier: unknown, recherche: string): Trouvaille | null {
   const brut = recherche.trim();
   if (!brut) return null;
   if (nomAffichageDossier(dossier).toLocaleLowerCase('fr-FR').includes(brut.toLocaleLowerCase('fr-FR')))
-    return { par: 'nom' };
+    return parNom;
   const q = compacter(recherche);
   if (!q) return null;
   let retenue: Trouvaille | null = null;

@@ -43,7 +43,11 @@ export interface IssueReprisePro {
 
 const rien = (message: string | null): IssueReprisePro => ({ dossierPro: null, message });
 
-/** Replaces the workspace record by the one of an extraction file, keeping the current one for the way back. */
+/**
+ * Replaces the workspace record by the one of an extraction file, keeping the current
+ * one for the way back. The caller takes the new record, rewrites the durable mirror
+ * and takes a snapshot; nothing else changes when `dossierPro` is null.
+ */
 export async function reimporterPro(
   fichier: FichierChoisi | null | undefined,
   ctx: ContexteReprisePro,
@@ -95,7 +99,10 @@ export async function reimporterPro(
   return { dossierPro: neuf, message };
 }
 
-/** Brings back the workspace record kept before the last re-import; the kept copy goes only once that is saved. */
+/**
+ * Brings back the workspace record kept before the last re-import; the kept copy goes
+ * only once that is saved. The caller takes the new record and rewrites the durable mirror.
+ */
 export function reprendreProAvant(ctx: Omit<ContexteReprisePro, 'confirmer' | 'actuel'>): IssueReprisePro {
   const stockage = ctx.stockage === undefined ? stockageParDefaut() : ctx.stockage;
   const avant = lireAvant(idDossierPro, stockage);

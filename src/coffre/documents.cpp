@@ -22,7 +22,6 @@ constexpr const char* kCorbeilleRefusee = "corbeille refusée : ce n'est pas un 
 
 // The record folder created with its parents, its marker written with the key
 // as received (also when the folder is the root itself) and the root's notice.
-// The leftovers of writes cut short go before a new file comes in.
 Resultat<fs::path> preparer_dossier(const plateforme::Systeme& systeme, std::string_view sous_dossier,
                                     const Racine& racine) {
   auto dossier = dossier_coffre(systeme, racine, sous_dossier);
@@ -30,7 +29,6 @@ Resultat<fs::path> preparer_dossier(const plateforme::Systeme& systeme, std::str
   if (auto cree = creer_dossiers(*dossier, Acces::Prive); !cree) return echec(cree.error());
   marquer_coffre_dossier(*dossier, sous_dossier);
   if (auto r = resoudre_racine_coffre(systeme, racine)) ecrire_avertissement(*r);
-  retirer_temporaires_perimes(*dossier, systeme.maintenant());
   return dossier;
 }
 
@@ -65,6 +63,8 @@ Resultat<std::string> importer_document(const plateforme::Systeme& systeme, cons
   if (!dossier) return echec(dossier.error());
   auto cible = nom_libre(*dossier, nettoyer_nom(nom_cible));
   if (!cible) return echec(cible.error());
+  // A new file comes in: the leftovers of writes cut short go first.
+  retirer_temporaires_perimes(*dossier, systeme.maintenant());
   if (auto copie = copier_vers_nouveau(source, *cible, Acces::Prive); !copie) return echec(copie.error());
   std::string nom = cible->filename().native();
   if (!est_utf8_valide(nom)) return echec("nom de fichier invalide");
@@ -80,7 +80,11 @@ Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
   const std::string propre = nettoyer_nom(nom);
   fs::path cible = *dossier / propre;
   auto present = entree_presente(cible);
+  // A new file comes in (not when the same bytes are there already, as at
+  // every backup): the leftovers of writes cut short go first.
+  auto nettoyer = [&] { retirer_temporaires_perimes(*dossier, systeme.maintenant()); };
   if (present && !*present) {
+    nettoyer();
     if (auto e = ecrire_atomique(cible, octets, pause, Acces::Prive); !e) return echec(e.error());
     return propre;
   }
@@ -92,6 +96,7 @@ Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
   }
   auto libre = nom_libre(*dossier, propre, 1);
   if (!libre) return echec(libre.error());
+  nettoyer();
   if (auto e = ecrire_atomique(*libre, octets, pause, Acces::Prive); !e) return echec(e.error());
   return libre->filename().native();
 }

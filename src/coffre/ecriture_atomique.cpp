@@ -1,5 +1,6 @@
 #include "coffre/ecriture_atomique.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,10 +43,20 @@ bool temporaire_perime(const fs::directory_entry& entree, std::chrono::system_cl
 }
 
 void retirer_temporaires_perimes(const fs::path& dossier, std::chrono::system_clock::time_point maintenant) {
+  // Read with the system's own listing: a record folder holds hundreds of
+  // documents and this runs before each new one, so only the names are looked
+  // at, and only a temporary file's entry is examined further.
+  DIR* d = ::opendir(dossier.c_str());
+  if (!d) return;
   std::vector<fs::path> perimes;
+  while (const dirent* e = ::readdir(d)) {
+    if (!est_temporaire(e->d_name)) continue;
+    std::error_code ec;
+    const fs::directory_entry entree(dossier / e->d_name, ec);
+    if (!ec && temporaire_perime(entree, maintenant)) perimes.push_back(entree.path());
+  }
+  ::closedir(d);
   std::error_code ec;
-  for (fs::directory_iterator it(dossier, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-    if (temporaire_perime(*it, maintenant)) perimes.push_back(it->path());
   for (const auto& p : perimes) fs::remove(p, ec);
 }
 

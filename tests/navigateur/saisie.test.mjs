@@ -13,9 +13,14 @@ import { paquetDe } from './paquet.mjs';
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-/** Opens the built page with the clock fixed, then draws one of the screens on a record. */
+/**
+ * Opens the built page with the clock fixed, then draws one of the screens on a record.
+ * The terms are taken as accepted, so that the page's own frame shows no dialog of its
+ * own beside the screen under test.
+ */
 async function ecran(options, nom, dossier, essai) {
-  await avecPage({ mouvementReduit: true, ouvrir: false, ...options }, async (outils) => {
+  const stockage = { vl_avertissement_v1: '1' };
+  await avecPage({ mouvementReduit: true, ouvrir: false, stockage, ...options }, async (outils) => {
     const { page, url } = outils;
     await page.clock.setFixedTime(AUJOURDHUI);
     await page.goto(url);
