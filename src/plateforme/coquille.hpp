@@ -120,6 +120,7 @@ struct ReglagesEssai {
   std::string script;                   // a script run once in the page after its first load
   bool console = false;                 // the page's console messages on standard output
   std::string panne;                    // the start-up step made to fail
+  std::string impression;               // a PDF file the print dialog proposes to print to
 };
 
 class Coquille {

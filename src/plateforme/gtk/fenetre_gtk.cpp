@@ -81,7 +81,7 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
                    }),
                    nullptr);
   installer_politique_navigation();
-  installer_impression_de_test();
+  if (!p.impression.empty()) installer_impression_de_test(p.impression);
   if (c.glisser_deposer) installer_depot();
   if (c.zoom_clavier) installer_raccourcis_zoom();
   installer_icone();
@@ -145,13 +145,11 @@ void FenetreGtk::installer_politique_navigation() {
       nullptr);
 }
 
-// Test-only: ORV_TEST_IMPRESSION names a PDF file. The print dialog that the
-// page opens (through the web view's own print path) then proposes printing
-// to that file; the test validates the dialog as a user would.
-void FenetreGtk::installer_impression_de_test() {
-  const char* fichier = g_getenv("ORV_TEST_IMPRESSION");
-  if (!fichier || !*fichier) return;
-  Texte uri(g_filename_to_uri(fichier, nullptr, nullptr));
+// Test build only: the print dialog that the page opens (through the web
+// view's own print path) proposes printing to this PDF file; the test then
+// validates the dialog as a user would.
+void FenetreGtk::installer_impression_de_test(const std::string& fichier) {
+  Texte uri(g_filename_to_uri(fichier.c_str(), nullptr, nullptr));
   if (!uri) return;
   g_signal_connect_data(
       vue_, "print",

@@ -15,8 +15,9 @@ struct ParametresVue {
   WebKitNetworkSession* session;
   WebKitUserContentManager* contenu;
   bool automatisation;
-  bool console;         // the page's console messages on standard output
-  std::string origine;  // pages of this origin only are shown in the window
+  bool console;            // the page's console messages on standard output
+  std::string origine;     // pages of this origin only are shown in the window
+  std::string impression;  // test build: a PDF file the print dialog proposes
 };
 
 // The main window holding the web view.
@@ -51,7 +52,7 @@ class FenetreGtk : public Fenetre {
   void installer_depot();
   void installer_raccourcis_zoom();
   void installer_politique_navigation();
-  void installer_impression_de_test();
+  void installer_impression_de_test(const std::string& fichier);
 
   GtkWindow* fenetre_ = nullptr;
   WebKitWebView* vue_ = nullptr;
