@@ -1,7 +1,9 @@
 // The calendar, debts and contracts screens, the recap panel and printing in the
-// real program: the screens drawn by its web view on a realistic record (captures
-// kept), copying that falls back to a selected text when the web view refuses the
-// clipboard, and a printable page printed to PDF through the desktop's print dialog.
+// real program: a realistic record in the web view's storage, opened from the
+// station, each screen reached through its tab and drawn by the real web view
+// (captures kept); an instalment ticked on the calendar shows paid on the debts
+// screen; copying falls back to a selected text when the web view refuses the
+// clipboard; a printable page is printed to PDF through the desktop's print dialog.
 
 import { execFile, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, statSync, writeFileSync } from 'node:fs';
@@ -17,11 +19,13 @@ import {
   Pilote,
   racineDepot,
 } from './harnais.mjs';
+import { dossierExemple } from '../navigateur/dossierCourriers.mjs';
 import { paquetDe } from '../navigateur/paquet.mjs';
 
 const executer = promisify(execFile);
 const CAPTURES = join(racineDepot, 'build/captures');
-const MAINTENANT = '2026-04-15T10:00:00';
+// The program runs on the real clock: the record is dated around today.
+const DOSSIER = dossierExemple(new Date());
 
 let personnel;
 let pilote;
@@ -29,13 +33,19 @@ let pilote;
 before(async () => {
   mkdirSync(CAPTURES, { recursive: true });
   personnel = nouveauPersonnel();
-  pilote = await Pilote.demarrer(environnement(personnel));
-  await pilote.ouvrir();
-  const { script, css } = await paquetDe('entreeCourriers.tsx', 'PaquetCourriers');
-  await pilote.executer(
-    `${script}\n;const s = document.createElement('style'); s.textContent = arguments[0]; document.head.appendChild(s); return true;`,
-    [css],
+  pilote = await Pilote.demarrer(
+    environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-courriers' }),
   );
+  await pilote.ouvrir();
+  await pilote.executer(
+    `const d = arguments[0];
+     localStorage.setItem('vl_avertissement_v1', '1');
+     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: [d.id], actifId: d.id }));
+     localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
+     location.reload();`,
+    [DOSSIER],
+  );
+  await pilote.attendrePage();
 });
 
 after(async () => {
@@ -47,41 +57,74 @@ async function garderCapture(nom) {
   writeFileSync(join(CAPTURES, `${nom}.png`), await pilote.capture());
 }
 
-describe('calendar, debts and contracts in the real window', () => {
-  for (const [ecran, repere] of [
-    ['calendrier', 'Ce qui arrive'],
-    ['dettes', 'Dettes & échéanciers'],
-    ['contrats', 'Mes contrats'],
-  ]) {
-    it(`draws the ${ecran} screen on a realistic record`, async () => {
-      const texte = await pilote.executerAsync(
-        `globalThis.__courriers.montrerEcran(arguments[0], { maintenant: arguments[1] });
-         await new Promise((r) => setTimeout(r, 300));
-         return document.getElementById('hote-essai').textContent;`,
-        [ecran, MAINTENANT],
+/**
+ * Runs \`corps\` in the page with helpers that act as a person would: \`cliquer(nom)\`
+ * presses the button of that accessible name or text (waiting for it to show),
+ * \`attendreQue(f)\` waits until f() is true, \`enregistre()\` is the record as the
+ * frame last saved it.
+ */
+function dans(corps, args = []) {
+  return pilote.executerAsync(
+    `const pause = () => new Promise((r) => setTimeout(r, 50));
+     const attendreQue = async (f, quoi) => {
+       for (let i = 0; i < 200; i++) { const v = f(); if (v) return v; await pause(); }
+       throw new Error('attendu en vain : ' + quoi);
+     };
+     const nom = (b) => b.getAttribute('aria-label') || b.textContent.trim();
+     const cliquer = async (n) =>
+       (await attendreQue(() => [...document.querySelectorAll('button, [role=button]')].find((b) => nom(b) === n || nom(b).startsWith(n + ' :')), n)).click();
+     const texte = () => document.body.innerText;
+     const enregistre = () => JSON.parse(localStorage.getItem('velaune:dossier:' + arguments[0]));
+     ${corps}`,
+    [DOSSIER.id, ...args],
+  );
+}
+
+describe('calendar, debts and contracts in the real window, through the frame', () => {
+  it('opens the record and draws each screen from its tab', async () => {
+    for (const [ecran, onglets, repere] of [
+      ['calendrier', ['Mon calendrier'], 'Ce qui arrive'],
+      ['dettes', ['Mon calendrier', 'Dettes & plans'], 'Dettes & échéanciers'],
+      ['contrats', ['Mes documents', 'Contrats & abonnements'], 'Mes contrats'],
+    ]) {
+      const vu = await dans(
+        `const [, onglets, repere] = arguments;
+         if (!document.querySelector('.tab.on')) await cliquer('Ouvrir le dossier de Sarah LEFÈVRE');
+         for (const o of onglets) await cliquer(o);
+         await attendreQue(() => [...document.querySelectorAll('h2')].some((h) => h.textContent.startsWith(repere)), repere);
+         await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 100)));
+         return texte();`,
+        [onglets, repere],
       );
-      assert.match(texte, new RegExp(repere));
+      assert.match(vu, new RegExp(repere));
       await garderCapture(`programme-${ecran}`);
-    });
-  }
+    }
+  });
 
   it('ticks an instalment in the calendar, and the debts screen shows it paid', async () => {
-    const r = await pilote.executerAsync(
-      `const c = globalThis.__courriers;
-       c.montrerEcran('calendrier', { maintenant: arguments[0] });
-       await new Promise((r) => setTimeout(r, 200));
-       const bouton = [...document.querySelectorAll('button')].find((b) =>
-         (b.getAttribute('aria-label') || '').startsWith('Marquer payée : Mensualité · Trésor public'));
-       bouton.click();
-       await new Promise((r) => setTimeout(r, 100));
-       return c.dossierCourant().dettes[0].echeancier.map((m) => m.fait);`,
-      [MAINTENANT],
-    );
+    const r = await dans(`
+      await cliquer('Mon calendrier');
+      await cliquer('Ce qui arrive');
+      // The first unpaid instalment, the third of the plan.
+      await cliquer('Marquer payée : Mensualité · Trésor public (100,00 €)');
+      await attendreQue(() => enregistre().dettes[0].echeancier[2].fait, 'la mensualité enregistrée');
+      await cliquer('Dettes & plans');
+      await attendreQue(() => texte().includes('3/12 mensualités réglées'), 'le résumé de la dette');
+      return enregistre().dettes[0].echeancier.map((m) => m.fait);`);
     assert.deepEqual(r, [true, true, true, false, false, false, false, false, false, false, false, false]);
   });
 });
 
 describe('copying in the real window', () => {
+  // The recap panel, shown over the frame's page as the screens that print will show it.
+  before(async () => {
+    const { script, css } = await paquetDe('entreeCourriers.tsx', 'PaquetCourriers');
+    await pilote.executer(
+      `${script}\n;const s = document.createElement('style'); s.textContent = arguments[0]; document.head.appendChild(s); return true;`,
+      [css],
+    );
+  });
+
   const copier = (texte, refuser) =>
     pilote.executerAsync(
       `const [texte, refuser] = arguments;
@@ -90,11 +133,12 @@ describe('copying in the real window', () => {
          navigator.clipboard.writeText = () => Promise.reject(new DOMException('refusé', 'NotAllowedError'));
        }
        globalThis.__courriers.montrerRecap('Récap du rendez-vous', texte);
-       await new Promise((r) => setTimeout(r, 100));
-       [...document.querySelectorAll('button')].find((b) => b.textContent === 'Copier le récap').click();
-       const statut = () => document.querySelector('[role=status]').textContent.trim();
+       const bouton = () => [...document.querySelectorAll('#hote-essai button')].find((b) => b.textContent === 'Copier le récap');
+       for (let i = 0; i < 100 && !bouton(); i++) await new Promise((r) => setTimeout(r, 50));
+       bouton().click();
+       const statut = () => document.querySelector('#hote-essai [role=status]').textContent.trim();
        for (let i = 0; i < 60 && !statut(); i++) await new Promise((r) => setTimeout(r, 50));
-       const z = document.querySelector('textarea');
+       const z = document.querySelector('#hote-essai textarea');
        return {
          pilule: statut(),
          zone: z && { valeur: z.value, focus: document.activeElement === z, selection: [z.selectionStart, z.selectionEnd] },

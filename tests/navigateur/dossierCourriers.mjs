@@ -3,16 +3,15 @@
 // days, two debts (one repaid), appointments, a letter awaiting an answer and the
 // household's contracts.
 
-import type { Dossier, Profil } from '../../interface/modele/types';
-
-const iso = (d: Date) =>
+/** The local day of a date, YYYY-MM-DD. */
+const iso = (d) =>
   `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
 
-export function dossierExemple(maintenant: Date): Dossier {
-  const jour = (decalage: number) =>
+/** The record, dated around `maintenant` (a Date). */
+export function dossierExemple(maintenant) {
+  const jour = (decalage) =>
     iso(new Date(maintenant.getFullYear(), maintenant.getMonth(), maintenant.getDate() + decalage));
-  const mois = (decalage: number, j: number) =>
-    iso(new Date(maintenant.getFullYear(), maintenant.getMonth() + decalage, j));
+  const mois = (decalage, j) => iso(new Date(maintenant.getFullYear(), maintenant.getMonth() + decalage, j));
   const journal = [];
   for (let k = 1; k <= 3; k++) {
     const d = new Date(maintenant.getFullYear(), maintenant.getMonth() - k, 28);
@@ -122,7 +121,7 @@ export function dossierExemple(maintenant: Date): Dossier {
         texte: 'Accord…',
       },
     ],
-  } as unknown as Profil;
+  };
   return {
     id: 'd_essai_lefevre',
     libelle: 'Famille Lefèvre',
@@ -246,5 +245,5 @@ export function dossierExemple(maintenant: Date): Dossier {
     proprietaire: null,
     archive: null,
     demo: false,
-  } as unknown as Dossier;
+  };
 }
