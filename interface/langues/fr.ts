@@ -1438,6 +1438,7 @@ export const dictionnaireFr = {
     lienCourriers: 'Voir Courriers',
     titreContrat: 'Échéance de contrat · {type}',
     sousContrat: 'réf. {refClient} · notée par vous dans le coffre à contrats',
+    sousContratSansRef: 'notée par vous dans le coffre à contrats',
     lienContrats: 'Voir Contrats',
     titreOfficiel: 'Déclaration de revenus · période avril-juin',
     sousOfficiel: 'sa date change chaque année et selon votre département : indiquez la vôtre',
