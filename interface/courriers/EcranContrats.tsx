@@ -216,20 +216,23 @@ function DialogueContrat({
           <span>{t('contrats.fldRef')}</span>
           <input type="text" autoComplete="off" {...champ('refClient')} />
         </label>
-        <label className="fld" htmlFor={`${id}-echeance`}>
-          <span>
-            {t('contrats.fldEcheance')} <span className="muted">{t('contrats.optionnel')}</span>
-          </span>
-          <input type="date" {...champ('echeance')} />
-        </label>
-        <label className="ctr-case" title={t('contrats.chkRappelTip')}>
-          <input
-            type="checkbox"
-            checked={form.rappel}
-            onChange={(ev) => changer({ rappel: ev.target.checked })}
-          />
-          {t('contrats.chkRappel')}
-        </label>
+        {/* The reminder belongs to the date: both share one cell. */}
+        <div className="ctr-echeance">
+          <label className="fld" htmlFor={`${id}-echeance`}>
+            <span>
+              {t('contrats.fldEcheance')} <span className="muted">{t('contrats.optionnel')}</span>
+            </span>
+            <input type="date" {...champ('echeance')} />
+          </label>
+          <label className="ctr-case" title={t('contrats.chkRappelTip')}>
+            <input
+              type="checkbox"
+              checked={form.rappel}
+              onChange={(ev) => changer({ rappel: ev.target.checked })}
+            />
+            {t('contrats.chkRappel')}
+          </label>
+        </div>
         <label className="fld" htmlFor={`${id}-ouFactures`}>
           <span>{t('contrats.fldFactures')}</span>
           <input type="text" placeholder={t('contrats.phFactures')} {...champ('ouFactures')} />
