@@ -8,15 +8,15 @@ import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
-import { EcranCalendrier } from '../courriers/EcranCalendrier';
-import { EcranContrats } from '../courriers/EcranContrats';
-import { EcranDettes } from '../courriers/EcranDettes';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
   ContexteEditeurCourrierRecu,
   IdEcran,
 } from './contexteEcran';
+import { EcranCalendrier } from '../courriers/EcranCalendrier';
+import { EcranContrats } from '../courriers/EcranContrats';
+import { EcranDettes } from '../courriers/EcranDettes';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
