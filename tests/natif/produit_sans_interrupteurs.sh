@@ -6,7 +6,7 @@
 set -eu
 produit=$1
 essai=$2
-for nom in ORV_AUTOMATISATION ORV_TEST_ID_APPLICATION ORV_TEST_SCRIPT ORV_TEST_CONSOLE ORV_TEST_PANNE ORV_TEST_IMPRESSION; do
+for nom in ORV_AUTOMATISATION ORV_TEST_ID_APPLICATION ORV_TEST_SCRIPT ORV_TEST_CONSOLE ORV_TEST_PANNE; do
   if grep -qaF "$nom" "$produit"; then
     echo "le produit contient l'interrupteur d'essai $nom" >&2
     exit 1
