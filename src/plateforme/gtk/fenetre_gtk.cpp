@@ -80,8 +80,8 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
                      webkit_web_view_reload(v);
                    }),
                    nullptr);
-  installer_politique_navigation();
   if (!p.impression.empty()) installer_impression_de_test(p.impression);
+  installer_politique_navigation();
   if (c.glisser_deposer) installer_depot();
   if (c.zoom_clavier) installer_raccourcis_zoom();
   installer_icone();

@@ -49,10 +49,10 @@ class FenetreGtk : public Fenetre {
 
  private:
   void installer_icone();
+  void installer_impression_de_test(const std::string& fichier);
   void installer_depot();
   void installer_raccourcis_zoom();
   void installer_politique_navigation();
-  void installer_impression_de_test(const std::string& fichier);
 
   GtkWindow* fenetre_ = nullptr;
   WebKitWebView* vue_ = nullptr;
