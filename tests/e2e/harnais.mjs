@@ -59,6 +59,11 @@ export function nouveauPersonnel({ animations = false } = {}) {
     XDG_RUNTIME_DIR: join(home, '.run'),
   };
   for (const d of Object.values(env)) mkdirSync(d, { recursive: true, mode: 0o700 });
+  // The web view's media framework lists its plugins on first use, seconds of work
+  // in a fresh HOME that would hold back the intro's film of every test program: one
+  // list, kept beside the temporary folders, serves them all (the framework redoes
+  // it when the plugins change).
+  env.GST_REGISTRY = join(tmpdir(), 'orv-e2e-gstreamer-registre.bin');
   if (!animations) {
     mkdirSync(join(env.XDG_CONFIG_HOME, 'gtk-4.0'), { recursive: true });
     writeFileSync(join(env.XDG_CONFIG_HOME, 'gtk-4.0/settings.ini'), '[Settings]\ngtk-enable-animations=0\n');
@@ -281,12 +286,25 @@ export function lancer(env, args = []) {
     let sortie = '';
     p.stdout.on('data', (d) => (sortie += d));
     p.stderr.on('data', (d) => (sortie += d));
-    const minuteur = setTimeout(() => p.kill('SIGKILL'), 20000);
+    // A plain run ends on its own; the limit only stops a hung one. A loaded
+    // machine can take most of a minute to start the web view and run a script.
+    const minuteur = setTimeout(() => p.kill('SIGKILL'), 90000);
     p.on('exit', (code, signal) => {
       clearTimeout(minuteur);
       ok({ code, signal, sortie });
     });
   });
+}
+
+/** Polls `condition` every 100 ms until it gives a true value, which it resolves with; fails with `message` after `delai` ms. */
+export async function attendreQue(condition, message, delai = 15000) {
+  const fin = Date.now() + delai;
+  for (;;) {
+    const v = await condition();
+    if (v) return v;
+    if (Date.now() > fin) throw new Error(message);
+    await attendre(100);
+  }
 }
 
 export { attendre };

@@ -29,7 +29,9 @@ class CoquilleGtk : public Coquille {
       : contexte_(contexte),
         enregistrements_(std::move(enregistrements)),
         essai_(std::move(essai)),
-        schema_(contexte, [this](RequetePont r) { enregistrements_.repartir(std::move(r)); }) {
+        schema_(
+            contexte, [this](RequetePont r) { enregistrements_.repartir(std::move(r)); },
+            essai_.serveur_developpement) {
     const std::string identifiant = essai_.identifiant_application.empty()
                                         ? contexte.configuration.identifiant
                                         : essai_.identifiant_application;
