@@ -26,10 +26,39 @@ import type {
   IdEcran,
 } from './contexteEcran';
 import { exporterDossierComplet } from '../persistance/exportsComplets';
+import { EcranCalendrier } from '../courriers/EcranCalendrier';
+import { EcranContrats } from '../courriers/EcranContrats';
+import { EcranDettes } from '../courriers/EcranDettes';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
 export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
+  // Rebuilt from scratch when another record opens: no editor state carries over.
+  calendrier: (c) => (
+    <EcranCalendrier
+      key={c.dossier.id ?? ''}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      setDettes={c.setDettes}
+      setOnglet={c.setOnglet}
+      onglets={c.onglets}
+      onEnvoyerVersPro={c.onEnvoyerVersPro}
+      rdvDansPro={c.rdvDansPro}
+    />
+  ),
+  dettes: (c) => (
+    <EcranDettes
+      dossier={c.dossier}
+      setDettes={c.setDettes}
+      setProfil={c.setProfil}
+      setOnglet={c.setOnglet}
+      annee={c.annee}
+      mois={c.mois}
+    />
+  ),
+  contrats: (c) => (
+    <EcranContrats dossier={c.dossier} setContrats={c.setContrats} ecrireCourrier={c.ecrireCourrier} />
+  ),
   // Keyed by the record: another record starts the screen afresh.
   as: (c) => (
     <EcranAccompagnants

@@ -1440,6 +1440,7 @@ export const dictionnaireFr = {
     lienCourriers: 'Voir Courriers',
     titreContrat: 'Échéance de contrat · {type}',
     sousContrat: 'réf. {refClient} · notée par vous dans le coffre à contrats',
+    sousContratSansRef: 'notée par vous dans le coffre à contrats',
     lienContrats: 'Voir Contrats',
     titreOfficiel: 'Déclaration de revenus · période avril-juin',
     sousOfficiel: 'sa date change chaque année et selon votre département : indiquez la vôtre',
@@ -1643,6 +1644,9 @@ export const dictionnaireFr = {
       " Reste à vivre moyen constaté au moment de l'accord : {ravM}/mois, une fois {chargesMoy} de charges cochées payées.",
     noteAccordSuivi: ' Chaque mensualité est suivie dans le Calendrier.',
     noteAuteur: "Note d'accord · pré-rédigée par l'assistant",
+    fldCreancier: 'Créancier',
+    btnPayee: 'Marquer payée',
+    btnAnnuler: 'Annuler',
     tropDeMensualites:
       'Avec une mensualité de {mensualite}, la dette de {total} demanderait {n} mensualités : un échéancier en compte au plus {max} (50 ans). Prévoyez une mensualité plus élevée.',
     titre: 'Dettes & échéanciers',

@@ -121,6 +121,7 @@ struct ReglagesEssai {
   bool automatisation = false;          // the window may be driven through WebDriver
   std::string identifiant_application;  // another application identifier; empty: the real one
   std::string script;                   // a script run once in the page after its first load
+  std::string impression;               // a PDF file the print dialog proposes to print to
   bool console = false;                 // the page's console messages on standard output
   std::string panne;                    // the start-up step made to fail
   // Development build only: the page's files come from this local server
