@@ -182,7 +182,7 @@ export function modeleEnMemoire(): ModeleCopie | null {
 }
 
 /** The person's data that go back to placeholders when a letter becomes a template. */
-const CHAMPS_REPRIS: readonly ChampLettre[] = [
+export const CHAMPS_REPRIS: readonly ChampLettre[] = [
   'prenomNom',
   'adresse',
   'tel',
