@@ -8,6 +8,10 @@ import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
+import { EcranCaf } from '../courriers/EcranCaf';
+import { EcranCourriers } from '../courriers/EcranCourriers';
+import { EcranDemarches } from '../courriers/EcranDemarches';
+import { EcranImpots } from '../courriers/EcranImpots';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -27,6 +31,40 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       docEnEvidence={c.docEnEvidence}
       dossiersSuivis={c.dossiersSuivis}
       lectureSeule={c.lectureSeule}
+    />
+  ),
+  courriers: (c) => (
+    <EcranCourriers
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      setCourriersEnvoyes={c.setCourriersEnvoyes}
+      setCoffre={c.setCoffre}
+      setReglages={c.setReglages}
+      setModelesCourriers={c.setModelesCourriers}
+      intention={c.intentionCourrier}
+      effacerIntention={c.effacerIntentionCourrier}
+      annee={c.annee}
+      mois={c.mois}
+      lectureSeule={c.lectureSeule}
+      pro={c.pro}
+    />
+  ),
+  demarches: (c) => (
+    <EcranDemarches
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setOnglet={c.setOnglet}
+      ecrireCourrier={c.ecrireCourrier}
+    />
+  ),
+  impots: (c) => <EcranImpots key={String(c.dossier.id ?? '')} dossier={c.dossier} setOnglet={c.setOnglet} />,
+  caf: (c) => (
+    <EcranCaf
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setOnglet={c.setOnglet}
+      ecrireCourrier={c.ecrireCourrier}
     />
   ),
 };
