@@ -27,6 +27,8 @@ type Etats = Record<Commande, boolean>;
 
 const AUCUN_STYLE: Etats = { bold: false, italic: false, underline: false };
 
+const RACCOURCIS: Readonly<Record<string, Commande>> = { b: 'bold', i: 'italic', u: 'underline' };
+
 function etatsSelection(): Etats {
   const etat = (c: Commande) => {
     try {
@@ -94,6 +96,15 @@ export function EditeurTexteRiche({ valeur, onChange, libelles }: EditeurTexteRi
   };
 
   const toucheZone = (e: KeyboardEvent<HTMLDivElement>) => {
+    // The three shortcuts the buttons name, the same in every web view.
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && !e.shiftKey) {
+      const commande = RACCOURCIS[e.key.toLowerCase()];
+      if (commande) {
+        e.preventDefault();
+        appliquer(commande);
+        return;
+      }
+    }
     if (e.key === 'Enter' && !e.shiftKey && !e.ctrlKey && !e.metaKey) {
       // One line break, never a new block: the body's paragraphs are empty lines.
       // The web view's own command keeps a break at the very end visible.
