@@ -15,7 +15,9 @@ import { join } from 'node:path';
 import {
   Pilote,
   attendre,
+  attendreQue,
   environnement,
+  fenetresVisibles,
   installerProgrammeFactice,
   lignesRecues,
   nouveauPersonnel,
@@ -28,23 +30,7 @@ let personnel, env, pilote, journalOuvertures, coffre, depot;
 const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
 
 /** The ids of the visible windows with exactly this title. */
-function fenetres(titre) {
-  try {
-    return xdotool('search', '--onlyvisible', '--name', `^${titre}$`).split('\n').filter(Boolean);
-  } catch {
-    return [];
-  }
-}
-
-async function attendreQue(condition, message, delai = 15000) {
-  const fin = Date.now() + delai;
-  for (;;) {
-    const v = await condition();
-    if (v) return v;
-    if (Date.now() > fin) throw new Error(message);
-    await attendre(100);
-  }
-}
+const fenetres = (titre) => fenetresVisibles(env, `^${titre}$`);
 
 /** Clicks the button of that accessible text inside the element matching `dans`. */
 const cliquer = (texte, dans = 'body') =>

@@ -1,7 +1,7 @@
 // Drives the real program: a fresh temporary HOME, WebKitWebDriver, and the
 // application started by it with automation allowed. Expects to run inside a
 // virtual display and a private session bus (see executer.sh).
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import {
   chmodSync,
   existsSync,
@@ -290,3 +290,26 @@ export function lancer(env, args = []) {
 }
 
 export { attendre };
+
+/** Polls `condition` until it gives a true value, which it returns; fails with `message` after `delai` ms. */
+export async function attendreQue(condition, message, delai = 15000) {
+  const fin = Date.now() + delai;
+  for (;;) {
+    const v = await condition();
+    if (v) return v;
+    if (Date.now() > fin) throw new Error(message);
+    await attendre(100);
+  }
+}
+
+/** The ids of the visible X windows whose title matches `motif` (a regular expression). */
+export function fenetresVisibles(env, motif) {
+  try {
+    return execFileSync('xdotool', ['search', '--onlyvisible', '--name', motif], { env, encoding: 'utf8' })
+      .trim()
+      .split('\n')
+      .filter(Boolean);
+  } catch {
+    return [];
+  }
+}
