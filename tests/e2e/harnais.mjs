@@ -289,9 +289,7 @@ export function lancer(env, args = []) {
   });
 }
 
-export { attendre };
-
-/** Polls `condition` until it gives a true value, which it returns; fails with `message` after `delai` ms. */
+/** Polls `condition` every 100 ms until it gives a true value, which it resolves with; fails with `message` after `delai` ms. */
 export async function attendreQue(condition, message, delai = 15000) {
   const fin = Date.now() + delai;
   for (;;) {
@@ -301,6 +299,8 @@ export async function attendreQue(condition, message, delai = 15000) {
     await attendre(100);
   }
 }
+
+export { attendre };
 
 /** The ids of the visible X windows whose title matches `motif` (a regular expression). */
 export function fenetresVisibles(env, motif) {
