@@ -282,10 +282,10 @@ describe('the record view', () => {
         d_lea: dossierStocke('d_lea', 'Léa', { profil: { prenom: 'Léa', nom: 'Martin', tailleFoyer: 1 } }),
       }),
     );
-    revenirA({ dossierId: 'd_lea', onglet: 'caf' });
+    revenirA({ dossierId: 'd_lea', onglet: 'dettes' });
     expect(screen.getByText('Cet écran arrive.')).toBeTruthy();
     expect(screen.getByText('Foyer non renseigné')).toBeTruthy();
-    expect(screen.getByRole('button', { name: 'CAF' }).getAttribute('aria-current')).toBe('page');
+    expect(screen.getByRole('button', { name: 'Dettes & plans' }).getAttribute('aria-current')).toBe('page');
   });
 });
 

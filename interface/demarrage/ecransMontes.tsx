@@ -19,6 +19,10 @@ import { TableauDeBord } from '../budget/TableauDeBord';
 import { DialogueRevenu } from '../outils/saisie/DialogueRevenu';
 import { EcranSaisie } from '../outils/saisie/EcranSaisie';
 import { MoletteMois } from '../outils/saisie/MoletteMois';
+import { EcranCaf } from '../courriers/EcranCaf';
+import { EcranCourriers } from '../courriers/EcranCourriers';
+import { EcranDemarches } from '../courriers/EcranDemarches';
+import { EcranImpots } from '../courriers/EcranImpots';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -153,6 +157,40 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       setAnnee={c.setAnnee}
       setMois={c.setMois}
       setOnglet={c.setOnglet}
+    />
+  ),
+  courriers: (c) => (
+    <EcranCourriers
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      setCourriersEnvoyes={c.setCourriersEnvoyes}
+      setCoffre={c.setCoffre}
+      setReglages={c.setReglages}
+      setModelesCourriers={c.setModelesCourriers}
+      intention={c.intentionCourrier}
+      effacerIntention={c.effacerIntentionCourrier}
+      annee={c.annee}
+      mois={c.mois}
+      lectureSeule={c.lectureSeule}
+      pro={c.pro}
+    />
+  ),
+  demarches: (c) => (
+    <EcranDemarches
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setOnglet={c.setOnglet}
+      ecrireCourrier={c.ecrireCourrier}
+    />
+  ),
+  impots: (c) => <EcranImpots key={String(c.dossier.id ?? '')} dossier={c.dossier} setOnglet={c.setOnglet} />,
+  caf: (c) => (
+    <EcranCaf
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setOnglet={c.setOnglet}
+      ecrireCourrier={c.ecrireCourrier}
     />
   ),
 };

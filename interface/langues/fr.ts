@@ -582,6 +582,9 @@ export const dictionnaireFr = {
     confCollerTitre: 'Un modèle du même nom',
     confCollerOui: 'Ajouter sous ce nom',
     msgColle: 'Modèle « {nom} » ajouté à ce dossier.',
+    msgModelesPlein:
+      "Ce dossier garde déjà 200 modèles : celui-ci n'a pas été enregistré. Supprimez un modèle dont vous ne vous servez plus, puis recommencez.",
+    msgModeleInvalide: "Ce modèle n'a pas pu être enregistré : donnez-lui un nom et un texte.",
     ariaBarreStyle: 'Mise en forme du texte',
     btnGras: 'G',
     btnGrasTip: 'Gras (Ctrl+B)',

@@ -1,7 +1,7 @@
 // Drives the real program: a fresh temporary HOME, WebKitWebDriver, and the
 // application started by it with automation allowed. Expects to run inside a
 // virtual display and a private session bus (see executer.sh).
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import {
   chmodSync,
   existsSync,
@@ -336,3 +336,15 @@ export async function attendreQue(condition, message, delai = 15000) {
 }
 
 export { attendre };
+
+/** The ids of the visible X windows whose title matches `motif` (a regular expression). */
+export function fenetresVisibles(env, motif) {
+  try {
+    return execFileSync('xdotool', ['search', '--onlyvisible', '--name', motif], { env, encoding: 'utf8' })
+      .trim()
+      .split('\n')
+      .filter(Boolean);
+  } catch {
+    return [];
+  }
+}
