@@ -3,8 +3,21 @@
 // entry shows the frame's "screen not available" card.
 
 import type { ReactNode } from 'react';
+import { EcranDocuments } from '../coffre/EcranDocuments';
 import type { ContexteEcran, IdEcran } from './contexteEcran';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
-export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {};
+export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
+  // Keyed by the record: another record starts the screen afresh.
+  documents: (c) => (
+    <EcranDocuments
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setCoffre={c.setCoffre}
+      docEnEvidence={c.docEnEvidence}
+      dossiersSuivis={c.dossiersSuivis}
+      lectureSeule={c.lectureSeule}
+    />
+  ),
+};

@@ -2427,12 +2427,11 @@ export const dictionnaireFr = {
     retirerTitre: 'Retirer ce document ?',
     retirerIntrouvable: 'Le fichier est déjà introuvable sur le disque. Vous pouvez retirer sa fiche.',
     retirerExplic:
-      "« Retirer » enlève seulement sa fiche : la copie reste dans le coffre (elle réapparaîtra dans « à classer »). « Corbeille » envoie la copie du coffre à la Corbeille de l'ordinateur, d'où elle reste récupérable. Votre fichier d'origine (là où vous l'aviez avant l'import) n'est jamais touché.",
+      "« Retirer » enlève seulement sa fiche : la copie reste dans le coffre (elle réapparaîtra dans « à classer »). « Corbeille » envoie la copie du coffre à la Corbeille de votre ordinateur, d'où elle reste récupérable. Votre fichier d'origine (là où vous l'aviez avant l'import) n'est jamais touché.",
     btnRetirerFiche: 'Retirer seulement la fiche (garder le fichier)',
     toastRetire: 'Document retiré de vos documents. Le fichier reste sur votre ordinateur.',
-    btnCorbeille: "Mettre la copie du coffre à la Corbeille de l'ordinateur",
-    toastCorbeille:
-      "Fichier envoyé à la Corbeille de l'ordinateur : récupérable depuis la Corbeille du gestionnaire de fichiers.",
+    btnCorbeille: 'Mettre la copie du coffre à la Corbeille',
+    toastCorbeille: "Document retiré : sa copie part à la Corbeille, d'où elle restera récupérable.",
     titleConsulter: 'Ouvrir le document',
     bandeFiltres: 'Filtres',
     lumePhRecherche: 'Rechercher : nom, organisme, note, personne…',
@@ -2476,6 +2475,9 @@ export const dictionnaireFr = {
     gererCategoriesVide:
       "Aucune catégorie créée pour l'instant. L'option « + Créer une catégorie… » des menus les rangera ici.",
     filtreDialogue: 'Documents',
+    lblMois: 'Mois',
+    lblAnnee: 'Année',
+    afficherSuite: 'Afficher les documents suivants ({n})',
   },
   courrierRecu: {
     exp_caisse: 'Organisme',

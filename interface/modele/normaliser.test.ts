@@ -196,7 +196,7 @@ describe('normaliserDossier on older shapes', () => {
     expect(d.coffre).toEqual([]);
     expect(d.dettes).toEqual([{ id: 'dt', echeancier: [{ m: 1 }] }]);
     expect(d.profil.jalons).toEqual([]);
-    expect(d.profil.organismes).toEqual([{ type: 'caf', nom: 'CAF' }]);
+    expect(d.profil.organismes).toEqual([{ type: 'caf', nom: 'CAF', id: 'org_auto_0' }]);
     expect(d.profil.suiviSocial).toEqual([{ id: 'n1', texte: 'a' }, { texte: 'b' }]);
     const foyer = d.profil.foyer as Record<string, unknown>;
     expect(foyer.enfants).toEqual([{ id: 'e_1', periodes: [{ de: '2024-01', a: null }] }]);
@@ -219,9 +219,24 @@ describe('normaliserDossier on older shapes', () => {
       env,
     );
     expect(d.profil.organismes).toEqual([
-      { type: 'as', nom: 'M' },
-      { type: 'as', nom: 'M' },
+      { type: 'as', nom: 'M', id: 'org_auto_0' },
+      { type: 'as', nom: 'M', id: 'org_auto_1' },
     ]);
+  });
+
+  it('gives contacts without an id their id once: a second pass and a shown screen change nothing', () => {
+    const d = normaliserDossier(
+      {
+        profil: { organismes: [{ id: 'org_caf', type: 'caf' }, { type: 'banque' }, { id: '', type: 'eau' }] },
+      },
+      env,
+    );
+    expect(d.profil.organismes.map((c) => (c as { id: string }).id)).toEqual([
+      'org_caf',
+      'org_auto_1',
+      'org_auto_2',
+    ]);
+    expect(normaliserDossier(d, env)).toBe(d);
   });
 
   it('seeds savings: a stored amount becomes one movement dated today, a negative one stays alone', () => {

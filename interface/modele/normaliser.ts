@@ -18,6 +18,7 @@ import {
   sansVides,
 } from './commun';
 import { postesCharges } from './charges';
+import { identifierContacts } from './contacts';
 import { aujourdhui } from './dates';
 import { amorcerEpargne } from './epargne';
 import { instant, type Environnement } from './horloge';
@@ -303,7 +304,9 @@ export function normaliserDossier(dossier: unknown, env?: Environnement): Dossie
 
   const depenses = depensesDe(d1.depenses, profil);
 
-  profil.organismes = fusionnerListe(profil.organismes, d1.organismes, memeContact);
+  // Contacts get their ids here, once, so that appointments can point to them and no
+  // screen has to write the record just because it is shown.
+  profil.organismes = identifierContacts(fusionnerListe(profil.organismes, d1.organismes, memeContact));
   const epargne = amorcerEpargne(d1.epargne, aujourdhui(env), env);
   profil.suiviSocial = fusionnerListe(profil.suiviSocial, d1.suiviSocial, memeNote);
   const profilFinal = partager(d1.profil, profil) as unknown as Profil;

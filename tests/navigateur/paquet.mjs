@@ -27,6 +27,8 @@ export function paquetDe(entree, nom) {
             minify: false,
             target: 'es2022',
             cssCodeSplit: false,
+            // Fonts and images inside the stylesheet, which a page of the test server cannot fetch.
+            assetsInlineLimit: () => true,
             lib: {
               entry: join(depot, 'tests/navigateur', entree),
               formats: ['iife'],
@@ -47,4 +49,18 @@ export function paquetDe(entree, nom) {
     );
   }
   return enCours.get(entree);
+}
+
+/**
+ * Opens an empty page of the test server (`url`), so that storage works as on a real
+ * origin, and injects the bundle of `entree` with its stylesheet.
+ */
+export async function pageAvecPaquet(page, url, entree, nom) {
+  const { script, css } = await paquetDe(entree, nom);
+  const vide =
+    '<!doctype html><html lang="fr" dir="ltr"><head><meta charset="utf-8"><title>ORV Lumesse</title></head><body></body></html>';
+  await page.route(url + 'vide', (r) => r.fulfill({ contentType: 'text/html; charset=utf-8', body: vide }));
+  await page.goto(url + 'vide');
+  await page.addStyleTag({ content: css });
+  await page.addScriptTag({ content: script });
 }

@@ -1,0 +1,151 @@
+// One document entry on the documents screen: its chips and badges, its file name and
+// amount, and its buttons. Record data is shown as text only.
+
+import { memo, useEffect, useRef } from 'react';
+import { useLangue } from '../demarrage/useLangue';
+import type { PieceCoffre } from '../modele/types';
+import { IconeCarte } from './IconesCartes';
+import type { BadgeLien } from './documents';
+import type { CourrierRecu } from './courriersRecus';
+import { dateJourMoisAnnee } from './courriersRecus';
+import { libellePeriode, libelleSourceDocument, libelleTypeDocument } from './vocabulaire';
+
+export type ActionCarte = 'modifier' | 'consulter' | 'retirer';
+
+/** What a card shows for a missing file. */
+export type EtatFichier = 'present' | 'demo' | 'nonTransmis' | 'introuvable';
+
+export interface CarteDocumentProps {
+  piece: PieceCoffre;
+  fichier: EtatFichier;
+  /** Workspace mode: the label of the followed record the entry concerns. */
+  libelleDossier: string | null;
+  lien: BadgeLien | null;
+  courrier: CourrierRecu | null;
+  consultable: boolean;
+  lectureSeule: boolean;
+  enEvidence: boolean;
+  onAction: (action: ActionCarte, piece: PieceCoffre) => void;
+  /** The prefix of the screen's icon symbols. */
+  icones: string;
+}
+
+const ESTOMPEE = { opacity: 0.4 } as const;
+
+const texte = (v: unknown) => (typeof v === 'string' ? v : v == null ? '' : String(v));
+
+export const CarteDocument = memo(function CarteDocument({
+  piece,
+  fichier,
+  libelleDossier,
+  lien,
+  courrier,
+  consultable,
+  lectureSeule,
+  enEvidence,
+  onAction,
+  icones,
+}: CarteDocumentProps) {
+  const { t } = useLangue();
+  const carte = useRef<HTMLElement>(null);
+  useEffect(() => {
+    if (!enEvidence) return;
+    const reduit = globalThis.matchMedia?.('(prefers-reduced-motion: reduce)').matches;
+    carte.current?.scrollIntoView?.({ block: 'center', behavior: reduit ? 'auto' : 'smooth' });
+  }, [enEvidence]);
+
+  const source = texte(piece.source);
+  const periode = libellePeriode(piece.periode);
+  const montant = texte(piece.montant);
+  const nom = texte(piece.nomFichier);
+  const introuvable = fichier === 'introuvable';
+  const classes = ['card', 'doc-carte'];
+  if (introuvable) classes.push('introuvable');
+  if (enEvidence) classes.push('en-evidence');
+
+  let texteLien = '';
+  if (lien?.genre === 'simple') texteLien = t('doc.rattacheRevenuSimple');
+  else if (lien?.genre === 'mois')
+    texteLien = t('doc.rattacheRevenu', { mois: lien.mois.join(t('doc.etMois')) });
+  else if (lien?.genre === 'plage')
+    texteLien = t('doc.rattacheRevenuN', { n: lien.n, du: lien.du, au: lien.au });
+
+  return (
+    <article ref={carte} className={classes.join(' ')} aria-label={nom}>
+      <IconeCarte
+        prefixe={icones}
+        nom="document"
+        taille={22}
+        style={fichier === 'present' ? undefined : ESTOMPEE}
+      />
+      <div className="doc-carte-corps">
+        <div className="doc-puces">
+          {source ? <span className="doc-puce">{libelleSourceDocument(source)}</span> : null}
+          {libelleDossier ? <span className="doc-puce dossier">{libelleDossier}</span> : null}
+          <span className="doc-puce type">{libelleTypeDocument(texte(piece.type))}</span>
+          {periode ? <span className="doc-periode">· {periode}</span> : null}
+          {lien ? (
+            <span className="doc-badge lien">
+              <IconeCarte prefixe={icones} nom="trombone" taille={14} />
+              {texteLien}
+            </span>
+          ) : null}
+          {courrier ? (
+            <span className="doc-badge courrier">
+              <IconeCarte prefixe={icones} nom="courriel" taille={14} />
+              {t('doc.rangeCourrier')} {texte(courrier.titre)}
+              {courrier.dateReception ? ` · ${dateJourMoisAnnee(courrier.dateReception)}` : ''}
+            </span>
+          ) : null}
+          {fichier === 'demo' ? <span className="doc-badge">{t('doc.fichierDemo')}</span> : null}
+          {fichier === 'nonTransmis' ? (
+            <span className="doc-badge">{t('doc.fichierNonTransmis')}</span>
+          ) : null}
+          {introuvable ? (
+            <span className="doc-badge introuvable">
+              <IconeCarte prefixe={icones} nom="attention" taille={14} />
+              {t('doc.fichierIntrouvable')}
+            </span>
+          ) : null}
+        </div>
+        <div className="doc-nom">
+          {nom}
+          {montant ? ` · ${montant}` : ''}
+        </div>
+      </div>
+      <div className="doc-carte-boutons">
+        {!lectureSeule ? (
+          <button
+            type="button"
+            className="btn sm ghost"
+            title={t('doc.titleModifier')}
+            onClick={() => onAction('modifier', piece)}
+          >
+            {t('doc.btnModifier')}
+          </button>
+        ) : null}
+        {consultable ? (
+          <button
+            type="button"
+            className="btn sm"
+            title={t('doc.titleConsulter')}
+            onClick={() => onAction('consulter', piece)}
+          >
+            {t('doc.btnConsulter')}
+          </button>
+        ) : null}
+        {!lectureSeule ? (
+          <button
+            type="button"
+            className="zbtn doc-retirer"
+            title={t('doc.titleRetirer')}
+            aria-label={t('doc.titleRetirer')}
+            onClick={() => onAction('retirer', piece)}
+          >
+            <IconeCarte prefixe={icones} nom="croix" taille={16} />
+          </button>
+        ) : null}
+      </div>
+    </article>
+  );
+});
