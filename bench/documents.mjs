@@ -2,7 +2,7 @@
 // screen's first render, and one keystroke in its search field (filter, counts,
 // cards drawn again, layout). Run from the repository root, after `npx vite build`:
 //   node bench/documents.mjs            (7 rounds, figures judged against the targets)
-//   node bench/documents.mjs --rapide   (one round, as the test suite runs it)
+//   node bench/documents.mjs --rapide   (or ORV_BANC_RAPIDE=1: one round, as the test suite runs it)
 //
 // Baseline measured in the same run: the same 2,000 entries drawn as a bare React list
 // of file names, filtered by a plain search field. Targets: first render ≤ 100 ms,
@@ -12,7 +12,7 @@ import { dossierDocuments } from '../tests/navigateur/dossiersDocuments.mjs';
 import { avecPage } from '../tests/navigateur/outils.mjs';
 import { pageAvecPaquet } from '../tests/navigateur/paquet.mjs';
 
-const rapide = process.argv.includes('--rapide');
+const rapide = process.argv.includes('--rapide') || process.env.ORV_BANC_RAPIDE === '1';
 const tours = rapide ? 1 : 7;
 const { dossier, fichiers } = dossierDocuments(2000);
 const natif = {

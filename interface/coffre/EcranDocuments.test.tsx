@@ -452,7 +452,8 @@ describe('EcranDocuments: read-only, workspace, demonstration', () => {
       dossier: { demo: true, coffre: [piece('demo', { type: "Avis d'imposition", source: 'Impôts' })] },
     });
     const c = await screen.findByRole('article', { name: 'demo.pdf' });
-    expect(within(c).getByText('pièce de démonstration, pas de fichier')).toBeTruthy();
+    // The card is drawn before the folder is listed; the badge follows the listing.
+    expect(await within(c).findByText('pièce de démonstration, pas de fichier')).toBeTruthy();
     fireEvent.click(bouton('Consulter', c));
     const apercu = screen.getByRole('dialog', { name: "Avis d'imposition" });
     expect(within(apercu).getByText('Revenu fiscal de référence')).toBeTruthy();

@@ -3,11 +3,13 @@
 // `ecransMontes.tsx` picks from it the props that screen takes, under the names its
 // own module gives them. Screens never reach the frame any other way.
 
+import type { ApiSauvegarde } from './apiSauvegarde';
 import type {
   Dossier,
   Depenses,
   Epargne,
   Inconnu,
+  LigneJournal,
   Objectif,
   PieceCoffre,
   Profil,
@@ -67,19 +69,29 @@ export interface DossierSuivi {
 /** An appointment handed to the workspace from a record's calendar. */
 export type RendezVousEnvoye = Inconnu & { depuisRdvId?: string };
 
+/** What an import into the open record, or the restore of the version kept before it, reports. */
+export interface ResultatImport {
+  ok: boolean;
+  texte: string;
+}
+
 /** The frame's file actions, as the file screen receives them. */
 export interface ActionsFichier {
-  onExporter: () => void;
-  onImporter: (fichier: File) => void;
-  onExporterComplet: () => void;
-  onPreparerVolet: () => void;
-  onRestaurerAvantImport: () => void;
+  /** JSON export of the open record, as a download; `nom` is the file name given. */
+  onExporter: () => Promise<{ ok: boolean; nom?: string }>;
+  /** Import over the open record; nothing at all (no message) for an archived record. */
+  onImporter: (fichier: File) => Promise<ResultatImport | undefined>;
+  /** The complete archive of the open record (its result as the export gives it); null while not built. */
+  onExporterComplet: (() => Promise<unknown>) | null;
+  /** The extract of one household member (member id, extra document ids); null while not built. */
+  onPreparerVolet: ((membreId: string, enPlus: readonly string[]) => Promise<unknown>) | null;
+  onRestaurerAvantImport: () => Promise<ResultatImport>;
   /** A version kept before the last import exists for the open record. */
   photoDisponible: boolean;
   /** The frame's file intake; resolves to a message for the user, or nothing. */
   accueillir: (fichier: File) => Promise<string | void>;
-  /** The backup folder object (null outside the desktop shell). */
-  sauvegarde: unknown;
+  /** The backup folder operations (null outside the desktop shell, or while no backup run is built). */
+  sauvegarde: ApiSauvegarde | null;
 }
 
 export interface ContexteEcran extends ActionsFichier {
@@ -142,4 +154,52 @@ export interface ContexteEcran extends ActionsFichier {
   onEnvoyerVersPro: ((rdv: RendezVousEnvoye) => boolean) | null;
   /** The `depuisRdvId` of the workspace's appointments. */
   rdvDansPro: ReadonlySet<string>;
+
+  /** Leaves the record or the workspace for the station. */
+  allerAccueil: () => void;
+  /** Workspace home: the number of followed records (real, not archived). */
+  nbDossiersSuivis: number;
+  /** Workspace home: real records whose archive is due today, and the way to the station's drawer. */
+  nbArchivesEchues: number;
+  voirArchives: () => void;
+  /** Workspace home: the workspace's calendar events from today. */
+  evenementsPro: () => readonly EvenementPro[];
+  /** Workspace sharing: the re-import of an extraction (its message), and the way back to the one before. */
+  reimporterPro: (fichier: File) => Promise<string | null>;
+  reprendreProAvant: () => string;
+  avantProDisponible: boolean;
+}
+
+/** A workspace calendar event as its home lists it. */
+export interface EvenementPro {
+  id: string;
+  date: string;
+  titre: string;
+  fait?: boolean;
+}
+
+/** What the frame hands the income entry dialog while it is open. */
+export interface ContexteDialogueRevenu {
+  profil: Profil;
+  coffre: PieceCoffre[];
+  /** The line edited; null for a new line. */
+  ligne: LigneJournal | null;
+  /** One question at a time (new lines only, by the entry mode). */
+  guide: boolean;
+  /** Switches to quick entry for good (the record's entry mode becomes "rapide"). */
+  onPasserRapide: () => void;
+  onFermer: () => void;
+  /** The finished line (with `_justifDocIds`, the proof documents) and whether to stay open for another. */
+  onEnregistrer: (ligne: LigneJournal, garderOuvert: boolean) => void;
+}
+
+/** What the frame hands the received-mail editor while it is open. */
+export interface ContexteEditeurCourrierRecu {
+  p: Profil;
+  coffre: PieceCoffre[];
+  /** The letter edited; null for a new one. */
+  courrier: Inconnu | null;
+  onClose: () => void;
+  onSave: (courrier: Inconnu) => void;
+  onDelete: (id: string) => void;
 }

@@ -1,10 +1,19 @@
 // The screens the frame can draw for an open record or the workspace. Each entry picks
 // from the frame's `ContexteEcran` the props its screen takes; a screen id without an
 // entry shows the frame's "screen not available" card.
+//
+// The frame's own dialogs and the month wheel are plugged in the same way, below.
 
 import type { ReactNode } from 'react';
+import { AccueilPro } from '../station/AccueilPro';
+import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
-import type { ContexteEcran, IdEcran } from './contexteEcran';
+import type {
+  ContexteDialogueRevenu,
+  ContexteEcran,
+  ContexteEditeurCourrierRecu,
+  IdEcran,
+} from './contexteEcran';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
@@ -21,3 +30,15 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
     />
   ),
 };
+
+/** Pieces the frame draws around the screens, each from what it hands them. */
+export interface MontagesCadre {
+  /** The month wheel, beside the sub-tabs or in the header of the screens that carry it. */
+  molette?: (contexte: ContexteEcran) => ReactNode;
+  /** The income entry dialog, while it is open. */
+  dialogueRevenu?: (contexte: ContexteDialogueRevenu) => ReactNode;
+  /** The received-mail editor, while it is open. */
+  editeurCourrierRecu?: (contexte: ContexteEditeurCourrierRecu) => ReactNode;
+}
+
+export const montagesCadre: MontagesCadre = {};

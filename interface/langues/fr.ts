@@ -101,6 +101,8 @@ export const dictionnaireFr = {
     restAucunDossier: 'Aucun dossier ouvert.',
     restRien: "Il n'y a pas de version d'avant à restaurer.",
     restFait: "Dossier revenu à son état d'avant l'import.",
+    restNonEnregistre:
+      "Le dossier est revenu à son état d'avant l'import, mais il n'a pas pu être enregistré : l'espace de stockage de l'ordinateur est plein. La version d'avant reste disponible.",
     pfRegressionTitre: 'Attention : versions plus anciennes',
     pfRegressionMsg:
       '{n} dossier(s) de ce portefeuille sont PLUS ANCIENS ou MOINS COMPLETS que ceux déjà présents. Les importer remplacerait des informations récentes par des versions appauvries.\n\nVoulez-vous vraiment continuer ?',
@@ -112,6 +114,7 @@ export const dictionnaireFr = {
     msgRefuses: '{n} refusé(s)',
     msgVenusSorelle: '{n} laissé(s) de côté : ils viennent du logiciel Sorelle',
     msgIgnores: '{n} ignoré(s) par le fichier',
+    msgNonEnregistres: "{n} non enregistré(s) : l'espace de stockage de l'ordinateur est plein",
     msgPortefeuilleImporte: 'Portefeuille importé : {liste}.',
     msgRienAImporter: 'Rien à importer.',
     suppRevenuMsg: 'Supprimer cette entrée de revenu ?',

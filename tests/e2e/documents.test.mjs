@@ -1,4 +1,5 @@
-// The documents screen in the real program, for a user with a fresh HOME: a PDF picked
+// The documents screen in the real program, reached as a user does (a stored record
+// opened from the station, its documents tab), for a user with a fresh HOME: a PDF picked
 // through the native open dialog and one handed to the drop path are copied into the
 // record's vault folder under free names, classified and listed; a document opens with
 // the user's program, and a missing one shows the opener's error dialog; a file put in
@@ -19,7 +20,6 @@ import {
   lignesRecues,
   nouveauPersonnel,
 } from './harnais.mjs';
-import { paquetDe } from '../navigateur/paquet.mjs';
 
 const CLE = 'Léa Martin__d_e2e';
 const PDF = Buffer.from('%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
@@ -61,8 +61,11 @@ const cartes = () =>
   pilote.executer(
     `return [...document.querySelectorAll('article')].map((a) => [a.getAttribute('aria-label'), a.textContent]);`,
   );
+/** The record's entries as the frame saved them. */
 const entrees = () =>
-  pilote.executer(`return globalThis.__documents.dossier().coffre.map((p) => p.nomFichier);`);
+  pilote.executer(
+    `return JSON.parse(localStorage.getItem('velaune:dossier:d_e2e')).coffre.map((p) => p.nomFichier);`,
+  );
 const texte = () => pilote.executer('return document.body.innerText;');
 /** Waits for the classification dialog on that file. */
 const dialogueSur = (nom) =>
@@ -86,13 +89,32 @@ before(async () => {
   coffre = join(personnel.home, 'Documents/ORV Lumesse/documents', CLE);
   pilote = await Pilote.demarrer(env);
   await pilote.ouvrir();
-  const { script, css } = await paquetDe('entreeDocuments.tsx', 'PaquetDocuments');
+  // The record is stored with the terms accepted; the page is loaded again so that the
+  // frame reads it, then the record is opened and its documents tab chosen.
   await pilote.executer(
-    `${script}; const s = document.createElement('style'); s.textContent = arguments[0]; document.head.appendChild(s); return true;`,
-    [css],
+    `localStorage.setItem('vl_avertissement_v1', '1');
+     localStorage.setItem('velaune:dossier:d_e2e', JSON.stringify({ id: 'd_e2e', libelle: 'Léa Martin', profil: { prenom: 'Léa', nom: 'Martin' }, coffre: [] }));
+     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: ['d_e2e'], actifId: null }));
+     window.__pageSemee = true;
+     setTimeout(() => location.reload(), 0);
+     return true;`,
   );
-  await pilote.executer(
-    `globalThis.__documents.monter({ id: 'd_e2e', libelle: 'Léa Martin', profil: { prenom: 'Léa', nom: 'Martin' }, coffre: [] }); return true;`,
+  const ouvrirDossier = () =>
+    pilote
+      .executer(
+        `const b = document.querySelector('[aria-label="Ouvrir le dossier de Léa Martin"]');
+         if (window.__pageSemee || !b || document.getElementById('lume-ouverture')) return false;
+         b.click(); return true;`,
+      )
+      .catch(() => false);
+  await attendreQue(ouvrirDossier, "la carte du dossier n'apparaît pas");
+  await attendreQue(
+    () =>
+      pilote.executer(
+        `const b = [...document.querySelectorAll('.tabbar button')].find((x) => x.textContent.trim() === 'Mes documents');
+         if (!b) return false; b.click(); return true;`,
+      ),
+    "pas d'onglet des documents",
   );
   await attendreQue(async () => (await texte()).includes(coffre), "le chemin du coffre n'est pas affiché");
 });

@@ -54,21 +54,25 @@ test('une question native répond selon le bouton choisi', async () => {
 });
 
 test('la demande de fermeture passe à la page quand elle écoute, puis la page détruit la fenêtre', async () => {
+  // A stored record: the frame then holds the close to ask for a backup folder first.
+  await pilote.executer(`localStorage.setItem('vl_avertissement_v1', '1');
+    localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: ['d_a'], actifId: 'd_a' }));
+    localStorage.setItem('velaune:dossier:d_a', JSON.stringify({ id: 'd_a', libelle: 'A', profil: {}, journal: [] }));
+    location.reload();`);
+  await pilote.attendrePage();
   await pilote.executer(`window.__fermetures = 0;
     window.__arreter = window.__ORV_NATIF__.ecouter('fenetre:fermeture-demandee', () => window.__fermetures++);`);
   await attendre(300);
   const id = await fenetre('ORV Lumesse');
   xdotool('windowactivate', '--sync', id);
   xdotool('key', 'alt+F4');
-  for (let i = 0; i < 30 && (await pilote.executer('return window.__fermetures;')) < 1; i++)
-    await attendre(100);
+  // The window is still there: the page decides, and asks first.
+  const question = await fenetre('Vos dossiers ne sont pas encore sauvegardés');
   assert.equal(await pilote.executer('return window.__fermetures;'), 1);
-  // The window is still there: the page decides.
   assert.equal(await fenetre('ORV Lumesse'), id);
-  // Destroyed a moment later, once this script's result is back with the driver.
-  await pilote.executer(
-    `setTimeout(() => window.__ORV_NATIF__.invoquer('plugin:window|destroy', {}), 300); return true;`,
-  );
+  // "Plus tard": the page destroys the window.
+  xdotool('windowactivate', '--sync', question);
+  xdotool('key', 'Escape');
   let partie = false;
   for (let i = 0; i < 50 && !partie; i++) {
     try {

@@ -1,7 +1,8 @@
-// The records station in the real program's window: the test bundle of the station
-// (tests/navigateur/entreeStation.tsx) is run in the page WebKitGTK shows, over the
-// page's own storage; the station is then driven by scripts as a person would, and
-// a capture of the real window is kept.
+// The records station in the real program's window, as the frame draws it: records
+// are written into the page's own storage (the station's test bundle,
+// tests/navigateur/entreeStation.tsx, makes realistic ones), the page is loaded again so
+// that the frame reads them, and the station is then driven by scripts as a person
+// would; a capture of the real window is kept.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,20 +11,15 @@ import { join } from 'node:path';
 import { Pilote, nouveauPersonnel, environnement, attendre, racineDepot } from './harnais.mjs';
 import { paquetDe } from '../navigateur/paquet.mjs';
 
-let personnel, pilote;
+let personnel, pilote, paquet;
 
 before(async () => {
-  const { script, css } = await paquetDe('entreeStation.tsx', 'PaquetStation');
+  paquet = (await paquetDe('entreeStation.tsx', 'PaquetStation')).script;
   personnel = nouveauPersonnel();
   pilote = await Pilote.demarrer(
     environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-station' }),
   );
   await pilote.ouvrir();
-  await pilote.executer(`${script}\n;return true;`);
-  await pilote.executer(
-    'const s = document.createElement("style"); s.textContent = arguments[0]; document.head.appendChild(s); return true;',
-    [css],
-  );
 });
 
 after(async () => {
@@ -37,14 +33,46 @@ after(async () => {
   }
 });
 
-/** Runs `corps` in the page with `s` (the bundle), `$` (one element by selector) and helpers to click and type. */
+/**
+ * Stores the records `fabriquer` builds from the bundle, alone, with the terms accepted
+ * (the durable mirror emptied too, so that it brings back nothing of an earlier step),
+ * loads the page again and waits for the frame's station.
+ */
+async function semer(fabriquer) {
+  await pilote.executer(`${paquet}\n;return true;`);
+  await pilote.executerAsync(
+    `const s = globalThis.__station;
+     const dossiers = (${fabriquer})(s);
+     await window.__ORV_NATIF__.invoquer('ecrire_espace_durable', { contenu: '{}' });
+     localStorage.clear();
+     localStorage.setItem('vl_avertissement_v1', '1');
+     for (const d of dossiers) localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
+     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: dossiers.map((d) => d.id), actifId: null }));
+     window.__pageSemee = true;
+     setTimeout(() => location.reload(), 0);`,
+  );
+  const fin = Date.now() + 20000;
+  for (;;) {
+    const prete = await pilote
+      .executer(
+        `return !window.__pageSemee && document.readyState === 'complete' && !!document.querySelector('.tlume-barre')
+           && !document.getElementById('lume-ouverture') && !!document.querySelector('.sous-titre');`,
+      )
+      .catch(() => false);
+    if (prete) return;
+    if (Date.now() > fin) throw new Error("la station du cadre n'apparaît pas");
+    await attendre(100);
+  }
+}
+
+/** Runs \`corps\` in the page with \`$\` (one element by selector) and helpers to click and type. */
 function dans(corps, args = []) {
   return pilote.executerAsync(
-    `const s = globalThis.__station;
-     const $ = (q) => document.querySelector(q);
+    `const $ = (q) => document.querySelector(q);
      const bouton = (texte) => [...document.querySelectorAll('button')].find((b) => b.getAttribute('aria-label') === texte || b.textContent.trim() === texte);
      const taper = (el, v) => { Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(el, v); el.dispatchEvent(new Event('input', { bubbles: true })); };
      const image = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+     const cartes = () => document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-bloc').length;
      const noms = () => [...document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-place:not([hidden]) .st-carte-nom')].map((n) => n.textContent);
      ${corps}`,
     args,
@@ -52,14 +80,17 @@ function dans(corps, args = []) {
 }
 
 test('heading and counters, then a capture of the real window with 30 records', async () => {
-  const r = await dans(`
-    s.monter('station', { n: 1 });
-    const un = $('.sous-titre').textContent;
-    s.monter('station', { n: 30 });
-    await s.toutAffiche(30, 0);
+  await semer('(s) => s.exemples(1)');
+  const un = await dans(`return $('.sous-titre').textContent;`);
+  await semer('(s) => s.exemples(30)');
+  const r = await dans(
+    `
+    while (cartes() < 30) await image();
     await image();
-    return { un, trente: $('.sous-titre').textContent, cartes: noms().length };
-  `);
+    return { un: arguments[0], trente: $('.sous-titre').textContent, cartes: noms().length };
+  `,
+    [un],
+  );
   assert.deepEqual(r, {
     un: '1 dossier · une personne suivie = un dossier.',
     trente: '30 dossiers · une personne suivie = un dossier.',
@@ -71,9 +102,11 @@ test('heading and counters, then a capture of the real window with 30 records', 
 });
 
 test('reference search, the two-step delete into the bin, and the restore', async () => {
-  const r = await dans(`
+  await semer(`(s) => {
     const d = (id, prenom, profil) => s.nouveauDossier({ prenom, nom: 'TEST', ...profil }, { id, libelle: prenom + ' TEST' });
-    s.monter('station', { dossiers: [d('a', 'Zacharie', { nom: 'AB1234X' }), d('b', 'Bruno', { refDossier: 'AB 12 34' })] });
+    return [d('a', 'Zacharie', { nom: 'AB1234X' }), d('b', 'Bruno', { refDossier: 'AB 12 34' })];
+  }`);
+  const r = await dans(`
     taper($('input[type="search"]'), 'ab1234');
     await image();
     const trouves = noms();
@@ -93,8 +126,12 @@ test('reference search, the two-step delete into the bin, and the restore', asyn
     supprimer.click();
     await image();
     const restants = noms();
-    const corbeille = s.listerCorbeille().map((e) => e.id);
+    const corbeille = JSON.parse(localStorage.getItem('orv:corbeille:v1') ?? '[]').map((e) => e.id);
     bouton('Corbeille : 1 dossier(s) supprimé(s)').click();
+    await image();
+    bouton('Restaurer').click();
+    await image();
+    bouton('Fermer').click();
     await image();
     return { trouves, mention, avant, apres, restants, corbeille, final: noms().sort() };
   `);
@@ -110,8 +147,8 @@ test('reference search, the two-step delete into the bin, and the restore', asyn
 });
 
 test('archiving writes the keep-until date and moves the card into the drawer', async () => {
+  await semer('(s) => s.exemples(2)');
   const r = await dans(`
-    s.monter('station', { n: 2 });
     bouton('Mettre le dossier Léa MARTIN aux archives').click();
     await image();
     taper($('.modale-carte input[type="number"]'), '3');

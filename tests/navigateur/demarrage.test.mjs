@@ -18,7 +18,7 @@ describe('start-up outside the shell', () => {
         ['fr', 'ltr'],
       );
       await page.waitForSelector('#root main');
-      assert.equal(await page.textContent('#root'), 'ORV Lumesse');
+      assert.equal(await page.textContent('#root .tlume-marque-nom'), 'ORV Lumesse');
       assert.deepEqual(dictionnairesServis(requetes), []);
       assert.deepEqual(erreurs, []);
     });
@@ -121,6 +121,11 @@ describe('interface language at start', () => {
 });
 
 describe('inside the shell (fake bridge)', () => {
+  // The calls of the links and their dialogs (the frame makes its own calls at start).
+  const appelsLiens = (page) =>
+    page.evaluate(() =>
+      window.__appelsNatifs.filter((a) => a.nom === 'ouvrir_lien' || a.nom === 'plugin:dialog|message'),
+    );
   const cliquerLien = (page, href) =>
     page.evaluate((adresse) => {
       const a = document.createElement('a');
@@ -136,8 +141,10 @@ describe('inside the shell (fake bridge)', () => {
         await cliquerLien(page, href);
       }
       await cliquerLien(page, '#plus-bas');
-      await page.waitForFunction(() => window.__appelsNatifs.length >= 3);
-      assert.deepEqual(await page.evaluate(() => window.__appelsNatifs), [
+      await page.waitForFunction(
+        () => window.__appelsNatifs.filter((a) => a.nom === 'ouvrir_lien').length >= 3,
+      );
+      assert.deepEqual(await appelsLiens(page), [
         { nom: 'ouvrir_lien', args: { url: 'HTTPS://EXEMPLE.FR/Aide' } },
         { nom: 'ouvrir_lien', args: { url: 'mailto:as@exemple.fr' } },
         { nom: 'ouvrir_lien', args: { url: 'tel:+33100000000' } },
@@ -153,8 +160,8 @@ describe('inside the shell (fake bridge)', () => {
     };
     await avecPage({ natif }, async ({ page }) => {
       await cliquerLien(page, 'mailto:as@exemple.fr');
-      await page.waitForFunction(() => window.__appelsNatifs.length === 2);
-      assert.deepEqual((await page.evaluate(() => window.__appelsNatifs))[1], {
+      await page.waitForFunction(() => window.__appelsNatifs.some((a) => a.nom === 'plugin:dialog|message'));
+      assert.deepEqual((await appelsLiens(page))[1], {
         nom: 'plugin:dialog|message',
         args: {
           message: "Impossible d'ouvrir le lien :\nmailto:as@exemple.fr\n\naucune application pour mailto",

@@ -112,45 +112,51 @@ describe('storage in Chromium', () => {
   });
 });
 
+// The terms, accepted: otherwise their dialog stands over every other one.
+const conditionsAcceptees = { vl_avertissement_v1: '1' };
+
 describe('the health triage dialog in Chromium', () => {
   it('starts with the health documents left out, and answers with what the user left out', async () => {
-    await avecPage({ mouvementReduit: true }, async ({ page, capture, erreurs }) => {
-      await page.waitForFunction(() => !document.getElementById('lume-ouverture'));
-      await injecter(page);
-      const reponse = page.evaluate(() =>
-        globalThis.__persistance.montrerTriImportSante([
-          { nomFichier: 'attestation-droits-cpam-2025.pdf', source: 'CPAM', type: 'Santé / mutuelle' },
-          { nomFichier: 'fiche-paye-fevrier.pdf', source: 'Employeur', type: 'Fiches de paye' },
-          { nomFichier: 'notification-mdph.pdf', source: 'MDPH', type: 'Notification / décision' },
-          ...Array.from({ length: 12 }, (_, i) => ({
-            nomFichier: `releve-${i + 1}.pdf`,
-            source: 'Banque',
-            type: 'Banque',
-          })),
-        ]),
-      );
-      const dialogue = page.getByRole('dialog', { name: 'Choisir les documents à charger' });
-      await dialogue.waitFor();
-      const valider = page.getByRole('button', { name: /^Valider : / });
-      assert.equal(await valider.textContent(), 'Valider : 13 document(s) entrent');
-      // The table scrolls within 404 px and keeps its header in view.
-      const defil = await page.$eval('.tis-defil', (e) => [
-        e.clientHeight <= 404,
-        e.scrollHeight > e.clientHeight,
-      ]);
-      assert.deepEqual(defil, [true, true]);
-      await capture('tri-import-sante');
-      await page.getByRole('checkbox', { name: 'Garder « notification-mdph.pdf »' }).check();
-      await page.getByRole('checkbox', { name: 'Garder « fiche-paye-fevrier.pdf »' }).uncheck();
-      assert.equal(await valider.textContent(), 'Valider : 13 document(s) entrent');
-      await valider.click();
-      assert.deepEqual(await reponse, [0, 1]);
-      assert.deepEqual(erreurs, []);
-    });
+    await avecPage(
+      { mouvementReduit: true, stockage: conditionsAcceptees },
+      async ({ page, capture, erreurs }) => {
+        await page.waitForFunction(() => !document.getElementById('lume-ouverture'));
+        await injecter(page);
+        const reponse = page.evaluate(() =>
+          globalThis.__persistance.montrerTriImportSante([
+            { nomFichier: 'attestation-droits-cpam-2025.pdf', source: 'CPAM', type: 'Santé / mutuelle' },
+            { nomFichier: 'fiche-paye-fevrier.pdf', source: 'Employeur', type: 'Fiches de paye' },
+            { nomFichier: 'notification-mdph.pdf', source: 'MDPH', type: 'Notification / décision' },
+            ...Array.from({ length: 12 }, (_, i) => ({
+              nomFichier: `releve-${i + 1}.pdf`,
+              source: 'Banque',
+              type: 'Banque',
+            })),
+          ]),
+        );
+        const dialogue = page.getByRole('dialog', { name: 'Choisir les documents à charger' });
+        await dialogue.waitFor();
+        const valider = page.getByRole('button', { name: /^Valider : / });
+        assert.equal(await valider.textContent(), 'Valider : 13 document(s) entrent');
+        // The table scrolls within 404 px and keeps its header in view.
+        const defil = await page.$eval('.tis-defil', (e) => [
+          e.clientHeight <= 404,
+          e.scrollHeight > e.clientHeight,
+        ]);
+        assert.deepEqual(defil, [true, true]);
+        await capture('tri-import-sante');
+        await page.getByRole('checkbox', { name: 'Garder « notification-mdph.pdf »' }).check();
+        await page.getByRole('checkbox', { name: 'Garder « fiche-paye-fevrier.pdf »' }).uncheck();
+        assert.equal(await valider.textContent(), 'Valider : 13 document(s) entrent');
+        await valider.click();
+        assert.deepEqual(await reponse, [0, 1]);
+        assert.deepEqual(erreurs, []);
+      },
+    );
   });
 
   it('closing the dialog with Escape cancels', async () => {
-    await avecPage({ mouvementReduit: true }, async ({ page }) => {
+    await avecPage({ mouvementReduit: true, stockage: conditionsAcceptees }, async ({ page }) => {
       await injecter(page);
       const reponse = page.evaluate(() =>
         globalThis.__persistance.montrerTriImportSante([{ nomFichier: 'a.pdf', source: 'CPAM' }]),

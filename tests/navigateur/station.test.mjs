@@ -7,14 +7,16 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { avecPage } from './outils.mjs';
-import { paquetDe } from './paquet.mjs';
+import { pageAvecPaquet } from './paquet.mjs';
 
 const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-async function injecter(page) {
-  const { script, css } = await paquetDe('entreeStation.tsx', 'PaquetStation');
-  await page.addScriptTag({ content: script });
-  await page.addStyleTag({ content: css });
+/**
+ * Draws the bundle in an empty page of the test server's origin: the frame's own
+ * station is not there beside the one under test, and its storage is the page's.
+ */
+async function injecter(page, url) {
+  await pageAvecPaquet(page, url, 'entreeStation.tsx', 'PaquetStation');
   await page.waitForFunction(() => !!globalThis.__station);
 }
 
@@ -38,8 +40,8 @@ const nomsCartes = (page) =>
 
 describe('records station in Chromium', () => {
   it('0, 1 and 30 records: heading, counters, welcome, names veil; captures kept; no critical fault', async () => {
-    await avecPage({}, async ({ page, erreurs, capture }) => {
-      await injecter(page);
+    await avecPage({ ouvrir: false }, async ({ page, url, erreurs, capture }) => {
+      await injecter(page, url);
       await monter(page, 'station', { n: 0 });
       assert.ok(await page.getByText('0 dossier · une personne suivie = un dossier.').isVisible());
       assert.ok(await page.getByText('Bienvenue').isVisible());
@@ -72,8 +74,8 @@ describe('records station in Chromium', () => {
   });
 
   it('works at 1024×640, at 150 % and right to left without a horizontal scroll', async () => {
-    await avecPage({}, async ({ page, capture }) => {
-      await injecter(page);
+    await avecPage({ ouvrir: false }, async ({ page, url, capture }) => {
+      await injecter(page, url);
       for (const [largeur, hauteur, nom] of [
         [1024, 640, 'station-1024'],
         [683, 427, 'station-150'],
@@ -97,8 +99,8 @@ describe('records station in Chromium', () => {
   });
 
   it('finds "ab1234" as "AB 12 34", the exact reference first, and says so on the card', async () => {
-    await avecPage({}, async ({ page }) => {
-      await injecter(page);
+    await avecPage({ ouvrir: false }, async ({ page, url }) => {
+      await injecter(page, url);
       await page.evaluate(() => {
         const s = globalThis.__station;
         const d = (id, prenom, profil) => ({
@@ -119,8 +121,8 @@ describe('records station in Chromium', () => {
   });
 
   it('deletes only with the retyped name and the tick, into the bin, and restores', async () => {
-    await avecPage({}, async ({ page }) => {
-      await injecter(page);
+    await avecPage({ ouvrir: false }, async ({ page, url }) => {
+      await injecter(page, url);
       await page.evaluate(() => {
         const s = globalThis.__station;
         s.monter('station', {
@@ -157,8 +159,8 @@ describe('records station in Chromium', () => {
   });
 
   it('cycles the follow-up level and stops at six personal flags', async () => {
-    await avecPage({}, async ({ page }) => {
-      await injecter(page);
+    await avecPage({ ouvrir: false }, async ({ page, url }) => {
+      await injecter(page, url);
       await monter(page, 'station', { n: 2 });
       const premiere = carte(page, 'Léa MARTIN');
       const vus = [];
@@ -194,8 +196,7 @@ describe('records station in Chromium', () => {
   it('archives on 29 February for one year until 28 February, and orders the drawer', async () => {
     await avecPage({ ouvrir: false }, async ({ page, url }) => {
       await page.clock.setFixedTime(new Date('2028-02-29T10:00:00'));
-      await page.goto(url);
-      await injecter(page);
+      await injecter(page, url);
       await monter(page, 'station', { n: 3 });
       const archiver = async (nom, annees) => {
         await page.getByRole('button', { name: `Mettre le dossier ${nom} aux archives` }).click();
@@ -227,8 +228,8 @@ describe('records station in Chromium', () => {
 
 describe('new-record wizard and workspace in Chromium', () => {
   it('captures the four steps; "passer l’assistant" hands "Mon dossier" with 8 charges and the four contacts', async () => {
-    await avecPage({}, async ({ page, erreurs, capture }) => {
-      await injecter(page);
+    await avecPage({ ouvrir: false }, async ({ page, url, erreurs, capture }) => {
+      await injecter(page, url);
       await monter(page, 'assistant');
       await page.getByLabel('Nom', { exact: true }).fill('Fontaine');
       await page.getByLabel('Prénom', { exact: true }).fill('claire');
@@ -261,8 +262,8 @@ describe('new-record wizard and workspace in Chromium', () => {
   });
 
   it('captures the workspace home and its sharing screen', async () => {
-    await avecPage({}, async ({ page, capture }) => {
-      await injecter(page);
+    await avecPage({ ouvrir: false }, async ({ page, url, capture }) => {
+      await injecter(page, url);
       await monter(page, 'pro', { n: 12 });
       assert.ok(await page.getByText('Mon tableau de bord').isVisible());
       assert.equal(await page.getByLabel('Ce dossier appartient à…').inputValue(), 'Claire Fontaine');

@@ -1,0 +1,118 @@
+// The rules of the frame's one update path, apart from React: which records refuse
+// edits, how a change becomes the new record (normalised, revision stamped), the
+// field setters, the throttle of the refusal notice and the screen correction.
+
+import { estObjet } from '../modele/commun';
+import { marquerRevision, natureDossierPartage } from '../modele/dossier';
+import type { Environnement } from '../modele/horloge';
+import { normaliserDossier } from '../modele/normaliser';
+import type { Dossier } from '../modele/types';
+import { idDossierPro } from '../station/dossierPro';
+import type { IdEcran } from './contexteEcran';
+import { ecransPro } from './navigation';
+
+export type RaisonRefus = 'coque.refusArchive' | 'coque.refusConsultation' | 'coque.refusLectureSeule';
+
+/** A real record (not a demonstration) put in the archives. */
+export function estArchiveReel(dossier: unknown): boolean {
+  return estObjet(dossier) && dossier.demo !== true && dossier.archive != null;
+}
+
+/** A consultation share: a demonstration record received to be read only, never stored. */
+export function estConsultation(dossier: unknown): boolean {
+  return estObjet(dossier) && dossier.consultation === true;
+}
+
+/** The reason an edit of the open record is refused, or null. The workspace never refuses. */
+export function refusModification(dossier: unknown, pro: boolean): RaisonRefus | null {
+  if (pro || !estObjet(dossier)) return null;
+  if (estArchiveReel(dossier)) return 'coque.refusArchive';
+  if (natureDossierPartage(dossier) === 'recu' && dossier.lectureSeule === true) {
+    return estConsultation(dossier) ? 'coque.refusConsultation' : 'coque.refusLectureSeule';
+  }
+  return null;
+}
+
+/** Outside workspace mode: archived (not a demonstration) or received read-only. */
+export function estLectureSeule(dossier: unknown, pro: boolean): boolean {
+  return refusModification(dossier, pro) !== null;
+}
+
+/** f(old) normalised and stamped with a new revision; the old record itself when its content is unchanged. */
+function stamper(ancien: Dossier, normal: Dossier, env?: Environnement): Dossier {
+  const marque = marquerRevision(ancien, normal, env);
+  return marque === normal ? ancien : marque;
+}
+
+/** The record a change gives: f(old) normalised, stamped with a new revision when its content changed. */
+export function appliquerChangement(
+  ancien: Dossier,
+  f: (ancien: Dossier) => Dossier,
+  env?: Environnement,
+): Dossier {
+  return stamper(ancien, normaliserDossier(f(ancien), env), env);
+}
+
+/** The same for the workspace record, which keeps its markers. */
+export function appliquerChangementPro(
+  ancien: Dossier,
+  f: (ancien: Dossier) => Dossier,
+  env?: Environnement,
+): Dossier {
+  return stamper(ancien, normaliserDossier({ ...f(ancien), pro: true, id: idDossierPro }, env), env);
+}
+
+/** The fields a screen sets through a setter named after them. */
+export type ChampDossier =
+  | 'profil'
+  | 'coffre'
+  | 'depenses'
+  | 'dettes'
+  | 'contrats'
+  | 'objectifs'
+  | 'epargne'
+  | 'reglages'
+  | 'courriersEnvoyes'
+  | 'modelesCourriers'
+  | 'proprietaire';
+
+/** A record whose field is replaced by a value, or by a function of its current value. */
+export function avecChamp<K extends ChampDossier>(
+  dossier: Dossier,
+  champ: K,
+  valeur: Dossier[K] | ((actuel: Dossier[K]) => Dossier[K]),
+): Dossier {
+  const suivante =
+    typeof valeur === 'function' ? (valeur as (actuel: Dossier[K]) => Dossier[K])(dossier[champ]) : valeur;
+  return Object.is(suivante, dossier[champ]) ? dossier : { ...dossier, [champ]: suivante };
+}
+
+/** The refusal notice shows at most once per this many milliseconds. */
+export const ecartRefus = 4000;
+/** How long the refusal notice stays. */
+export const dureeToast = 4200;
+
+/** Whether a refusal notice may show now, given when the previous one showed (null: never). */
+export function refusASignaler(precedent: number | null, maintenant: number): boolean {
+  return precedent === null || maintenant - precedent >= ecartRefus;
+}
+
+/** The screen once corrected for the mode: the workspace has its own screens, a record never shows them. */
+export function corrigerEcran(pro: boolean, ecran: IdEcran): IdEcran {
+  if (pro) return (ecransPro as readonly IdEcran[]).includes(ecran) ? ecran : 'pro';
+  return ecran === 'pro' || ecran === 'partagePro' ? 'dashboard' : ecran;
+}
+
+/** The list with position i replaced; the same list when that position already holds the record. */
+export function remplacerA<T>(liste: readonly T[], i: number, element: T): T[] {
+  if (liste[i] === element) return liste as T[];
+  const copie = [...liste];
+  copie[i] = element;
+  return copie;
+}
+
+/** The open index after removing position i. */
+export function indexApresRetrait(actif: number | null, i: number): number | null {
+  if (actif === null || actif === i) return null;
+  return i < actif ? actif - 1 : actif;
+}

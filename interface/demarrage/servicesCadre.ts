@@ -1,0 +1,35 @@
+// What the frame takes from outside: the storage, the clock and random source (which
+// also time the refusal notice), and the delays of the durable mirror. The page uses
+// the defaults; a test builds its own.
+
+import type { Environnement } from '../modele/horloge';
+import { stockageParDefaut, type Stockage } from '../persistance/stockage';
+import type { ServicesSauvegarde } from './apiSauvegarde';
+import { servicesSauvegarde } from './servicesSauvegarde';
+
+export interface ServicesCadre {
+  readonly stockage: Stockage | null;
+  /** Clock and random source of the record rules (the real ones when absent). */
+  readonly env?: Environnement;
+  /**
+   * Quiet time after a saved change before the durable mirror is rewritten: a burst
+   * of changes (typing) gives one mirror, never one per keystroke.
+   */
+  readonly delaiMiroir: number;
+  /** The longest a mirror waits while changes keep coming. */
+  readonly attenteMaxMiroir: number;
+  /** The backup folder and run. */
+  readonly sauvegarde: ServicesSauvegarde;
+}
+
+/** The page's own services, with the given ones in their place. */
+export function servicesCadre(donnes: Partial<ServicesCadre> = {}): ServicesCadre {
+  const stockage = donnes.stockage === undefined ? stockageParDefaut() : donnes.stockage;
+  return {
+    stockage,
+    delaiMiroir: 800,
+    attenteMaxMiroir: 8000,
+    sauvegarde: servicesSauvegarde(stockage),
+    ...donnes,
+  };
+}

@@ -1,0 +1,75 @@
+// Inside the desktop shell, the frame holds the window's close request: it backs the
+// records up first (or asks for a backup folder), then destroys the window. Also the
+// backup-folder question asked once a record has been created.
+
+import { useCallback, useEffect, useMemo } from 'react';
+import { versionApp } from '../design/constantes';
+import { traduire } from './langue';
+import { nomCourtProduit } from './marqueProduit';
+import { creerFermeture, proposerPremiereSauvegarde, type DependancesFermeture } from './fermeture';
+import { ecouter, estNatif, invoquer } from './pontNatif';
+import type { Cadre } from './useCadre';
+
+/** The native yes/no question, false when it cannot be shown. */
+async function questionNative(message: string, o: { titre: string; ok: string; annuler: string }) {
+  try {
+    const reponse = await invoquer('plugin:dialog|message', {
+      message,
+      title: o.titre,
+      kind: 'info',
+      buttons: 'OkCancel',
+      okLabel: o.ok,
+      cancelLabel: o.annuler,
+    });
+    return reponse === true;
+  } catch {
+    return false;
+  }
+}
+
+async function avertirNatif(message: string) {
+  try {
+    await invoquer('plugin:dialog|message', { message, title: nomCourtProduit, kind: 'warning' });
+  } catch {
+    // the window closes all the same
+  }
+}
+
+async function detruireFenetre(): Promise<boolean> {
+  try {
+    await invoquer('plugin:window|destroy');
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export function useFermeture(cadre: Cadre) {
+  const { refListe, services } = cadre;
+  const dependances = useMemo<DependancesFermeture>(
+    () => ({
+      // The latest records when the request arrives.
+      dossiers: () => refListe.current.dossiers,
+      sauvegarde: services.sauvegarde,
+      version: versionApp,
+      demander: questionNative,
+      avertir: avertirNatif,
+      detruire: detruireFenetre,
+      t: traduire,
+    }),
+    [refListe, services.sauvegarde],
+  );
+
+  useEffect(() => {
+    if (!estNatif()) return;
+    const fermeture = creerFermeture(dependances);
+    return ecouter('fenetre:fermeture-demandee', () => void fermeture.demandee());
+  }, [dependances]);
+
+  /** After a record is created: inside the shell, with no backup folder, asks where to back up. */
+  const apresCreation = useCallback(() => {
+    if (estNatif()) void proposerPremiereSauvegarde(dependances);
+  }, [dependances]);
+
+  return { apresCreation };
+}

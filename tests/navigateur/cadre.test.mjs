@@ -1,0 +1,133 @@
+// The application frame drawn by Chromium: the terms over the station at first start,
+// the record view with its navigation tabs on a realistic record, by keyboard, at the
+// window's smallest size and at a large one, at 150 % and right to left, with axe-core
+// over each view.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { describe, it } from 'node:test';
+import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
+import { avecPage } from './outils.mjs';
+
+const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+/** Critical faults axe-core finds in the page. */
+async function fautesCritiques(page) {
+  await page.addScriptTag({ content: axe });
+  return page.evaluate(async () => {
+    const r = await globalThis.axe.run(document, { resultTypes: ['violations'] });
+    return r.violations
+      .filter((v) => v.impact === 'critical')
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+const realiste = dossierRealiste();
+const dossier = {
+  ...realiste,
+  id: 'd_martin',
+  libelle: 'Famille Martin',
+  // A situation of the household table, so that its sentence reads as the user sees it.
+  profil: { ...realiste.profil, foyer: { ...realiste.profil.foyer, situation: 'separe' } },
+};
+const stockageAvecDossier = (plus = {}) => ({
+  vl_avertissement_v1: '1',
+  'velaune:bac': JSON.stringify({ schemaBac: 1, ids: ['d_martin'], actifId: 'd_martin' }),
+  'velaune:dossier:d_martin': JSON.stringify(dossier),
+  ...plus,
+});
+
+/** Opens the built page with the clock fixed and waits for the frame, the intro gone. */
+async function ouvrir(page, url) {
+  await page.clock.setFixedTime(AUJOURDHUI);
+  await page.goto(url);
+  await page.waitForFunction(() => !document.getElementById('lume-ouverture'));
+  await page.waitForSelector('.tlume-barre');
+}
+
+describe('the frame in Chromium', () => {
+  it('a first start shows the terms over the station; nothing under them can be reached', async () => {
+    await avecPage({ mouvementReduit: true, ouvrir: false }, async ({ page, url, capture, erreurs }) => {
+      await ouvrir(page, url);
+      const dialogue = page.getByRole('dialog', { name: 'Avertissement important' });
+      await dialogue.waitFor();
+      // The station's button lies under the terms' layer.
+      const couvert = await page.evaluate(() => {
+        const b = [...document.querySelectorAll('button')].find((x) => x.textContent === 'Nouveau dossier');
+        const r = b.getBoundingClientRect();
+        return !!document
+          .elementFromPoint(r.x + r.width / 2, r.y + r.height / 2)
+          ?.closest('.avertissement-fond');
+      });
+      assert.equal(couvert, true);
+      // The keyboard stays in the dialog.
+      for (let i = 0; i < 4; i++) await page.keyboard.press('Tab');
+      assert.equal(
+        await page.evaluate(() => !!document.activeElement?.closest('.avertissement-carte')),
+        true,
+      );
+      await capture('cadre-conditions');
+      assert.deepEqual(await fautesCritiques(page), []);
+      await page.getByRole('button', { name: "J'ai lu et j'accepte les CGU/CGV" }).click();
+      await dialogue.waitFor({ state: 'detached' });
+      assert.equal(await page.evaluate(() => localStorage.getItem('vl_avertissement_v1')), '1');
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  for (const [largeur, hauteur] of [
+    [1024, 640],
+    [1600, 1000],
+  ]) {
+    it(`the record view with its tabs at ${largeur}×${hauteur}, reached by keyboard`, async () => {
+      await avecPage(
+        { mouvementReduit: true, ouvrir: false, stockage: stockageAvecDossier() },
+        async ({ page, url, capture, erreurs }) => {
+          await page.setViewportSize({ width: largeur, height: hauteur });
+          await ouvrir(page, url);
+          const carte = page.getByRole('button', { name: 'Ouvrir le dossier de Nadia MARTIN' });
+          await carte.focus();
+          await page.keyboard.press('Enter');
+          await page.getByRole('button', { name: 'Mes démarches' }).focus();
+          await page.keyboard.press('Enter');
+          await page.getByRole('button', { name: 'Impôts' }).click();
+          assert.equal(
+            await page.getByRole('heading', { level: 1 }).first().textContent(),
+            "Préparer ma déclaration d'impôts",
+          );
+          // The strip keeps the active tab in view.
+          const visible = await page.evaluate(() => {
+            const bande = document.querySelector('.tabbar').getBoundingClientRect();
+            const actif = document.querySelector('.tab.on').getBoundingClientRect();
+            return actif.left >= bande.left - 2 && actif.right <= bande.right + 2;
+          });
+          assert.equal(visible, true);
+          await capture(`cadre-dossier-${largeur}x${hauteur}`);
+          assert.deepEqual(await fautesCritiques(page), []);
+          assert.deepEqual(erreurs, []);
+        },
+      );
+    });
+  }
+
+  it('at 150 % and right to left the record view keeps its tabs and its header', async () => {
+    await avecPage(
+      {
+        mouvementReduit: true,
+        ouvrir: false,
+        stockage: stockageAvecDossier({ 'orv:zoom-interface': '1.5', vl_langue: 'ar' }),
+      },
+      async ({ page, url, capture }) => {
+        await page.setViewportSize({ width: 1024, height: 640 });
+        await ouvrir(page, url);
+        assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
+        await page.getByRole('button', { name: 'Ouvrir le dossier de Nadia MARTIN' }).click();
+        await page.locator('.tab.on').waitFor();
+        // The shade marks the side where more tabs wait: the left, in a right-to-left page.
+        assert.equal(await page.locator('.tabwrap .fl').count(), 1);
+        await capture('cadre-dossier-150-rtl');
+      },
+    );
+  });
+});
