@@ -8,6 +8,10 @@ import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranDocuments } from '../coffre/EcranDocuments';
+import { natureDossierPartage } from '../modele/dossier';
+import { AvisPartageRecu } from '../partage/AvisPartageRecu';
+import { EcranFichier } from '../partage/EcranFichier';
+import { EcranPartage } from '../partage/EcranPartage';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -27,6 +31,27 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       docEnEvidence={c.docEnEvidence}
       dossiersSuivis={c.dossiersSuivis}
       lectureSeule={c.lectureSeule}
+    />
+  ),
+  // A received share is not shared again.
+  partage: (c) =>
+    natureDossierPartage(c.dossier) === 'recu' ? (
+      <AvisPartageRecu />
+    ) : (
+      <EcranPartage key={String(c.dossier.id ?? '')} dossier={c.dossier} setReglages={c.setReglages} />
+    ),
+  fichier: (c) => (
+    <EcranFichier
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      onExporter={c.onExporter}
+      onExporterComplet={c.onExporterComplet}
+      onImporter={c.onImporter}
+      onRestaurerAvantImport={c.onRestaurerAvantImport}
+      photoDisponible={() => c.photoDisponible}
+      onPreparerVolet={c.onPreparerVolet}
+      lectureSeule={c.lectureSeule}
+      sauvegarde={c.sauvegarde}
     />
   ),
 };

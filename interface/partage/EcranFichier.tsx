@@ -21,7 +21,7 @@ import {
   type BandeauResultat,
 } from './ecranFichier';
 import { PanneauSauvegarde } from './PanneauSauvegarde';
-import type { ApiSauvegarde } from './usePanneauSauvegarde';
+import type { ApiSauvegarde } from '../demarrage/apiSauvegarde';
 import { VoletPassage } from './VoletPassage';
 import './fichier.css';
 

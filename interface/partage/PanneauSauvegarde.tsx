@@ -5,7 +5,8 @@ import type { ReactNode } from 'react';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import { BandeauFichier } from './BandeauFichier';
-import { usePanneauSauvegarde, type ApiSauvegarde } from './usePanneauSauvegarde';
+import type { ApiSauvegarde } from '../demarrage/apiSauvegarde';
+import { usePanneauSauvegarde } from './usePanneauSauvegarde';
 
 export interface PanneauSauvegardeProps {
   /** The backup folder operations; null outside the desktop shell. */

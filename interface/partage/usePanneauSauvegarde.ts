@@ -2,29 +2,8 @@
 // none is, the busy mark and the banner. Every operation ends with the mark lifted.
 
 import { useEffect, useRef, useState } from 'react';
+import type { ApiSauvegarde } from '../demarrage/apiSauvegarde';
 import { bandeauSauvegarde, type BandeauResultat, type Traduire } from './ecranFichier';
-
-/** What a backup run reports, as the panel reads it. */
-export interface BilanSauvegarde {
-  readonly ok: boolean;
-  readonly raison?: string;
-  readonly total?: number;
-  readonly ecrits?: number;
-  readonly echecs?: readonly string[];
-  readonly manquants?: readonly { readonly dossier: string; readonly docs: readonly unknown[] }[];
-  readonly volumineux?: readonly string[];
-  readonly inchanges?: number;
-}
-
-/** The backup folder operations the frame hands the file screen inside the desktop shell. */
-export interface ApiSauvegarde {
-  lire(): string | null;
-  definir(chemin: string | null): void;
-  choisir(): Promise<string | null>;
-  chercher(): Promise<readonly string[]>;
-  nomTrahit(chemin: string): boolean;
-  rafraichir(): Promise<BilanSauvegarde>;
-}
 
 function trahitSur(api: ApiSauvegarde, chemin: string | null): boolean {
   if (chemin === null) return false;
