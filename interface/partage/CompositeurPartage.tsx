@@ -34,6 +34,10 @@ export interface CompositeurPartageProps extends EntreesCompositeur {
   onFermer: () => void;
 }
 
+/** Amounts stay on one line; a text (the household sentence) wraps inside the column. */
+const classeValeur = (ligne: LigneCatalogue) =>
+  typeof ligne.montant === 'number' ? 'ptg-valeur' : 'ptg-valeur texte';
+
 function LigneGauche({
   ligne,
   etat,
@@ -73,7 +77,7 @@ function LigneGauche({
       <label htmlFor={id} className="ptg-lib">
         {ligne.lib}
       </label>
-      {valeur ? <span className="ptg-valeur">{valeur}</span> : null}
+      {valeur ? <span className={classeValeur(ligne)}>{valeur}</span> : null}
       {ligne.aide ? (
         <span id={`${id}-aide`} className="ptg-aide">
           {ligne.aide}
@@ -134,7 +138,7 @@ function Apercu({ apercu, T }: { apercu: CatalogueExtrait; T: TextesPartage }) {
                     <span>
                       {l.fichiers ? <Icone nom="document" taille={13} /> : null} {l.libVu ?? l.lib}
                     </span>
-                    <span className="ptg-valeur">{valeurApercu(l, T)}</span>
+                    <span className={classeValeur(l)}>{valeurApercu(l, T)}</span>
                   </li>
                 ),
               )}
