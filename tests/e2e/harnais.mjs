@@ -274,14 +274,15 @@ export class Pilote {
   }
 }
 
-// Starts the program's executable directly (not through the driver).
-export function lancer(env, args = []) {
+// Starts the program's executable directly (not through the driver); it is ended
+// after `delai` ms.
+export function lancer(env, args = [], delai = 20000) {
   return new Promise((ok) => {
     const p = spawn(executable, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
     let sortie = '';
     p.stdout.on('data', (d) => (sortie += d));
     p.stderr.on('data', (d) => (sortie += d));
-    const minuteur = setTimeout(() => p.kill('SIGKILL'), 20000);
+    const minuteur = setTimeout(() => p.kill('SIGKILL'), delai);
     p.on('exit', (code, signal) => {
       clearTimeout(minuteur);
       ok({ code, signal, sortie });
