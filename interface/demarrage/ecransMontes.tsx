@@ -12,6 +12,7 @@ import { natureDossierPartage } from '../modele/dossier';
 import { AvisPartageRecu } from '../partage/AvisPartageRecu';
 import { EcranFichier } from '../partage/EcranFichier';
 import { EcranPartage } from '../partage/EcranPartage';
+import { noterPassage } from '../partage/voletPassage';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -20,6 +21,19 @@ import type {
 } from './contexteEcran';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
+
+/** The member's personal record prepared, then noted in the open record (refused for a read-only one). */
+function preparerEtNoter(c: ContexteEcran) {
+  const preparer = c.onPreparerVolet;
+  if (!preparer) return null;
+  return async (membreId: string, enPlus: readonly string[]) => {
+    const resultat = await preparer(membreId, enPlus);
+    // Only a preparation that went through is noted (a read-only record then shows its refusal).
+    if ((resultat as { ok?: unknown } | null)?.ok === true)
+      c.setDossier((d) => noterPassage(d, membreId, resultat));
+    return resultat;
+  };
+}
 
 export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
   // Keyed by the record: another record starts the screen afresh.
@@ -49,7 +63,7 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       onImporter={c.onImporter}
       onRestaurerAvantImport={c.onRestaurerAvantImport}
       photoDisponible={() => c.photoDisponible}
-      onPreparerVolet={c.onPreparerVolet}
+      onPreparerVolet={preparerEtNoter(c)}
       lectureSeule={c.lectureSeule}
       sauvegarde={c.sauvegarde}
     />

@@ -15,6 +15,7 @@ import {
   dejaPrepare,
   etatVolet,
   jourFrancais,
+  noterPassage,
   personnesDuVolet,
 } from './voletPassage';
 
@@ -190,6 +191,23 @@ describe('member panel', () => {
     });
     expect(dejaPrepare(seul, 'adulte1', 'Léa', t)).toBeNull();
     expect(jourFrancais('plus tard')).toBe('');
+  });
+
+  it('notes a preparation that went through, and only that one', () => {
+    const env = envAu(2025, 6, 15);
+    const ok = { ok: true, nom: 'lea.zip', chemin: '/d/lea.zip', nbDocuments: 1 };
+    const note = noterPassage(seul, 'adulte1', ok, env);
+    expect(note.passagesInvalidite).toEqual({
+      adulte1: { le: '2025-06-15', fichier: 'lea.zip', chemin: '/d/lea.zip' },
+    });
+    // A download has no path; another member's entry stays.
+    const web = noterPassage(note, 'e_1', { ok: true, web: true, nom: 'tom.json' }, env);
+    expect(web.passagesInvalidite).toMatchObject({
+      adulte1: { fichier: 'lea.zip' },
+      e_1: { fichier: 'tom.json', chemin: null },
+    });
+    for (const r of [{ ok: false }, { annule: true }, null])
+      expect(noterPassage(seul, 'adulte1', r, env)).toBe(seul);
   });
 
   it.each([

@@ -3,6 +3,7 @@
 // of an earlier preparation, and the banner of a preparation's outcome.
 
 import { enNombre, estObjet } from '../modele/commun';
+import { aujourdhui } from '../modele/dates';
 import { membresFoyer, personnesDuDossier, type PersonneDossier } from '../modele/foyer';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier, FonctionTraduction, PieceCoffre } from '../modele/types';
@@ -85,4 +86,25 @@ export function bandeauPreparation(resultat: unknown, nom: string, t: Traduire):
       }),
     );
   return { ton: bilan.ton, texte, suite: suite.length > 0 ? suite : undefined };
+}
+
+/**
+ * The record with the member's entry of `passagesInvalidite` set after a preparation
+ * that went through: the day, the file name and its path (null after a download).
+ * The same record when the preparation failed or was cancelled.
+ */
+export function noterPassage(
+  dossier: Dossier,
+  membreId: string,
+  resultat: unknown,
+  env?: Environnement,
+): Dossier {
+  if (!estObjet(resultat) || resultat.ok !== true) return dossier;
+  const passages = estObjet(dossier.passagesInvalidite) ? dossier.passagesInvalidite : {};
+  const entree = {
+    le: aujourdhui(env),
+    fichier: typeof resultat.nom === 'string' ? resultat.nom : '',
+    chemin: typeof resultat.chemin === 'string' && resultat.chemin !== '' ? resultat.chemin : null,
+  };
+  return { ...dossier, passagesInvalidite: { ...passages, [membreId]: entree } };
 }
