@@ -182,7 +182,10 @@ describe('sharing and the file screen in Chromium', () => {
           true,
         );
         assert.ok((await page.getByText('Version installée :').count()) === 1);
-        await capture('fichier');
+        await page.screenshot({
+          path: (await capture('fichier')).replace('.png', '-page.png'),
+          fullPage: true,
+        });
         assert.deepEqual(await fautesCritiques(page), []);
         const [telechargement] = await Promise.all([
           page.waitForEvent('download'),
