@@ -6,13 +6,13 @@
 
 import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
-import { EcranPartagePro } from '../station/EcranPartagePro';
-import { EcranDocuments } from '../coffre/EcranDocuments';
 import { natureDossierPartage } from '../modele/dossier';
 import { AvisPartageRecu } from '../partage/AvisPartageRecu';
 import { EcranFichier } from '../partage/EcranFichier';
 import { EcranPartage } from '../partage/EcranPartage';
 import { noterPassage } from '../partage/voletPassage';
+import { EcranPartagePro } from '../station/EcranPartagePro';
+import { EcranDocuments } from '../coffre/EcranDocuments';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
@@ -37,16 +37,6 @@ function preparerEtNoter(c: ContexteEcran) {
 
 export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
   // Keyed by the record: another record starts the screen afresh.
-  documents: (c) => (
-    <EcranDocuments
-      key={String(c.dossier.id ?? '')}
-      dossier={c.dossier}
-      setCoffre={c.setCoffre}
-      docEnEvidence={c.docEnEvidence}
-      dossiersSuivis={c.dossiersSuivis}
-      lectureSeule={c.lectureSeule}
-    />
-  ),
   // A received share is not shared again.
   partage: (c) =>
     natureDossierPartage(c.dossier) === 'recu' ? (
@@ -66,6 +56,16 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       onPreparerVolet={preparerEtNoter(c)}
       lectureSeule={c.lectureSeule}
       sauvegarde={c.sauvegarde}
+    />
+  ),
+  documents: (c) => (
+    <EcranDocuments
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setCoffre={c.setCoffre}
+      docEnEvidence={c.docEnEvidence}
+      dossiersSuivis={c.dossiersSuivis}
+      lectureSeule={c.lectureSeule}
     />
   ),
 };
