@@ -274,15 +274,16 @@ export class Pilote {
   }
 }
 
-// Starts the program's executable directly (not through the driver); it is ended
-// after `delai` ms.
-export function lancer(env, args = [], delai = 20000) {
+// Starts the program's executable directly (not through the driver).
+export function lancer(env, args = []) {
   return new Promise((ok) => {
     const p = spawn(executable, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
     let sortie = '';
     p.stdout.on('data', (d) => (sortie += d));
     p.stderr.on('data', (d) => (sortie += d));
-    const minuteur = setTimeout(() => p.kill('SIGKILL'), delai);
+    // A plain run ends on its own; the limit only stops a hung one. A loaded
+    // machine can take most of a minute to start the web view and run a script.
+    const minuteur = setTimeout(() => p.kill('SIGKILL'), 90000);
     p.on('exit', (code, signal) => {
       clearTimeout(minuteur);
       ok({ code, signal, sortie });

@@ -168,11 +168,7 @@ test('a record shared twice from the composer: two files in the Downloads folder
       await window.__ORV_NATIF__.invoquer('plugin:window|destroy', {});
     })();`,
   );
-  const r = await lancer(
-    environnement(personnel, { ORV_AUTOMATISATION: '', ORV_TEST_SCRIPT: script }),
-    [],
-    90000,
-  );
+  const r = await lancer(environnement(personnel, { ORV_AUTOMATISATION: '', ORV_TEST_SCRIPT: script }));
   assert.equal(r.code, 0, r.sortie);
   const statuts = JSON.parse(readFileSync(sortie, 'utf8'));
   assert.deepEqual(statuts.length, 2, statuts.join(' | '));
