@@ -6,6 +6,11 @@
 
 import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
+import { natureDossierPartage } from '../modele/dossier';
+import { AvisPartageRecu } from '../partage/AvisPartageRecu';
+import { EcranFichier } from '../partage/EcranFichier';
+import { EcranPartage } from '../partage/EcranPartage';
+import { noterPassage } from '../partage/voletPassage';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranAccompagnants } from '../budget/EcranAccompagnants';
 import { EcranEnveloppes } from '../budget/EcranEnveloppes';
@@ -36,6 +41,19 @@ import { EcranDettes } from '../courriers/EcranDettes';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
+/** The member's personal record prepared, then noted in the open record (refused for a read-only one). */
+function preparerEtNoter(c: ContexteEcran) {
+  const preparer = c.onPreparerVolet;
+  if (!preparer) return null;
+  return async (membreId: string, enPlus: readonly string[]) => {
+    const resultat = await preparer(membreId, enPlus);
+    // Only a preparation that went through is noted (a read-only record then shows its refusal).
+    if ((resultat as { ok?: unknown } | null)?.ok === true)
+      c.setDossier((d) => noterPassage(d, membreId, resultat));
+    return resultat;
+  };
+}
+
 export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
   // Rebuilt from scratch when another record opens: no editor state carries over.
   calendrier: (c) => (
@@ -64,6 +82,27 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
     <EcranContrats dossier={c.dossier} setContrats={c.setContrats} ecrireCourrier={c.ecrireCourrier} />
   ),
   // Keyed by the record: another record starts the screen afresh.
+  // A received share is not shared again.
+  partage: (c) =>
+    natureDossierPartage(c.dossier) === 'recu' ? (
+      <AvisPartageRecu />
+    ) : (
+      <EcranPartage key={String(c.dossier.id ?? '')} dossier={c.dossier} setReglages={c.setReglages} />
+    ),
+  fichier: (c) => (
+    <EcranFichier
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      onExporter={c.onExporter}
+      onExporterComplet={c.onExporterComplet}
+      onImporter={c.onImporter}
+      onRestaurerAvantImport={c.onRestaurerAvantImport}
+      photoDisponible={() => c.photoDisponible}
+      onPreparerVolet={preparerEtNoter(c)}
+      lectureSeule={c.lectureSeule}
+      sauvegarde={c.sauvegarde}
+    />
+  ),
   as: (c) => (
     <EcranAccompagnants
       key={String(c.dossier.id ?? '')}
