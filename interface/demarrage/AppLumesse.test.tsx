@@ -289,7 +289,9 @@ describe('the record view', () => {
       revenirA({ dossierId: 'd_lea', onglet: 'dettes' });
       expect(screen.getByText('Cet écran arrive.')).toBeTruthy();
       expect(screen.getByText('Foyer non renseigné')).toBeTruthy();
-      expect(screen.getByRole('button', { name: 'Dettes & plans' }).getAttribute('aria-current')).toBe('page');
+      expect(screen.getByRole('button', { name: 'Dettes & plans' }).getAttribute('aria-current')).toBe(
+        'page',
+      );
     } finally {
       ecransMontes.dettes = montageDettes;
     }
