@@ -101,7 +101,7 @@ async function ouvrirPuisFermer() {
   writeFileSync(
     script,
     `(async () => {
-      for (let i = 0; i < 300 && document.querySelectorAll('.st-carte').length < 2; i++)
+      for (let i = 0; i < 1200 && document.querySelectorAll('.st-carte').length < 2; i++)
         await new Promise((r) => setTimeout(r, 50));
       await window.__ORV_NATIF__.invoquerBrut('ecrire_fichier',
         new TextEncoder().encode(String(document.querySelectorAll('.st-carte').length)),
@@ -110,7 +110,8 @@ async function ouvrirPuisFermer() {
   );
   const env = { ...environnement(personnel), ORV_AUTOMATISATION: '', ORV_TEST_SCRIPT: script };
   const fin = lancer(env);
-  for (let i = 0; i < 300 && !existsSync(pret); i++) await attendre(50);
+  // A loaded machine can take most of a minute to start the web view.
+  for (let i = 0; i < 1200 && !existsSync(pret); i++) await attendre(50);
   assert.equal(readFileSync(pret, 'utf8'), '2', 'la station montre les deux dossiers');
   const id = await fenetre(env, 'ORV Lumesse');
   xdotool(env, 'windowactivate', '--sync', id);

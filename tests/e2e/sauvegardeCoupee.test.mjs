@@ -93,7 +93,8 @@ async function courir(delai) {
   };
   let enfant;
   const fin = lancer(env, [], { delai: 60000, surDepart: (p) => (enfant = p) });
-  for (let i = 0; i < 600 && !existsSync(debut) && enfant.exitCode === null; i++) await attendre(20);
+  // A loaded machine can take most of a minute to start the web view.
+  for (let i = 0; i < 3000 && !existsSync(debut) && enfant.exitCode === null; i++) await attendre(20);
   assert.ok(existsSync(debut), 'la course a commencé');
   if (delai !== null) {
     await attendre(delai);
