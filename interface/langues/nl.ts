@@ -620,6 +620,9 @@ const dictionnaire = {
       'Het logboek bewaart elke vastgelegde brief volledig: “Openen” om hem na te lezen, opnieuw af te drukken of opnieuw te versturen. De tekst blijft in uw dossier en gaat nooit mee in een deelbestand. “Voorbereid” betekent niet “verstuurd”: de status bepaalt u zelf. De gedateerde herinnering verschijnt in “Mijn agenda”.',
     journalVide:
       'Nog geen brief vastgelegd. Als u een brief vastlegt, wordt hij volledig in uw dossier bewaard: u kunt hem dan nalezen, opnieuw afdrukken of opnieuw versturen.',
+    msgModelesPlein:
+      'Dit dossier bewaart al 200 sjablonen: dit sjabloon is niet opgeslagen. Verwijder een sjabloon dat u niet meer gebruikt en probeer het opnieuw.',
+    msgModeleInvalide: 'Dit sjabloon kon niet worden opgeslagen: geef het een naam en een tekst.',
   },
   enveloppes: {
     lblQuoi: 'Wat',
@@ -1509,6 +1512,7 @@ const dictionnaire = {
     notePied:
       'Data afgeleid uit UW invoer (budget, loonpatroon, betalingsregelingen, afspraken). Het programma verzint geen enkele wettelijke datum. Data ter indicatie.',
     choisirAvecQui: 'Kiezen…',
+    sousContratSansRef: 'door u genoteerd in de contractenkluis',
   },
   contrats: {
     typeAuto: 'Autoverzekering',
@@ -1684,6 +1688,9 @@ const dictionnaire = {
     btnCreer: 'De betalingsregeling aanmaken',
     assistantNote:
       'Gelijke termijnen (de laatste vult het restant aan). Elke termijn verschijnt in “Mijn agenda”; “Als betaald markeren” vinkt u hier of daar aan: het zijn dezelfde gegevens.',
+    fldCreancier: 'Schuldeiser',
+    btnPayee: 'Als betaald markeren',
+    btnAnnuler: 'Annuleren',
   },
   extraitNet: {
     titreBloc: 'Mijn uitgaven opvragen',
@@ -2175,6 +2182,8 @@ const dictionnaire = {
     filtrePortefeuille: '{marque}-portefeuille',
     filtreDossierComplet: 'Volledig {marque}-dossier',
     nomSansNom: 'Naamloos dossier',
+    msgExportManquants:
+      '{n} onleesbare document(en) in de documentenmap konden niet in de bestanden worden opgenomen.',
   },
   suppression: {
     ariaFenetre: 'Het dossier {nom} verwijderen',
