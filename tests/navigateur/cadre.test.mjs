@@ -107,7 +107,8 @@ describe('the frame in Chromium', () => {
         await page.setViewportSize({ width: 1024, height: 640 });
         await ouvrir(page, url);
         assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
-        await page.getByRole('button', { name: 'Ouvrir le dossier de Nadia MARTIN' }).click();
+        // The station is drawn again in Arabic once its dictionary is in.
+        await page.getByRole('button', { name: 'فتح ملف Nadia MARTIN' }).click();
         await page.locator('.tab.on').waitFor();
         // The shade marks the side where more tabs wait: the left, in a right-to-left page.
         assert.equal(await page.locator('.tabwrap .fl').count(), 1);

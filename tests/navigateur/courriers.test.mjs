@@ -51,8 +51,9 @@ async function ouvrirOnglet(page, url, onglet) {
   await page.clock.setFixedTime(AUJOURDHUI);
   await page.goto(url);
   await page.waitForFunction(() => !document.getElementById('lume-ouverture'));
-  await page.getByRole('button', { name: 'Ouvrir le dossier de Nadia MARTIN' }).click();
-  await page.getByRole('button', { name: 'Mes démarches' }).click();
+  // In French or, once its dictionary is in, in Arabic.
+  await page.getByRole('button', { name: /^(Ouvrir le dossier de|فتح ملف) Nadia MARTIN$/ }).click();
+  await page.getByRole('button', { name: /^(Mes démarches|إجراءاتي)$/ }).click();
   await page.locator('.souspill', { hasText: onglet }).click();
 }
 
@@ -249,8 +250,7 @@ describe('the letters screen in Chromium', () => {
       },
       async ({ page, url, capture }) => {
         await page.setViewportSize({ width: 1024, height: 640 });
-        // The Arabic dictionary holds only its month names: the labels read in French.
-        await ouvrirOnglet(page, url, 'Courriers');
+        await ouvrirOnglet(page, url, 'المراسلات');
         assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
         await page.locator('.courriers-carte').first().click();
         await page.locator('.courriers-dest').first().click();

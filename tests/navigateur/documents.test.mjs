@@ -43,11 +43,13 @@ async function ouvrirDocuments(page, url) {
   await page.clock.setFixedTime(AUJOURDHUI);
   await page.goto(url);
   // The card is the station's: wait for it before it is focused.
-  await page.getByRole('button', { name: /^Ouvrir le dossier de Léa/ }).waitFor();
+  // In French or, once its dictionary is in, in Arabic.
+  const carte = page.getByRole('button', { name: /^(Ouvrir le dossier de|فتح ملف) Léa/ });
+  await carte.waitFor();
   await page.waitForFunction(() => !document.getElementById('lume-ouverture'));
-  await page.getByRole('button', { name: /^Ouvrir le dossier de Léa/ }).focus();
+  await carte.focus();
   await page.keyboard.press('Enter');
-  await page.getByRole('button', { name: 'Mes documents' }).focus();
+  await page.getByRole('button', { name: /^(Mes documents|وثائقي)$/ }).focus();
   await page.keyboard.press('Enter');
   await page.getByText(CHEMIN).waitFor();
   await page.addScriptTag({ content: axe });

@@ -33,7 +33,7 @@ async function dansLeCadre({ dossier, ecran = 'dashboard', stockage = {}, taille
     await page.goto(url);
     await page.waitForFunction(() => !document.getElementById('lume-ouverture'));
     await page
-      .getByRole('button', { name: /^Ouvrir le dossier de / })
+      .getByRole('button', { name: /^(Ouvrir le dossier de|فتح ملف) / })
       .first()
       .click();
     await page.waitForSelector('.tab.on');

@@ -128,7 +128,12 @@ function pont(archives, dossierSauvegarde) {
   };
 }
 
-async function ouvrirStation(page, url, contexte, { largeur = 1024, hauteur = 640 } = {}) {
+async function ouvrirStation(
+  page,
+  url,
+  contexte,
+  { largeur = 1024, hauteur = 640, avis = '2 dossiers à synchroniser.' } = {},
+) {
   const { script } = await paquetPersistance();
   await contexte.addInitScript({ content: script });
   await contexte.addInitScript(`(${pont})(${JSON.stringify(archives)}, ${JSON.stringify(SAUVE)});`);
@@ -136,7 +141,7 @@ async function ouvrirStation(page, url, contexte, { largeur = 1024, hauteur = 64
   await page.clock.setFixedTime(AUJOURDHUI);
   await page.goto(url);
   await page.waitForFunction(() => !document.getElementById('lume-ouverture'));
-  await page.getByText('2 dossiers à synchroniser.').waitFor();
+  await page.getByText(avis).waitFor();
 }
 
 describe('the synchronisation in the frame', () => {
@@ -197,10 +202,10 @@ describe('the synchronisation in the frame', () => {
         stockage: stockage({ 'orv:zoom-interface': '1.5', vl_langue: 'ar' }),
       },
       async ({ page, contexte, url, capture }) => {
-        await ouvrirStation(page, url, contexte);
+        await ouvrirStation(page, url, contexte, { avis: '2 ملفات للمزامنة.' });
         assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
-        await page.getByRole('button', { name: 'Voir' }).click();
-        const bouton = page.getByRole('button', { name: 'Récupérer 2 dossiers' });
+        await page.getByRole('button', { name: 'عرض', exact: true }).click();
+        const bouton = page.getByRole('button', { name: 'استرجاع 2 ملفات' });
         await bouton.waitFor();
         await bouton.scrollIntoViewIfNeeded();
         const boite = await bouton.boundingBox();
