@@ -46,7 +46,7 @@ const dictionnaire = {
     recuCopieTexte:
       '{nom} hat Ihnen eine Kopie anvertraut: Sie ist bei Ihnen gespeichert, und Sie können sie ergänzen.',
     partageRecuPasDePartage:
-      'Diese Akte wurde Ihnen geteilt anvertraut: Sie kann nicht erneut geteilt werden.',
+      'Diese Akte wurde Ihnen über eine Freigabe anvertraut: Sie kann nicht erneut geteilt werden.',
     foyerDe: 'Haushalt mit {n}',
     foyerNonRenseigne: 'Haushalt nicht angegeben',
     videCreez: 'Legen Sie eine Akte an, um zu beginnen.',
@@ -225,8 +225,8 @@ const dictionnaire = {
     motSansRevenuSaisi: 'in diesem Monat kein Einkommen erfasst',
     motIncomplet: 'Monat unvollständig: Bei einem Einkommen fehlt der Nettobetrag',
     motEnCours: 'laufender Monat',
-    resteAVivre: 'zum Leben bleibt in diesem Monat',
-    aria: 'Erhalten {recu}, zu zahlen {apayer}, zum Leben bleibt {reste}: {mot}',
+    resteAVivre: 'Restbudget des Monats',
+    aria: 'Erhalten {recu}, zu zahlen {apayer}, Restbudget {reste}: {mot}',
     mentionEnCours: 'Zahlen zum {date}: Zahlungen, die noch nicht eingegangen sind, werden nicht mitgezählt.',
   },
   as: {
@@ -1030,7 +1030,7 @@ const dictionnaire = {
     f_titre: 'Meine Akte teilen',
     f_sousTitre: 'Sie wählen aus, Sie sehen die genaue Vorschau, und Sie senden selbst',
     f_choisirFichiers: 'Dateien auswählen ({k} von {n})',
-    f_trace: 'Behält diese Person eine Spur Ihres Austauschs?',
+    f_trace: 'Behält diese Person nach Ihrem Austausch eine Kopie?',
     f_traceOui: 'Ja: Sie speichert eine Kopie Ihrer Akte in ihrem Programm und kann sie ergänzen.',
     f_traceNon:
       'Nein: Sie sieht sie während Ihres Austauschs an, danach verschwindet sie aus ihrem Programm.',
@@ -1169,7 +1169,7 @@ const dictionnaire = {
     kpiEcheance: 'Nächste Fälligkeit',
     kpiAujourdhui: 'heute',
     kpiDemain: 'morgen',
-    kpiDansJours: 'in {n} T.',
+    kpiDansJours: 'in {n} Tagen',
     kpiRienHorizon: 'nichts in Sicht: einen Termin anlegen?',
     droitsTitre: 'Vielleicht ein Anspruch: Das Programm bemerkt, Sie prüfen',
     droitFamille: 'Möglicherweise gibt es Familienleistungen: Es lohnt sich, auf {site} nachzusehen.',

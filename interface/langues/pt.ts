@@ -1156,7 +1156,7 @@ const dictionnaire = {
     kpiEcheance: 'Próximo vencimento',
     kpiAujourdhui: 'hoje',
     kpiDemain: 'amanhã',
-    kpiDansJours: 'daqui a {n} d',
+    kpiDansJours: 'daqui a {n} dias',
     kpiRienHorizon: 'nada à vista: marcar um atendimento?',
     droitsTitre: 'Talvez um direito: o programa assinala, a verificação é sua',
     droitFamille: 'Talvez existam apoios à família: vale a pena verificar em {site}.',
