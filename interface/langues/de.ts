@@ -585,6 +585,10 @@ const dictionnaire = {
     confCollerTitre: 'Eine Vorlage gleichen Namens',
     confCollerOui: 'Unter diesem Namen hinzufügen',
     msgColle: 'Vorlage „{nom}“ zu dieser Akte hinzugefügt.',
+    msgModelesPlein:
+      'Diese Akte enthält bereits 200 Vorlagen: Diese wurde nicht gespeichert. Löschen Sie eine Vorlage, die Sie nicht mehr verwenden, und versuchen Sie es dann erneut.',
+    msgModeleInvalide:
+      'Diese Vorlage konnte nicht gespeichert werden: Geben Sie ihr einen Namen und einen Text.',
     ariaBarreStyle: 'Textformatierung',
     btnGras: 'F',
     btnGrasTip: 'Fett (Strg+B)',
@@ -1446,6 +1450,7 @@ const dictionnaire = {
     lienCourriers: 'Schreiben ansehen',
     titreContrat: 'Vertragsfälligkeit · {type}',
     sousContrat: 'Ref. {refClient} · von Ihnen in der Vertragsablage notiert',
+    sousContratSansRef: 'von Ihnen in der Vertragsablage notiert',
     lienContrats: 'Verträge ansehen',
     titreOfficiel: 'Einkommenserklärung · Zeitraum April–Juni',
     sousOfficiel: 'das Datum ändert sich jedes Jahr und je nach Département: Geben Sie Ihres an',
@@ -1651,6 +1656,9 @@ const dictionnaire = {
       ' Durchschnittliches Restbudget zum Zeitpunkt der Vereinbarung: {ravM}/Monat, nach Zahlung von {chargesMoy} angehakten Ausgaben.',
     noteAccordSuivi: ' Jede Rate wird im Kalender verfolgt.',
     noteAuteur: 'Notiz zur Vereinbarung · vom Assistenten vorformuliert',
+    fldCreancier: 'Gläubiger',
+    btnPayee: 'Als bezahlt markieren',
+    btnAnnuler: 'Abbrechen',
     tropDeMensualites:
       'Bei einer Rate von {mensualite} bräuchte die Schuld von {total} {n} Raten: Ein Zahlungsplan umfasst höchstens {max} (50 Jahre). Sehen Sie eine höhere Rate vor.',
     titre: 'Schulden & Zahlungspläne',
@@ -2170,6 +2178,8 @@ const dictionnaire = {
     msgExportComplets: 'Export beendet: {n} vollständige Akte(n) gespeichert.',
     msgExportCompletsEchecs: 'Export beendet: {n} vollständige Akte(n) gespeichert ({e} fehlgeschlagen).',
     msgVolumineux: 'Größer als 200 MB, kann so nicht wieder geladen werden: {liste}.',
+    msgExportManquants:
+      '{n} nicht lesbare(s) Dokument(e) im Dokumentenordner konnte(n) nicht in die Dateien aufgenommen werden.',
     msgAucunAExporter: 'Keine Akte zu exportieren.',
     msgExportIndispo:
       'Export nicht erfolgt: Das Fenster zur Ordnerauswahl konnte sich nicht öffnen. Nichts wurde geschrieben; versuchen Sie es erneut.',

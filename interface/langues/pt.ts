@@ -579,6 +579,9 @@ const dictionnaire = {
     confCollerTitre: 'Um modelo com o mesmo nome',
     confCollerOui: 'Acrescentar com este nome',
     msgColle: 'Modelo «{nom}» acrescentado a este processo.',
+    msgModelesPlein:
+      'Este processo já guarda 200 modelos: este não foi guardado. Elimine um modelo que já não use e tente de novo.',
+    msgModeleInvalide: 'Não foi possível guardar este modelo: dê-lhe um nome e um texto.',
     ariaBarreStyle: 'Formatação do texto',
     btnGras: 'N',
     btnGrasTip: 'Negrito (Ctrl+B)',
@@ -1431,6 +1434,7 @@ const dictionnaire = {
     lienCourriers: 'Ver Cartas',
     titreContrat: 'Prazo do contrato · {type}',
     sousContrat: 'ref. {refClient} · anotada por si no arquivo de contratos',
+    sousContratSansRef: 'anotada por si no arquivo de contratos',
     lienContrats: 'Ver Contratos',
     titreOfficiel: 'Declaração de rendimentos · período abril-junho',
     sousOfficiel: 'a data muda todos os anos e conforme o seu departamento: indique a sua',
@@ -1634,6 +1638,9 @@ const dictionnaire = {
       ' Saldo disponível médio verificado no momento do acordo: {ravM}/mês, depois de pagos {chargesMoy} de encargos assinalados.',
     noteAccordSuivi: ' Cada prestação é acompanhada no Calendário.',
     noteAuteur: 'Nota de acordo · pré-redigida pelo assistente',
+    fldCreancier: 'Credor',
+    btnPayee: 'Marcar como paga',
+    btnAnnuler: 'Cancelar',
     tropDeMensualites:
       'Com uma prestação de {mensualite}, a dívida de {total} exigiria {n} prestações: um plano de pagamentos tem no máximo {max} (50 anos). Preveja uma prestação mais elevada.',
     titre: 'Dívidas & planos de pagamentos',
@@ -2148,6 +2155,8 @@ const dictionnaire = {
     msgExportComplets: 'Exportação concluída: {n} processo(s) completo(s) guardado(s).',
     msgExportCompletsEchecs: 'Exportação concluída: {n} processo(s) completo(s) guardado(s) ({e} falha[s]).',
     msgVolumineux: 'Mais de 200 MB, não poderá ser carregado tal como está: {liste}.',
+    msgExportManquants:
+      '{n} documento(s) ilegível(eis) na pasta dos documentos não puderam ser incluídos nos ficheiros.',
     msgAucunAExporter: 'Nenhum processo para exportar.',
     msgExportIndispo:
       'Exportação não feita: não foi possível abrir a janela de escolha da pasta. Nada foi escrito; tente de novo.',
