@@ -1317,7 +1317,7 @@ const dictionnaire = {
     ariaRemettre: 'Die Akte {nom} zurück in „Meine Akten“ legen',
     remTitre: '„{nom}“ zurück in „Meine Akten“ legen?',
     remIntro: 'Diese Akte verlässt das Archiv:',
-    remRetour: 'Sie kommt zurück in „Meine Akten“, zu den begleiteten Akten;',
+    remRetour: 'sie kommt zurück in „Meine Akten“, zu den begleiteten Akten;',
     remSaisie: 'Eingaben sind wieder möglich;',
     remDuree: 'ihre Aufbewahrungsdauer bis {date} wird verworfen.',
     remDureeSansDate: 'ihre Aufbewahrungsdauer wird verworfen.',
