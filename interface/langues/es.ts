@@ -582,7 +582,7 @@ const dictionnaire = {
     ariaBarreStyle: 'Formato del texto',
     btnGras: 'N',
     btnGrasTip: 'Negrita (Ctrl+B)',
-    btnItalique: 'C',
+    btnItalique: 'K',
     btnItaliqueTip: 'Cursiva (Ctrl+I)',
     btnSouligne: 'S',
     btnSouligneTip: 'Subrayado (Ctrl+U)',
