@@ -42,10 +42,9 @@ const dictionnaire = {
     consultationTitre: 'Solo consulta.',
     consultationTexte:
       'No se guarda nada en su programa: este expediente desaparece al cerrarlo. Al terminar la sesión, borre el correo y el archivo recibidos.',
-    recuTitre: 'Expediente recibido en uso compartido.',
+    recuTitre: 'Expediente compartido con usted.',
     recuCopieTexte: '{nom} le ha confiado una copia: está guardada en su equipo y puede completarla.',
-    partageRecuPasDePartage:
-      'Este expediente se le ha confiado en uso compartido: no se puede volver a compartir.',
+    partageRecuPasDePartage: 'Este expediente se ha compartido con usted: no se puede volver a compartir.',
     foyerDe: 'Hogar de {n}',
     foyerNonRenseigne: 'Hogar sin indicar',
     videCreez: 'Cree un expediente para empezar.',
@@ -80,20 +79,20 @@ const dictionnaire = {
     msgZipDeguise:
       'Este archivo es un expediente completo (.zip) renombrado como .json: devuélvale la extensión .zip y vuelva a cargarlo.',
     msgPartageDepuisListe:
-      'Este archivo es un uso compartido recibido: se abre aparte, desde la lista de sus expedientes («Cargar un expediente»), en solo lectura. No se ha modificado nada.',
+      'Este archivo es un expediente compartido que ha recibido: se abre aparte, desde la lista de sus expedientes («Cargar un expediente»), en solo lectura. No se ha modificado nada.',
     msgRefusFutur:
       'Rechazado: este archivo procede de una versión más reciente que la suya. Actualice primero la herramienta.',
     msgRefusPasDossier: 'Rechazado: no es un expediente de la herramienta (falta el perfil).',
     msgRefusSorelle:
       'Este expediente procede del programa Sorelle de la suite ORV. Su información de salud se queda allí: no se carga aquí. Para seguir su presupuesto en este programa, cree un expediente nuevo; una pensión se introduce como un ingreso de sustitución.',
     msgRefusPartage:
-      'Este archivo es un uso compartido por rol: un extracto filtrado, no un expediente completo. No se carga como un expediente.',
+      'Este archivo se ha compartido por rol: un extracto filtrado, no un expediente completo. No se carga como un expediente.',
     msgEstPortefeuille:
       'Este archivo es una cartera (varios expedientes): use el botón «Importar» de la pantalla Mis expedientes.',
     msgColisCharge: 'Expediente completo cargado: {n} documento(s) restaurado(s).',
     msgTriEcartes: '{n} documento(s) de salud descartado(s) al importar.',
     triImportAnnule: 'Importación cancelada: no ha cambiado nada.',
-    msgPartageAccueilli: 'Uso compartido recibido añadido a sus expedientes: «{nom}», en solo lectura.',
+    msgPartageAccueilli: 'Expediente compartido añadido a sus expedientes: «{nom}», en solo lectura.',
     msgConsultationOuverte: 'Consulta abierta: «{nom}». No se guarda nada en su programa.',
     restAucunDossier: 'Ningún expediente abierto.',
     restRien: 'No hay ninguna versión anterior que restaurar.',
@@ -2570,7 +2569,7 @@ const dictionnaire = {
     videTitre: 'Por ahora no hay ninguna nota.',
     vide: 'La primera nota puede ser muy sencilla: la fecha y lo que se acordó.',
     noteBas:
-      'Estas notas se quedan en su expediente. Solo salen en un uso compartido si marca «Deudas y notas con fecha».',
+      'Estas notas se quedan en su expediente. Solo se incluyen al compartir si marca «Deudas y notas con fecha».',
   },
   mois: [
     'Enero',
