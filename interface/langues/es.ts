@@ -578,6 +578,9 @@ const dictionnaire = {
     confCollerTitre: 'Un modelo con el mismo nombre',
     confCollerOui: 'Añadir con este nombre',
     msgColle: 'Modelo «{nom}» añadido a este expediente.',
+    msgModelesPlein:
+      'Este expediente ya guarda 200 modelos: este no se ha guardado. Elimine un modelo que ya no use y vuelva a intentarlo.',
+    msgModeleInvalide: 'Este modelo no se ha podido guardar: póngale un nombre y un texto.',
     ariaBarreStyle: 'Formato del texto',
     btnGras: 'N',
     btnGrasTip: 'Negrita (Ctrl+B)',
@@ -1431,6 +1434,7 @@ const dictionnaire = {
     lienCourriers: 'Ver Cartas',
     titreContrat: 'Vencimiento de contrato · {type}',
     sousContrat: 'ref. {refClient} · anotado por usted en el cofre de contratos',
+    sousContratSansRef: 'anotado por usted en el cofre de contratos',
     lienContrats: 'Ver Contratos',
     titreOfficiel: 'Declaración de la renta · periodo abril-junio',
     sousOfficiel: 'su fecha cambia cada año y según su departamento: indique la suya',
@@ -1635,6 +1639,9 @@ const dictionnaire = {
       ' Media de lo que queda para vivir constatada en el momento del acuerdo: {ravM}/mes, una vez pagados {chargesMoy} de gastos marcados.',
     noteAccordSuivi: ' Cada cuota se sigue en el Calendario.',
     noteAuteur: 'Nota de acuerdo · redactada por el asistente',
+    fldCreancier: 'Acreedor',
+    btnPayee: 'Marcar como pagada',
+    btnAnnuler: 'Cancelar',
     tropDeMensualites:
       'Con una cuota de {mensualite}, la deuda de {total} requeriría {n} cuotas: un plan de pagos tiene como máximo {max} (50 años). Prevea una cuota más alta.',
     titre: 'Deudas y planes de pagos',
@@ -2155,6 +2162,8 @@ const dictionnaire = {
     msgExportCompletsEchecs:
       'Exportación terminada: {n} expediente(s) completo(s) guardado(s) ({e} fallo[s]).',
     msgVolumineux: 'Más de 200 MB, no podrá volver a cargarse tal cual: {liste}.',
+    msgExportManquants:
+      '{n} documento(s) ilegible(s) en la carpeta de documentos no se han podido incluir en los archivos.',
     msgAucunAExporter: 'Ningún expediente que exportar.',
     msgExportIndispo:
       'Exportación no realizada: la ventana de elección de carpeta no se ha podido abrir. No se ha escrito nada; vuelva a intentarlo.',

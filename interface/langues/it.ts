@@ -582,6 +582,9 @@ const dictionnaire = {
     confCollerTitre: 'Un modello con lo stesso nome',
     confCollerOui: 'Aggiungi con questo nome',
     msgColle: 'Modello «{nom}» aggiunto a questo fascicolo.',
+    msgModelesPlein:
+      'Questo fascicolo conserva già 200 modelli: questo non è stato salvato. Elimina un modello che non usi più, poi riprova.',
+    msgModeleInvalide: 'Non è stato possibile salvare questo modello: dagli un nome e un testo.',
     ariaBarreStyle: 'Formattazione del testo',
     btnGras: 'G',
     btnGrasTip: 'Grassetto (Ctrl+B)',
@@ -1441,6 +1444,7 @@ const dictionnaire = {
     lienCourriers: 'Vedi Lettere',
     titreContrat: 'Scadenza del contratto · {type}',
     sousContrat: "rif. {refClient} · annotata da te nell'archivio dei contratti",
+    sousContratSansRef: "annotata da te nell'archivio dei contratti",
     lienContrats: 'Vedi Contratti',
     titreOfficiel: 'Dichiarazione dei redditi · periodo aprile-giugno',
     sousOfficiel: 'la data cambia ogni anno e secondo il tuo dipartimento: indica la tua',
@@ -1645,6 +1649,9 @@ const dictionnaire = {
       " Media di quanto resta per vivere rilevata al momento dell'accordo: {ravM}/mese, dopo aver pagato {chargesMoy} di spese selezionate.",
     noteAccordSuivi: ' Ogni rata è seguita nel Calendario.',
     noteAuteur: "Nota di accordo · già scritta dall'assistente",
+    fldCreancier: 'Creditore',
+    btnPayee: 'Segna come pagata',
+    btnAnnuler: 'Annulla',
     tropDeMensualites:
       'Con una rata da {mensualite}, il debito di {total} richiederebbe {n} rate: un piano ne conta al massimo {max} (50 anni). Prevedi una rata più alta.',
     titre: 'Debiti e piani di rate',
@@ -2164,6 +2171,8 @@ const dictionnaire = {
     msgExportComplets: 'Esportazione terminata: {n} fascicolo/i completo/i salvato/i.',
     msgExportCompletsEchecs: 'Esportazione terminata: {n} fascicolo/i completo/i salvato/i ({e} errore/i).',
     msgVolumineux: "Oltre 200 MB, non potrà essere ricaricato così com'è: {liste}.",
+    msgExportManquants:
+      '{n} documento/i illeggibile/i nella cartella dei documenti non sono stati inseriti nei file.',
     msgAucunAExporter: 'Nessun fascicolo da esportare.',
     msgExportIndispo:
       'Esportazione non eseguita: non è stato possibile aprire la finestra di scelta della cartella. Non è stato scritto nulla; riprova.',
