@@ -6,4 +6,5 @@ import type { CodeLangue } from '../../demarrage/langue';
 
 // prettier-ignore
 export const languesTraduites: readonly CodeLangue[] = [
+  'en',
 ];
