@@ -17,6 +17,7 @@ import { DialogueRessortirArchive } from '../station/DialogueRessortirArchive';
 import { DialogueSuppression } from '../station/DialogueSuppression';
 import { StationDossiers } from '../station/StationDossiers';
 import { apiSauvegarde } from './apiSauvegarde';
+import { BarreLangues } from './BarreLangues';
 import { CadranTailleTexte } from './CadranTailleTexte';
 import './cadre.css';
 import { montagesCadre } from './ecransMontes';
@@ -246,6 +247,7 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
           reprendre: t('bar.voileEcranReprendre'),
         }}
       />
+      <BarreLangues />
     </div>
   );
 }

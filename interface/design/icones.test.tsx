@@ -10,8 +10,8 @@ import { cleBudgetPoste, iconeDeEmoji, icones, iconesParEmoji, nomsIcones } from
 afterEach(cleanup);
 
 describe('the set', () => {
-  it('holds the 91 names, each with a drawing, and 79 emoji', () => {
-    expect(nomsIcones).toHaveLength(91);
+  it('holds the 92 names, each with a drawing, and 79 emoji', () => {
+    expect(nomsIcones).toHaveLength(92);
     for (const nom of nomsIcones) expect(icones[nom].length, nom).toBeGreaterThan(0);
     expect(iconesParEmoji.size).toBe(79);
   });

@@ -6,6 +6,7 @@
 import {
   Accessibility,
   ArchiveArrowUp,
+  ArrowDownUp,
   Baby,
   Bandage,
   Bell,
@@ -197,6 +198,7 @@ export const icones = {
   pylone: UtilityPole,
   appareil: Smartphone,
   monde: Globe,
+  bascule_langue: ArrowDownUp,
   toolbox: Toolbox,
   pansement: Bandage,
   gilet: Shirt,

@@ -40,7 +40,7 @@ describe('component gallery', () => {
           ),
         };
       });
-      assert.equal(etat.n, 92);
+      assert.equal(etat.n, 93);
       assert.deepEqual(etat.vides, []);
       assert.deepEqual(etat.inconnues, ['nom_inconnu']);
       await page.screenshot({ path: join(depot, 'build/captures/galerie.png'), fullPage: true });

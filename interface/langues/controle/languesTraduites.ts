@@ -1,0 +1,10 @@
+// The languages whose dictionary is complete: every French key is translated
+// (the French-only keys excepted), and the dictionaries' test holds them to it.
+// A language joins this list when its whole translation lands; one code a line.
+
+import type { CodeLangue } from '../../demarrage/langue';
+
+// prettier-ignore
+export const languesTraduites: readonly CodeLangue[] = [
+  'en',
+];
