@@ -204,6 +204,35 @@ describe('the update path', () => {
     expect(stockage.getItem('velaune:bac')).toBe(index);
   });
 
+  it('writes a change still waiting for the mirror before the window is destroyed', async () => {
+    const ordre: string[] = [];
+    const pont = installerPontFactice({
+      lire_espace_durable: () => null,
+      ecrire_espace_durable: () => {
+        ordre.push('miroir');
+        return null;
+      },
+      'plugin:window|destroy': () => {
+        ordre.push('fenetre');
+        return null;
+      },
+    });
+    const stockage = stockageAvec(
+      { d_lea: dossierStocke('d_lea', 'Léa') },
+      { 'velaune:dossier-sauvegarde': '/sauvegardes' },
+    );
+    await demarrer(stockage, 60_000);
+    revenirA({ dossierId: 'd_lea', onglet: 'dashboard' });
+    fireEvent.change(screen.getByLabelText('Nom'), { target: { value: 'Durand' } });
+    expect(pont.appelsDe('ecrire_espace_durable')).toHaveLength(0);
+    act(() => pont.emettre('fenetre:fermeture-demandee', null));
+    await waitFor(() => expect(ordre).toEqual(['miroir', 'fenetre']));
+    const contenu = JSON.parse(
+      (pont.appelsDe('ecrire_espace_durable')[0].args as { contenu: string }).contenu,
+    );
+    expect(JSON.parse(contenu['velaune:dossier:d_lea']).profil.nom).toBe('Durand');
+  });
+
   it('saves the records and the workspace again when the page is hidden', async () => {
     const stockage = stockageAvec({ d_lea: dossierStocke('d_lea', 'Léa') });
     await demarrer(stockage);
