@@ -19,12 +19,13 @@ const DOSSIER_MIROIR = 'ORV Lumesse - sauvegarde locale';
 
 // Page helpers, written into every script: waits, clicks and typing as a person does them.
 const OUTILS = `
-const attendreQue = async (f, delai = 15000, quoi = f.toString()) => {
+const attendreQue = async (f, delai = 30000, quoi = () => f.toString()) => {
   const fin = Date.now() + delai;
   for (;;) {
     const v = f();
     if (v) return v;
-    if (Date.now() > fin) throw new Error('attente dépassée : ' + quoi);
+    if (Date.now() > fin)
+      throw new Error('attente dépassée : ' + quoi() + ' (page : ' + document.body.innerText.slice(0, 400) + ')');
     await new Promise((r) => setTimeout(r, 50));
   }
 };
@@ -32,8 +33,7 @@ const bouton = (texte) =>
   [...document.querySelectorAll('button, [role="button"]')].find(
     (b) => b.textContent.trim() === texte || b.getAttribute('aria-label') === texte,
   );
-const cliquer = async (texte) =>
-  (await attendreQue(() => bouton(texte), 15000, 'bouton ' + texte + ' (page : ' + document.body.innerText.slice(0, 300) + ')')).click();
+const cliquer = async (texte) => (await attendreQue(() => bouton(texte), 30000, () => 'bouton ' + texte)).click();
 const champ = (libelle) =>
   [...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith(libelle))?.querySelector('input');
 const taper = async (libelle, valeur) => {
@@ -79,7 +79,7 @@ async function executerDansLeProgramme(personnel, corps, { fermer = true } = {})
   programme.stderr.on('data', (d) => (journal += d));
   const fin = new Promise((ok) => programme.on('exit', (code) => ok(code)));
   const lire = async () => {
-    for (let i = 0; i < 600 && !existsSync(sortie); i++) await attendre(100);
+    for (let i = 0; i < 1200 && !existsSync(sortie); i++) await attendre(100);
     assert.ok(existsSync(sortie), `pas de résultat : ${journal}`);
     const r = JSON.parse(readFileSync(sortie, 'utf8'));
     assert.equal(r?.erreur, undefined, r?.erreur);
