@@ -7,6 +7,7 @@ import type { IntentionCourrier } from '../demarrage/contexteEcran';
 import { dictionnaireFr } from '../langues/fr';
 import { estObjet, type Objet } from '../modele/commun';
 import { chiffresBase36, instant, type Environnement } from '../modele/horloge';
+import { majusculeInitiale } from '../modele/textes';
 import { estAccompagnant, TYPE_ACCOMPAGNEMENT_SOCIAL } from './genresContact';
 
 function texte(v: unknown): string {
@@ -157,4 +158,9 @@ export function confirmerRdv<P extends object>(profil: P, id: unknown): P {
     return { ...x, aConfirmer: false };
   });
   return change ? ({ ...p, rdvPerso: r } as P) : profil;
+}
+
+/** A subtitle of the dictionary without its leading "· ", with a capital first letter. */
+export function sansPointMajuscule(s: string): string {
+  return majusculeInitiale(s.replace(/^·\s*/, ''));
 }

@@ -73,6 +73,9 @@ function revenirA(etat: { pro?: boolean; dossierId?: string | null; onglet: IdEc
   });
 }
 
+// The real entries come back after each test, so later tests see the screens as mounted.
+const montageTableau = ecransMontes.dashboard;
+const montagePro = ecransMontes.pro;
 beforeEach(() => {
   ecransMontes.dashboard = (c) => <EcranEssai c={c} />;
   ecransMontes.pro = (c) => <EcranEssai c={c} />;
@@ -80,8 +83,8 @@ beforeEach(() => {
 });
 afterEach(() => {
   cleanup();
-  delete ecransMontes.dashboard;
-  delete ecransMontes.pro;
+  ecransMontes.dashboard = montageTableau;
+  ecransMontes.pro = montagePro;
   delete globalThis.__ORV_NATIF__;
 });
 
@@ -308,12 +311,10 @@ describe('the record view', () => {
         d_lea: dossierStocke('d_lea', 'Léa', { profil: { prenom: 'Léa', nom: 'Martin', tailleFoyer: 1 } }),
       }),
     );
-    revenirA({ dossierId: 'd_lea', onglet: 'net' });
+    revenirA({ dossierId: 'd_lea', onglet: 'caf' });
     expect(screen.getByText('Cet écran arrive.')).toBeTruthy();
     expect(screen.getByText('Foyer non renseigné')).toBeTruthy();
-    expect(screen.getByRole('button', { name: 'Mon reste à vivre' }).getAttribute('aria-current')).toBe(
-      'page',
-    );
+    expect(screen.getByRole('button', { name: 'CAF' }).getAttribute('aria-current')).toBe('page');
   });
 });
 

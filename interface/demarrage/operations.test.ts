@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { nouveauDossier } from '../modele/dossier';
 import { envAu } from '../modele/testOutils';
 import type { Dossier, LigneJournal } from '../modele/types';
+import { piecesOffertes } from '../outils/saisie/dialogueRevenu';
 import { lignesLiees } from '../persistance/liensPieces';
 import {
   avecCourrierRecu,
@@ -69,10 +70,23 @@ describe('avecLigneEnregistree', () => {
     expect(liens(e)).toEqual({ doc_a: [], doc_b: ['l_ancienne'] });
   });
 
-  it('deleting a line keeps the documents linked to it', () => {
-    const d = sansLigne(dossier({ journal: [{ id: 'l_ancienne' }, { id: 'l_2' }] }), 'l_ancienne');
+  it('deleting a line unlinks its proofs, which the entry dialog then offers again', () => {
+    const depart = dossier({
+      journal: [{ id: 'l_ancienne' }, { id: 'l_2' }],
+      coffre: [
+        { id: 'doc_a', nomFichier: 'a.pdf', ecritureIds: ['l_ancienne'], ecritureId: 'l_ancienne' },
+        { id: 'doc_b', nomFichier: 'b.pdf', ecritureIds: ['l_ancienne', 'l_2'], ecritureId: 'l_ancienne' },
+        { id: 'doc_c', nomFichier: 'c.pdf', ecritureIds: ['l_2'], ecritureId: 'l_2' },
+      ],
+    });
+    const offertes = (d: Dossier) => piecesOffertes(d.coffre, null, [], new Set(), 2026, 3).map((p) => p.id);
+    expect(offertes(depart)).toEqual([]);
+    const d = sansLigne(depart, 'l_ancienne');
     expect(d.journal.map((l) => l.id)).toEqual(['l_2']);
-    expect(liens(d).doc_b).toEqual(['l_ancienne']);
+    expect(liens(d)).toEqual({ doc_a: [], doc_b: ['l_2'], doc_c: ['l_2'] });
+    expect(d.coffre.map((p) => p.ecritureId)).toEqual([null, 'l_2', 'l_2']);
+    expect(offertes(d)).toEqual(['doc_a']);
+    expect(sansLigne(d, 'l_absente')).toBe(d);
   });
 });
 

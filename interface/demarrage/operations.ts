@@ -1,12 +1,12 @@
 // Changes the frame makes to a record that take more than one field: an income line
-// saved with its proof documents, received letters, an income line deleted, an
-// appointment copied into the workspace. Each returns the new record (the same one
+// saved with its proof documents, received letters, an income line deleted with its
+// proofs' links, an appointment copied into the workspace. Each returns the new record (the same one
 // when nothing changes); the frame passes it through its update path.
 
 import { estObjet } from '../modele/commun';
 import { chiffresBase36, instant, type Environnement } from '../modele/horloge';
 import type { Dossier, Inconnu, LigneJournal } from '../modele/types';
-import { relierLigne } from '../persistance/liensPieces';
+import { delierLigne, relierLigne } from '../persistance/liensPieces';
 
 /** A new income line id: the time in milliseconds, "-", 4 random base-36 digits. */
 export function nouvelIdLigne(env?: Environnement): string {
@@ -31,10 +31,18 @@ export function avecLigneEnregistree(dossier: Dossier, ligne: LigneJournal, env?
   return { ...dossier, journal, coffre: relie.coffre };
 }
 
-/** The record without the income line of that id; the links of documents to it stay as they are. */
+/**
+ * The record without the income line of that id, and without its proofs' links to it:
+ * a document left pointing at a line that is gone would never be offered again as a
+ * proof, and would still count that line among those it covers.
+ */
 export function sansLigne(dossier: Dossier, idLigne: unknown): Dossier {
   if (!dossier.journal.some((l) => l.id === idLigne)) return dossier;
-  return { ...dossier, journal: dossier.journal.filter((l) => l.id !== idLigne) };
+  return {
+    ...dossier,
+    journal: dossier.journal.filter((l) => l.id !== idLigne),
+    coffre: delierLigne(dossier.coffre, idLigne),
+  };
 }
 
 function courriersRecus(dossier: Dossier): Inconnu[] {

@@ -8,7 +8,7 @@ import { calculerMois, type BilanMois } from '../modele/bilan';
 import { enNombre, estObjet } from '../modele/commun';
 import { ageEnAnnees, aujourdhui, texteMoisDate } from '../modele/dates';
 import { periodeDepuis } from '../modele/editionsFoyer';
-import { gardeActuelle, presentMaintenant, tailleFoyerActuelle } from '../modele/foyer';
+import { presentMaintenant, tailleFoyerActuelle } from '../modele/foyer';
 import { idCourt, instant, type Environnement } from '../modele/horloge';
 import { tauxAbattement } from '../modele/sources';
 import type { Foyer, Inconnu, MembreFoyer, Profil } from '../modele/types';
@@ -98,9 +98,32 @@ export function nouvellePersonne(arrivee: string | null, env?: Environnement): M
   };
 }
 
-/** The custody a child's select shows. */
-export function gardeAffichee(enfant: MembreFoyer): string {
-  return gardeActuelle(enfant);
+/**
+ * The household with one field of a member (the second adult by "adulte2", else the
+ * child or other person with that id) set; the same household when nothing changes.
+ */
+export function modifierMembre<F extends Partial<Foyer>>(
+  foyer: F,
+  id: string,
+  champ: string,
+  valeur: unknown,
+): F {
+  if (id === 'adulte2') {
+    const a2 = foyer.adulte2;
+    if (!estObjet(a2) || a2[champ] === valeur) return foyer;
+    return { ...foyer, adulte2: { ...a2, [champ]: valeur } };
+  }
+  for (const liste of ['enfants', 'autresPersonnes'] as const) {
+    const membres = foyer[liste];
+    if (!Array.isArray(membres)) continue;
+    const i = membres.findIndex((m) => estObjet(m) && m.id === id);
+    if (i < 0) continue;
+    if (membres[i][champ] === valeur) return foyer;
+    const copie = membres.slice();
+    copie[i] = { ...membres[i], [champ]: valeur };
+    return { ...foyer, [liste]: copie };
+  }
+  return foyer;
 }
 
 // ---------------------------------------------------------------------------
@@ -159,9 +182,9 @@ export function exempleAbattement(regime: unknown): number | null {
   return taux > 0 ? 1000 * (1 - taux) : null;
 }
 
-/** "Vente (BIC) (−71%)": a regime as its selector lists it. */
-export function libelleRegime(regime: string): string {
-  return `${regime} (−${Math.round((tauxAbattement[regime] ?? 0) * 100)}%)`;
+/** "Vente (BIC) (−71%)": a regime as its selector lists it, its name translated by `nom`. */
+export function libelleRegime(regime: string, nom: (regime: string) => string = (r) => r): string {
+  return `${nom(regime)} (−${Math.round((tauxAbattement[regime] ?? 0) * 100)}%)`;
 }
 
 /** The profile with one activity's field changed; the same profile when nothing changes. */

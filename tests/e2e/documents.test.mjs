@@ -15,6 +15,7 @@ import { join } from 'node:path';
 import {
   Pilote,
   attendre,
+  attendreQue,
   environnement,
   installerProgrammeFactice,
   lignesRecues,
@@ -33,16 +34,6 @@ function fenetres(titre) {
     return xdotool('search', '--onlyvisible', '--name', `^${titre}$`).split('\n').filter(Boolean);
   } catch {
     return [];
-  }
-}
-
-async function attendreQue(condition, message, delai = 15000) {
-  const fin = Date.now() + delai;
-  for (;;) {
-    const v = await condition();
-    if (v) return v;
-    if (Date.now() > fin) throw new Error(message);
-    await attendre(100);
   }
 }
 

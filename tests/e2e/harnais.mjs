@@ -289,4 +289,15 @@ export function lancer(env, args = []) {
   });
 }
 
+/** Polls `condition` every 100 ms until it gives a true value, which it resolves with; fails with `message` after `delai` ms. */
+export async function attendreQue(condition, message, delai = 15000) {
+  const fin = Date.now() + delai;
+  for (;;) {
+    const v = await condition();
+    if (v) return v;
+    if (Date.now() > fin) throw new Error(message);
+    await attendre(100);
+  }
+}
+
 export { attendre };

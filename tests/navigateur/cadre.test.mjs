@@ -4,24 +4,9 @@
 // over each view.
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
-import { avecPage } from './outils.mjs';
-
-const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-/** Critical faults axe-core finds in the page. */
-async function fautesCritiques(page) {
-  await page.addScriptTag({ content: axe });
-  return page.evaluate(async () => {
-    const r = await globalThis.axe.run(document, { resultTypes: ['violations'] });
-    return r.violations
-      .filter((v) => v.impact === 'critical')
-      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
-}
+import { avecPage, fautesCritiques } from './outils.mjs';
 
 const realiste = dossierRealiste();
 const dossier = {

@@ -181,7 +181,7 @@ export function dossierRealiste(aujourdhui = AUJOURDHUI) {
       annee: aujourdhui.getFullYear(),
       activites: [],
       foyer: {
-        situation: 'parent_isole',
+        situation: 'separe',
         adulte2: null,
         enfants: [
           {

@@ -15,6 +15,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createRequire } from 'node:module';
 import { chromium } from 'playwright-core';
 
 const depot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -191,4 +192,17 @@ export async function avecPage(options, essai) {
 /** Paths of the translated dictionary modules among the served paths. */
 export function dictionnairesServis(requetes) {
   return requetes.filter((p) => /^\/assets\/[a-z]{2}-[\w-]{8}\.js$/.test(p));
+}
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+/** The critical faults axe-core finds in the page, as "rule: where" lines. */
+export async function fautesCritiques(page) {
+  await page.addScriptTag({ content: AXE });
+  return page.evaluate(async () => {
+    const r = await globalThis.axe.run(document, { resultTypes: ['violations'] });
+    return r.violations
+      .filter((v) => v.impact === 'critical')
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
 }

@@ -3,7 +3,6 @@
 // month with the month wheel, and the entry points of the entry dialog.
 
 import { useCallback, useEffect, useMemo, useRef } from 'react';
-import type { IdEcran } from '../../demarrage/contexteEcran';
 import { localeLangue, nomsMois, traduireRegime } from '../../demarrage/langue';
 import { useLangue } from '../../demarrage/useLangue';
 import { Icone } from '../../design/Icone';
@@ -52,7 +51,6 @@ export interface EcranSaisieProps {
   onAjouterCourrierRecu: () => void;
   onModifierCourrierRecu: (courrier: Inconnu) => void;
   onVoirDocument: ((idDocument: string) => void) | null;
-  setOnglet?: (id: IdEcran) => void;
 }
 
 export function EcranSaisie(props: EcranSaisieProps) {
