@@ -19,7 +19,7 @@ const DOSSIER_MIROIR = 'ORV Lumesse - sauvegarde locale';
 
 // Page helpers, written into every script: waits, clicks and typing as a person does them.
 const OUTILS = `
-const attendreQue = async (f, delai = 30000, quoi = () => f.toString()) => {
+const attendreQue = async (f, delai = 15000, quoi = () => f.toString()) => {
   const fin = Date.now() + delai;
   for (;;) {
     const v = f();
@@ -33,7 +33,7 @@ const bouton = (texte) =>
   [...document.querySelectorAll('button, [role="button"]')].find(
     (b) => b.textContent.trim() === texte || b.getAttribute('aria-label') === texte,
   );
-const cliquer = async (texte) => (await attendreQue(() => bouton(texte), 30000, () => 'bouton ' + texte)).click();
+const cliquer = async (texte) => (await attendreQue(() => bouton(texte), 15000, () => 'bouton ' + texte)).click();
 const champ = (libelle) =>
   [...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith(libelle))?.querySelector('input');
 const taper = async (libelle, valeur) => {
