@@ -25,5 +25,13 @@ export default defineConfig({
     target: 'es2022',
   },
   plugins: [versionDansLaPage],
-  server: { port: 5173, strictPort: true },
+  // The development loop (scripts/developper.sh): the development build of the
+  // shell gives the page these files under the program's own origin, so the
+  // hot-reload client must be told where the server's socket is.
+  server: {
+    port: 5173,
+    strictPort: true,
+    host: 'localhost',
+    hmr: { protocol: 'ws', host: 'localhost', clientPort: 5173 },
+  },
 });

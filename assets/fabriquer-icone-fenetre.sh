@@ -14,10 +14,7 @@ sortie=$2
 temporaire="$sortie.tmp.$$"
 trap 'rm -f "$temporaire"' EXIT
 
-# Averaging premultiplied pixels keeps the transparent surround from darkening the rim.
-ffmpeg -hide_banner -loglevel error -nostdin -y -i "$entree" \
-  -vf "format=rgba,premultiply=inplace=1,scale=32:32:flags=area,unpremultiply=inplace=1,format=rgba" \
-  -frames:v 1 -f rawvideo -pix_fmt rgba "$temporaire"
+"$(dirname "$0")/reduire-icone.sh" "$entree" 32 "$temporaire" rgba
 
 taille=$(stat -c %s "$temporaire")
 if [ "$taille" -ne 4096 ]; then

@@ -1,9 +1,11 @@
 #!/usr/bin/env node
 // Draws the application icon, a compass (blue outer circle, grey dial, four-point rose
 // with N, E, S and W, orange needle from lower left to upper right), as SVG and
-// rasterises it to a 512 × 512 RGBA PNG with ffmpeg's SVG decoder.
+// rasterises it to a 512 × 512 RGBA PNG with ffmpeg's SVG decoder. The SVG is kept too:
+// it is the scalable icon of the installed program.
 //
-//   node assets/fabriquer-icone.mjs [sortie.png]     (default: assets/icone.png)
+//   node assets/fabriquer-icone.mjs [sortie.png [sortie.svg]]
+//   (defaults: assets/icone.png, assets/icone.svg)
 
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -13,6 +15,7 @@ import { fileURLToPath } from 'node:url';
 
 const ici = dirname(fileURLToPath(import.meta.url));
 const sortie = resolve(process.argv[2] ?? join(ici, 'icone.png'));
+const sortieSvg = resolve(process.argv[3] ?? join(ici, 'icone.svg'));
 
 const C = 256; // centre
 
@@ -121,4 +124,6 @@ try {
 } finally {
   rmSync(dossier, { recursive: true, force: true });
 }
+writeFileSync(sortieSvg, svg);
 console.log(sortie);
+console.log(sortieSvg);

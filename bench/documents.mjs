@@ -2,7 +2,8 @@
 // screen's first render, and one keystroke in its search field (filter, counts,
 // cards drawn again, layout). Run from the repository root, after `npx vite build`:
 //   node bench/documents.mjs            (7 rounds, figures judged against the targets)
-//   node bench/documents.mjs --rapide   (or ORV_BANC_RAPIDE=1: one round, as the test suite runs it)
+//   node bench/documents.mjs --rapide   (or ORV_BANC_RAPIDE=1: one round, figures not judged, as the
+//                                        test suite runs it)
 //
 // Baseline measured in the same run: the same 2,000 entries drawn as a bare React list
 // of file names, filtered by a plain search field. Targets: first render ≤ 100 ms,
@@ -10,9 +11,10 @@
 
 import { dossierDocuments } from '../tests/navigateur/dossiersDocuments.mjs';
 import { avecPage } from '../tests/navigateur/outils.mjs';
+import { rapide as rapideSuite } from './outils.mjs';
 import { pageAvecPaquet } from '../tests/navigateur/paquet.mjs';
 
-const rapide = process.argv.includes('--rapide') || process.env.ORV_BANC_RAPIDE === '1';
+const rapide = rapideSuite || process.argv.includes('--rapide');
 const tours = rapide ? 1 : 7;
 const { dossier, fichiers } = dossierDocuments(2000);
 const natif = {

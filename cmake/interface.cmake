@@ -38,6 +38,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ORV_GEN}
   COMMAND ${CMAKE_SOURCE_DIR}/assets/fabriquer-icone-fenetre.sh ${CMAKE_SOURCE_DIR}/assets/icone.png ${ORV_ICONE_RGBA}
   DEPENDS ${CMAKE_SOURCE_DIR}/assets/icone.png ${CMAKE_SOURCE_DIR}/assets/fabriquer-icone-fenetre.sh
+          ${CMAKE_SOURCE_DIR}/assets/reduire-icone.sh
   COMMENT "Icône de fenêtre 32 × 32"
   VERBATIM)
 configure_file(config/icone.S.in ${ORV_GEN}/icone.S @ONLY)

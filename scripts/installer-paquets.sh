@@ -6,14 +6,18 @@ set -euo pipefail
 paquets=(
   # build
   build-essential cmake ninja-build pkg-config clang-format
-  libgtk-4-dev libwebkitgtk-6.0-dev libx11-dev nlohmann-json3-dev libbrotli-dev libgtest-dev
+  libgtk-4-dev libwebkitgtk-6.0-dev libx11-dev libxdamage-dev nlohmann-json3-dev libbrotli-dev libgtest-dev
   # running the real window in tests, and media playback of the intro video
   xvfb xauth openbox dbus dbus-x11 webkit2gtk-driver xdotool x11-utils libglib2.0-bin
   gstreamer1.0-plugins-good gstreamer1.0-libav
   # browser tests and file-format checks
   chromium unzip zip
+  # printed pages checked as PDF and turned into images
+  poppler-utils
   # assets made by our own scripts
   ffmpeg
+  # the Debian package and its checks; the development loop's server check
+  desktop-file-utils appstream lintian curl
 )
 
 manquants=()

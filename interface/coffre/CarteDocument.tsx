@@ -5,10 +5,8 @@ import { memo, useEffect, useRef } from 'react';
 import { useLangue } from '../demarrage/useLangue';
 import type { PieceCoffre } from '../modele/types';
 import { IconeCarte } from './IconesCartes';
-import type { BadgeLien } from './documents';
-import type { CourrierRecu } from './courriersRecus';
+import type { InfosCarte } from './documents';
 import { dateJourMoisAnnee } from './courriersRecus';
-import { libellePeriode, libelleSourceDocument, libelleTypeDocument } from './vocabulaire';
 
 export type ActionCarte = 'modifier' | 'consulter' | 'retirer';
 
@@ -20,8 +18,7 @@ export interface CarteDocumentProps {
   fichier: EtatFichier;
   /** Workspace mode: the label of the followed record the entry concerns. */
   libelleDossier: string | null;
-  lien: BadgeLien | null;
-  courrier: CourrierRecu | null;
+  infos: InfosCarte;
   consultable: boolean;
   lectureSeule: boolean;
   enEvidence: boolean;
@@ -30,16 +27,13 @@ export interface CarteDocumentProps {
   icones: string;
 }
 
-const ESTOMPEE = { opacity: 0.4 } as const;
-
 const texte = (v: unknown) => (typeof v === 'string' ? v : v == null ? '' : String(v));
 
 export const CarteDocument = memo(function CarteDocument({
   piece,
   fichier,
   libelleDossier,
-  lien,
-  courrier,
+  infos,
   consultable,
   lectureSeule,
   enEvidence,
@@ -54,8 +48,7 @@ export const CarteDocument = memo(function CarteDocument({
     carte.current?.scrollIntoView?.({ block: 'center', behavior: reduit ? 'auto' : 'smooth' });
   }, [enEvidence]);
 
-  const source = texte(piece.source);
-  const periode = libellePeriode(piece.periode);
+  const { source, type, periode, lien, courrier } = infos;
   const montant = texte(piece.montant);
   const nom = texte(piece.nomFichier);
   const introuvable = fichier === 'introuvable';
@@ -72,17 +65,12 @@ export const CarteDocument = memo(function CarteDocument({
 
   return (
     <article ref={carte} className={classes.join(' ')} aria-label={nom}>
-      <IconeCarte
-        prefixe={icones}
-        nom="document"
-        taille={22}
-        style={fichier === 'present' ? undefined : ESTOMPEE}
-      />
+      <IconeCarte prefixe={icones} nom="document" taille={22} estompee={fichier !== 'present'} />
       <div className="doc-carte-corps">
         <div className="doc-puces">
-          {source ? <span className="doc-puce">{libelleSourceDocument(source)}</span> : null}
+          {source ? <span className="doc-puce">{source}</span> : null}
           {libelleDossier ? <span className="doc-puce dossier">{libelleDossier}</span> : null}
-          <span className="doc-puce type">{libelleTypeDocument(texte(piece.type))}</span>
+          <span className="doc-puce type">{type}</span>
           {periode ? <span className="doc-periode">· {periode}</span> : null}
           {lien ? (
             <span className="doc-badge lien">
@@ -109,8 +97,13 @@ export const CarteDocument = memo(function CarteDocument({
           ) : null}
         </div>
         <div className="doc-nom">
-          {nom}
-          {montant ? ` · ${montant}` : ''}
+          <bdi>{nom}</bdi>
+          {montant ? (
+            <>
+              {' · '}
+              <bdi>{montant}</bdi>
+            </>
+          ) : null}
         </div>
       </div>
       <div className="doc-carte-boutons">

@@ -25,7 +25,7 @@ export function ConfirmationRetrait({
   return (
     <Modale titre={t('doc.retirerTitre')} onFermer={onAnnuler} largeur={480}>
       <p className="doc-retrait-nom">
-        {libelleTypeDocument(piece.type ?? '')} · {String(piece.nomFichier ?? '')}
+        {libelleTypeDocument(piece.type ?? '')} · <bdi>{String(piece.nomFichier ?? '')}</bdi>
       </p>
       <p className="hint">{t(fichierPresent ? 'doc.retirerExplic' : 'doc.retirerIntrouvable')}</p>
       <div className="doc-retrait-boutons">

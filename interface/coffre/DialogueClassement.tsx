@@ -89,7 +89,7 @@ export function DialogueClassement({
       <button type="button" className="btn ghost" disabled={d.enCours} onClick={onAnnuler}>
         {t('commun.annuler')}
       </button>
-      <button type="button" className="btn" disabled={d.enCours} onClick={() => void classer()}>
+      <button type="button" className="btn pri" disabled={d.enCours} onClick={() => void classer()}>
         {d.enCours ? t('doc.enregistrement') : t(edition ? 'doc.enregistrerModifs' : 'doc.classerDoc')}
       </button>
     </>
@@ -109,7 +109,7 @@ export function DialogueClassement({
       <div className="dlg-classement">
         <div className="dlg-fichier">
           <Icone nom="document" taille={18} />
-          <span>{nomFichier}</span>
+          <bdi>{nomFichier}</bdi>
         </div>
         {devinette && aDevine(devinette) ? <div className="dlg-banniere">{t('doc.preRempli')}</div> : null}
 

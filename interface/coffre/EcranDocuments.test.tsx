@@ -237,17 +237,28 @@ describe('EcranDocuments: removal', () => {
     expect(screen.queryByRole('status')).toBeNull();
   });
 
-  it('leaves entry and file together when the screen ends during the delay', async () => {
+  it.each([
+    ['the screen ends', (e: ReturnType<typeof montrerEcran>) => e.unmount()],
+    [
+      'the window is asked to close',
+      (e: ReturnType<typeof montrerEcran>) => act(() => e.pont!.emettre('fenetre:fermeture-demandee', null)),
+    ],
+  ])('leaves entry and file together when %s during the delay', async (_, couper) => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
     const e = montrerEcran({ dossier: { coffre: [piece('a')] }, fichiers: ['a.pdf'] });
     await screen.findByText(/copiés ici/);
     fireEvent.click(bouton('Retirer ce document', carte('a.pdf')));
     fireEvent.click(bouton('Mettre la copie du coffre à la Corbeille'));
-    e.unmount();
+    couper(e);
     act(() => vi.advanceTimersByTime(10000));
     expect(e.pont!.appelsDe('corbeille_document')).toEqual([]);
     expect(e.coffre().map((p) => p.id)).toEqual(['a']);
     expect(e.disque.fichiers).toEqual(['a.pdf']);
+    // Still shown while the window goes, its notice gone.
+    if (document.querySelector('.doc-ecran')) {
+      expect(cartes()).toEqual(['a.pdf']);
+      expect(screen.queryByRole('status')).toBeNull();
+    }
   });
 });
 
@@ -355,7 +366,7 @@ describe('EcranDocuments: filters and cards', () => {
     const c = await screen.findByRole('article', { name: '<b>paie</b>.pdf' });
     expect(c.querySelector('b, img')).toBeNull();
     expect(within(c).getByText('<img src=x>')).toBeTruthy();
-    expect(within(c).getByText('<b>paie</b>.pdf · 1 200 €')).toBeTruthy();
+    expect(c.querySelector('.doc-nom')?.textContent).toBe('<b>paie</b>.pdf · 1 200 €');
     expect(within(c).getByText("rattaché au revenu d'avril 2024 et mars 2024")).toBeTruthy();
     expect(within(c).getByText('rangé en courrier : Attestation · 02/04/2024')).toBeTruthy();
   });

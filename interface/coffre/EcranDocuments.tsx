@@ -16,15 +16,15 @@ import { ApercuDocumentDemo } from './ApercuDocumentDemo';
 import { BandeFiltres } from './BandeFiltres';
 import { CarteDocument, type ActionCarte, type EtatFichier } from './CarteDocument';
 import { ConfirmationRetrait } from './ConfirmationRetrait';
-import { courrierDuDocument } from './courriersRecus';
 import { DialogueClassement } from './DialogueClassement';
 import {
-  badgeLien,
   filtreActif,
+  infosCarte,
   filtrerPieces,
   indexerPieces,
   optionsTypeFiltre,
   sourcesDistinctes,
+  type InfosCarte,
 } from './documents';
 import { GestionCategories } from './GestionCategories';
 import { SymbolesIcones, usePrefixeIcones } from './IconesCartes';
@@ -116,20 +116,19 @@ export function EcranDocuments({
     () => new Map(dossiersSuivis.map((d) => [d.id, d.libelle])),
     [dossiersSuivis],
   );
-  // What each card shows besides the entry, computed again only when its sources change,
-  // so that a filter keystroke leaves the drawn cards as they are.
-  const badges = useMemo(() => {
-    const parPiece = new Map<
-      PieceCoffre,
-      { lien: ReturnType<typeof badgeLien>; courrier: ReturnType<typeof courrierDuDocument> }
-    >();
-    for (const piece of coffre)
-      parPiece.set(piece, {
-        lien: badgeLien(piece, journal, anneeCourante, nommerMois),
-        courrier: courrierDuDocument(courriers, piece.id),
-      });
-    return parPiece;
-  }, [coffre, journal, courriers, anneeCourante, nommerMois]);
+  // What each card shows besides the entry, computed when the card is first drawn and
+  // kept while its sources stay, so that a filter keystroke only draws the new cards.
+  const infosDe = useMemo(() => {
+    const connues = new WeakMap<PieceCoffre, InfosCarte>();
+    return (piece: PieceCoffre): InfosCarte => {
+      let infos = connues.get(piece);
+      if (!infos) {
+        infos = infosCarte(piece, journal, courriers, anneeCourante, nommerMois);
+        connues.set(piece, infos);
+      }
+      return infos;
+    };
+  }, [journal, courriers, anneeCourante, nommerMois]);
 
   const actions = useRef(ecran);
   actions.current = ecran;
@@ -142,7 +141,7 @@ export function EcranDocuments({
 
   const sansRien = coffre.length === 0 && courriers.length === 0;
   const boutonAjouter = !lectureSeule ? (
-    <button type="button" className="btn" onClick={() => void ecran.choisir()}>
+    <button type="button" className="btn pri" onClick={() => void ecran.choisir()}>
       <Icone nom="plus" taille={16} style={ALIGNEE} />
       {t('doc.btnAjouter')}
     </button>
@@ -191,7 +190,9 @@ export function EcranDocuments({
           <Icone nom="dossier" taille={22} style={ALIGNEE} />
           <div>
             <div>{t('doc.coffreEmplacement')}</div>
-            <div className="doc-chemin mono">{ecran.chemin}</div>
+            <div className="doc-chemin mono" dir="ltr">
+              {ecran.chemin}
+            </div>
             <div className="hint">{t('doc.coffreNote')}</div>
           </div>
           <button type="button" className="btn sm ghost" onClick={ecran.ouvrirDossier}>
@@ -279,8 +280,7 @@ export function EcranDocuments({
                     piece={piece}
                     fichier={fichier}
                     libelleDossier={ecran.pro && personne ? (libellesDossiers.get(personne) ?? null) : null}
-                    lien={badges.get(piece)?.lien ?? null}
-                    courrier={badges.get(piece)?.courrier ?? null}
+                    infos={infosDe(piece)}
                     consultable={fichier === 'present' || demo}
                     lectureSeule={lectureSeule}
                     enEvidence={docEnEvidence !== null && piece.id === docEnEvidence}

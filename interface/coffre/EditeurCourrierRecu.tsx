@@ -25,8 +25,8 @@ export interface EditeurCourrierRecuProps {
   /** The record's profile. */
   p: unknown;
   coffre: readonly PieceCoffre[];
-  /** The letter to change; null for a new one. */
-  courrier: CourrierRecu | null;
+  /** The letter to change (its other fields are kept); null for a new one. */
+  courrier: Readonly<Record<string, unknown>> | null;
   onClose: () => void;
   onSave: (courrier: CourrierRecu) => void;
   onDelete: (id: string) => void;
@@ -50,6 +50,7 @@ export function EditeurCourrierRecu({
   const attachables = piecesAttachables(coffre, profil.courriersRecus, courrier);
   const pieceActuelleAilleurs = champs.docId !== null && !attachables.some((d) => d.id === champs.docId);
   const montrerPiece = attachables.length > 0 || (courrier?.docId ?? null) !== null;
+  const idCourrier = typeof courrier?.id === 'string' && courrier.id !== '' ? courrier.id : null;
   const valide = peutEnregistrer(champs);
   const enregistrer = () => {
     if (valide) onSave(courrierEnregistre(courrier, champs));
@@ -64,7 +65,7 @@ export function EditeurCourrierRecu({
 
   const pied = (
     <div className="ecr-pied">
-      {courrier?.id && !e.confirmeSuppression ? (
+      {idCourrier && !e.confirmeSuppression ? (
         <button
           type="button"
           className="btn sm ghost ecr-supprimer"
@@ -74,11 +75,11 @@ export function EditeurCourrierRecu({
           {t('courrierRecu.supprimer')}
         </button>
       ) : null}
-      {courrier?.id && e.confirmeSuppression ? (
+      {idCourrier && e.confirmeSuppression ? (
         <div className="ecr-confirmer" role="alert">
           <p>{t('courrierRecu.confirmSuppr')}</p>
           <div className="ecr-confirmer-boutons">
-            <button type="button" className="btn sm danger" onClick={() => onDelete(courrier.id!)}>
+            <button type="button" className="btn sm danger" onClick={() => onDelete(idCourrier)}>
               {t('courrierRecu.confirmSupprOui')}
             </button>
             <button type="button" className="btn sm ghost" onClick={() => e.setConfirmeSuppression(false)}>
@@ -91,7 +92,7 @@ export function EditeurCourrierRecu({
       <button type="button" className="btn ghost" onClick={onClose}>
         {t('courrierRecu.btnAnnuler')}
       </button>
-      <button type="button" className="btn" disabled={!valide} onClick={enregistrer}>
+      <button type="button" className="btn pri" disabled={!valide} onClick={enregistrer}>
         {t('commun.enregistrer')}
       </button>
     </div>

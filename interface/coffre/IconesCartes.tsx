@@ -2,7 +2,7 @@
 // reused by reference: a card then creates two elements an icon instead of a whole
 // drawing, which keeps a list of hundreds of cards quick to draw again.
 
-import { useId, type CSSProperties } from 'react';
+import { useId } from 'react';
 import { elementsDessin } from '../design/Icone';
 import { icones } from '../design/icones';
 
@@ -29,27 +29,23 @@ export function usePrefixeIcones(): string {
   return `ic${useId().replace(/[^A-Za-z0-9_-]/g, '')}-`;
 }
 
+/** One card icon by reference; its strokes come from the class "ic-carte". */
 export function IconeCarte({
   prefixe,
   nom,
   taille,
-  style,
+  estompee = false,
 }: {
   prefixe: string;
   nom: NomIconeCarte;
   taille: number;
-  style?: CSSProperties;
+  estompee?: boolean;
 }) {
   return (
     <svg
+      className={estompee ? 'ic-carte estompee' : 'ic-carte'}
       width={taille}
       height={taille}
-      fill="none"
-      stroke="currentColor"
-      strokeWidth={1.75}
-      strokeLinecap="round"
-      strokeLinejoin="round"
-      style={{ flexShrink: 0, verticalAlign: 'middle', ...style }}
       aria-hidden="true"
       focusable="false"
     >

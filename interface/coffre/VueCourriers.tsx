@@ -67,7 +67,7 @@ export function VueCourriers({
                   <>
                     {note ? ' · ' : null}
                     <Icone nom="trombone" taille={14} style={ALIGNEE} />
-                    {texte(piece.nomFichier)}
+                    <bdi>{texte(piece.nomFichier)}</bdi>
                   </>
                 ) : null}
               </div>

@@ -10,7 +10,14 @@ import type { DossierSuivi } from '../demarrage/contexteEcran';
 import type { LigneJournal, PieceCoffre } from '../modele/types';
 import { lignesLiees } from '../persistance/liensPieces';
 import { devinerClassement, plier, type Devinette } from './devinerClassement';
-import { categoriesDocuments, emetteursParDefaut } from './vocabulaire';
+import { courrierDuDocument, type CourrierRecu } from './courriersRecus';
+import {
+  categoriesDocuments,
+  emetteursParDefaut,
+  libellePeriode,
+  libelleSourceDocument,
+  libelleTypeDocument,
+} from './vocabulaire';
 
 // ---------------------------------------------------------------------------
 // Files
@@ -292,6 +299,33 @@ export function badgeLien(
   const noms = lignes.map((l) => nommer(l.annee, l.mois));
   if (noms.length <= 2) return { genre: 'mois', mois: noms };
   return { genre: 'plage', n: noms.length, du: noms[noms.length - 1], au: noms[0] };
+}
+
+/** What a card shows besides the entry's own texts, in the interface language. */
+export interface InfosCarte {
+  source: string;
+  type: string;
+  periode: string;
+  lien: BadgeLien | null;
+  /** The letter the entry is filed with. */
+  courrier: CourrierRecu | null;
+}
+
+export function infosCarte(
+  piece: PieceCoffre,
+  journal: readonly LigneJournal[],
+  courriers: unknown,
+  anneeCourante: number,
+  nommer: (annee: number, mois: number) => string,
+): InfosCarte {
+  const source = champTexte(piece, 'source');
+  return {
+    source: source ? libelleSourceDocument(source) : '',
+    type: libelleTypeDocument(champTexte(piece, 'type')),
+    periode: libellePeriode(piece.periode),
+    lien: badgeLien(piece, journal, anneeCourante, nommer),
+    courrier: courrierDuDocument(courriers, piece.id),
+  };
 }
 
 // ---------------------------------------------------------------------------

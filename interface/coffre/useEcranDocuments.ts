@@ -161,6 +161,14 @@ export function useEcranDocuments({
     });
   }, [natif, lectureSeule, cle, cleConnus]);
 
+  // The window is closing: a vault copy still waiting for the bin stays where it is, with
+  // its entry, rather than being trashed while the window goes.
+  const { interrompre } = notice;
+  useEffect(() => {
+    if (!natif) return;
+    return ecouter('fenetre:fermeture-demandee', interrompre);
+  }, [natif, interrompre]);
+
   const choisir = useCallback(async () => {
     const choix = await choisirDocuments(traduire('doc.ajoutTitre'), traduire('doc.filtreDialogue'));
     if (choix === 'indisponible') {
@@ -222,6 +230,7 @@ export function useEcranDocuments({
     setALaCorbeille((s) => new Set(s).add(id));
     notice.montrer(traduire('doc.toastCorbeille'), {
       annuler: montrerDeNouveau,
+      interrompue: montrerDeNouveau,
       depart: () => {
         void corbeilleDocument(cleAuRetrait, nom).then((envoye) => {
           if (envoye) setCoffre((c) => retirerPiece(c, id));

@@ -1,7 +1,8 @@
 // The one notice of the documents screen, at the bottom of the window. It leaves 8 s
 // after it was shown; a new notice takes its place and restarts the delay. What the
 // notice leaves behind when it goes (`depart`) runs when it expires, is closed or is
-// replaced; its undo goes with it. When the screen ends first, neither runs.
+// replaced; its undo goes with it. When the screen ends first, neither runs; when the
+// notice is cut short (the window is closing), only `interrompue` runs.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
 
@@ -12,6 +13,8 @@ export interface OptionsNotice {
   annuler?: () => void;
   /** Done once the notice has gone without its undo. */
   depart?: () => void;
+  /** Done instead of either when the notice is cut short. */
+  interrompue?: () => void;
 }
 
 interface Notice {
@@ -58,9 +61,19 @@ export function useNotice(duree = DUREE_NOTICE) {
     [],
   );
 
+  /** Ends the notice without its departure or its undo. */
+  const interrompre = useCallback(() => {
+    arreterMinuteur();
+    const options = courante.current;
+    courante.current = null;
+    setNotice(null);
+    options?.interrompue?.();
+  }, []);
+
   return {
     notice,
     montrer,
+    interrompre,
     fermer: useCallback(() => retirer(false), [retirer]),
     annuler: useCallback(() => retirer(true), [retirer]),
   };

@@ -4,6 +4,7 @@
 // them from their own modules.
 
 import { createRoot } from 'react-dom/client';
+import { demarrerDeriveHalos } from './deriveHalos';
 import { initialiserLangue } from './langue';
 import { interceptionLiens } from './interceptionLiens';
 import { ecouterContraste } from './livrees';
@@ -11,8 +12,10 @@ import { produitCourant, resoudreProduit } from './marqueProduit';
 import { initialiserZoom } from './zoom';
 
 // 1. Themes: re-applied at every change of the system's contrast preference; none is
-//    applied now, the stylesheet alone gives the default look.
+//    applied now, the stylesheet alone gives the default look. The backdrop's halos
+//    drift while someone uses the window.
 ecouterContraste();
+demarrerDeriveHalos();
 
 // 2. Identity: `marqueProduit` and the two names derived from it are fixed when their
 //    module is evaluated (imported above).

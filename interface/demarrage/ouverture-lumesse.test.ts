@@ -24,7 +24,8 @@ let cache = false;
 let lecture: () => Promise<void>;
 
 beforeEach(() => {
-  vi.useFakeTimers();
+  // The page's timeline stays real: the intro notes its course on it.
+  vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'] });
   mouvementReduit = false;
   cache = false;
   lecture = () => Promise.resolve();
@@ -32,6 +33,9 @@ beforeEach(() => {
     matches: requete === '(prefers-reduced-motion: reduce)' && mouvementReduit,
   }));
   vi.spyOn(HTMLMediaElement.prototype, 'play').mockImplementation(() => lecture());
+  vi.spyOn(HTMLMediaElement.prototype, 'pause').mockImplementation(() => undefined);
+  vi.spyOn(HTMLMediaElement.prototype, 'load').mockImplementation(() => undefined);
+  performance.clearMarks();
   Object.defineProperty(document, 'hidden', { configurable: true, get: () => cache });
 });
 
@@ -170,5 +174,50 @@ describe('joueOuvertureLumesse', () => {
     await vi.advanceTimersByTimeAsync(0);
     expect(essais).toBe(2);
     expect(ouverture()!.style.opacity).not.toBe('0');
+  });
+
+  it('lets the film go once the overlay is gone: its player, its source and its bytes', async () => {
+    const film = new Blob([new Uint8Array(16)], { type: 'video/mp4' });
+    vi.stubGlobal('location', { protocol: 'orv:' });
+    vi.stubGlobal('fetch', () => Promise.resolve({ ok: true, blob: () => Promise.resolve(film) }));
+    const liberees: string[] = [];
+    vi.spyOn(URL, 'createObjectURL').mockReturnValue('blob:orv://lumesse/film');
+    vi.spyOn(URL, 'revokeObjectURL').mockImplementation((u) => void liberees.push(u));
+    joueOuvertureLumesse();
+    await vi.advanceTimersByTimeAsync(0);
+    const v = video()!;
+    expect(v.getAttribute('src')).toBe('blob:orv://lumesse/film');
+    passer().click();
+    // Stopped at once; the last image fades out with the overlay.
+    expect(v.pause).toHaveBeenCalledTimes(1);
+    expect(v.getAttribute('src')).toBe('blob:orv://lumesse/film');
+    expect(liberees).toEqual([]);
+    vi.advanceTimersByTime(600);
+    expect(v.hasAttribute('src')).toBe(false);
+    expect(v.load).toHaveBeenCalledTimes(1);
+    expect(liberees).toEqual(['blob:orv://lumesse/film']);
+  });
+
+  it.each<[string, () => void, string]>([
+    ['the film ends', () => video()!.dispatchEvent(new Event('ended')), 'fin'],
+    ['the user skips it', () => passer().click(), 'clic'],
+    ['nothing ends it in time', () => vi.advanceTimersByTime(9000), 'delai'],
+  ])('notes its course on the page’s timeline when %s', (_cas, fin, cause) => {
+    joueOuvertureLumesse();
+    const v = video()!;
+    Object.defineProperty(v, 'currentTime', { configurable: true, value: 0 });
+    v.dispatchEvent(new Event('timeupdate'));
+    Object.defineProperty(v, 'currentTime', { configurable: true, value: 0.25 });
+    v.dispatchEvent(new Event('timeupdate'));
+    v.dispatchEvent(new Event('timeupdate'));
+    fin();
+    vi.advanceTimersByTime(600);
+    const marques = performance.getEntriesByType('mark') as PerformanceMark[];
+    expect(marques.map((m) => [m.name, m.detail])).toEqual([
+      ['lume-ouverture:affichee', null],
+      ['lume-ouverture:lecture', { temps: 0.25 }],
+      ['lume-ouverture:fermee', { cause }],
+      ['lume-ouverture:retiree', null],
+    ]);
   });
 });

@@ -45,6 +45,18 @@ function sansErreur(action: () => void): void {
   }
 }
 
+/** Why the overlay closed, as its course records it. */
+type Cause = 'fin' | 'erreur' | 'clic' | 'touche' | 'delai' | 'mouvement-reduit' | 'refus' | 'chargement';
+
+/**
+ * Notes a step of the intro on the page's performance timeline (a mark named
+ * "lume-ouverture:" and the step): the course of the intro stays readable after
+ * the overlay is gone, from the start of the page on.
+ */
+function noter(etape: string, detail?: Record<string, unknown>): void {
+  sansErreur(() => globalThis.performance?.mark?.(`${ID_OUVERTURE}:${etape}`, detail && { detail }));
+}
+
 function mouvementReduit(): boolean {
   try {
     return globalThis.matchMedia?.('(prefers-reduced-motion: reduce)').matches === true;
@@ -77,45 +89,66 @@ export function joueOuvertureLumesse(): void {
   scene.append(cadre);
   voile.append(style, scene, passer);
   doc.body.append(voile);
+  noter('affichee');
 
   let ferme = false;
   let relance: (() => void) | null = null;
   let urlObjet: string | null = null;
+  let lecteur: HTMLVideoElement | null = null;
   const surTouche = (evenement: KeyboardEvent) => {
-    if (['Escape', 'Enter', ' ', 'Spacebar'].includes(evenement.key)) fermer();
+    if (['Escape', 'Enter', ' ', 'Spacebar'].includes(evenement.key)) fermer('touche');
   };
   const arreterLangue = ecouterLangue(() => sansErreur(etiqueter));
 
-  function fermer(): void {
+  function fermer(cause: Cause): void {
     if (ferme) return;
     ferme = true;
+    noter('fermee', { cause });
     sansErreur(() => doc.removeEventListener('keydown', surTouche, true));
     sansErreur(() => relance && doc.removeEventListener('visibilitychange', relance));
     sansErreur(arreterLangue);
-    sansErreur(() => urlObjet && URL.revokeObjectURL(urlObjet));
+    sansErreur(() => lecteur?.pause());
     sansErreur(() => {
       voile.style.opacity = '0';
     });
-    setTimeout(() => sansErreur(() => voile.remove()), FONDU_MS);
+    setTimeout(() => {
+      sansErreur(() => voile.remove());
+      // A media element keeps its player, its decoders and the film's bytes until
+      // it is collected: they are let go now, not at some later collection.
+      sansErreur(() => {
+        if (!lecteur) return;
+        lecteur.removeAttribute('src');
+        lecteur.load();
+      });
+      sansErreur(() => urlObjet && URL.revokeObjectURL(urlObjet));
+      noter('retiree');
+    }, FONDU_MS);
   }
 
-  voile.addEventListener('click', fermer);
+  voile.addEventListener('click', () => fermer('clic'));
   doc.addEventListener('keydown', surTouche, true);
-  setTimeout(fermer, DELAI_SECURITE_MS);
+  setTimeout(() => fermer('delai'), DELAI_SECURITE_MS);
 
   if (mouvementReduit()) {
-    setTimeout(fermer, DELAI_SANS_ANIMATION_MS);
+    setTimeout(() => fermer('mouvement-reduit'), DELAI_SANS_ANIMATION_MS);
     return;
   }
 
   const video = doc.createElement('video');
+  lecteur = video;
   video.className = 'lume-video';
   video.muted = true;
   video.autoplay = true;
   video.playsInline = true;
   video.preload = 'auto';
-  video.addEventListener('ended', fermer);
-  video.addEventListener('error', fermer);
+  video.addEventListener('ended', () => fermer('fin'));
+  video.addEventListener('error', () => fermer('erreur'));
+  const surAvance = () => {
+    if (!(video.currentTime > 0)) return;
+    video.removeEventListener('timeupdate', surAvance);
+    noter('lecture', { temps: video.currentTime });
+  };
+  video.addEventListener('timeupdate', surAvance);
   cadre.append(video);
 
   const lancer = (derniereChance: boolean) => {
@@ -136,7 +169,7 @@ export function joueOuvertureLumesse(): void {
         doc.addEventListener('visibilitychange', relance);
         return;
       }
-      fermer();
+      fermer('refus');
     });
   };
   if (/^https?:$/.test(globalThis.location?.protocol ?? '')) {
@@ -154,5 +187,5 @@ export function joueOuvertureLumesse(): void {
       video.src = urlObjet;
       lancer(false);
     })
-    .catch(fermer);
+    .catch(() => fermer('chargement'));
 }

@@ -1,5 +1,5 @@
-// The documents screen in the real program, reached as a user does (a stored record
-// opened from the station, its documents tab), for a user with a fresh HOME: a PDF picked
+// The documents screen in the real program, for a user with a fresh HOME, reached as a
+// user reaches it: the record's card on the station, then its "Mes documents" tab. A PDF picked
 // through the native open dialog and one handed to the drop path are copied into the
 // record's vault folder under free names, classified and listed; a document opens with
 // the user's program, and a missing one shows the opener's error dialog; a file put in
@@ -17,10 +17,13 @@ import {
   attendre,
   attendreQue,
   environnement,
+  fenetresVisibles,
   installerProgrammeFactice,
   lignesRecues,
   nouveauPersonnel,
+  racineDepot,
 } from './harnais.mjs';
+import { dossierDocuments } from '../navigateur/dossiersDocuments.mjs';
 
 const CLE = 'Léa Martin__d_e2e';
 const PDF = Buffer.from('%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
@@ -29,13 +32,7 @@ let personnel, env, pilote, journalOuvertures, coffre, depot;
 const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
 
 /** The ids of the visible windows with exactly this title. */
-function fenetres(titre) {
-  try {
-    return xdotool('search', '--onlyvisible', '--name', `^${titre}$`).split('\n').filter(Boolean);
-  } catch {
-    return [];
-  }
-}
+const fenetres = (titre) => fenetresVisibles(env, `^${titre}$`);
 
 /** Clicks the button of that accessible text inside the element matching `dans`. */
 const cliquer = (texte, dans = 'body') =>
@@ -52,7 +49,7 @@ const cartes = () =>
   pilote.executer(
     `return [...document.querySelectorAll('article')].map((a) => [a.getAttribute('aria-label'), a.textContent]);`,
   );
-/** The record's entries as the frame saved them. */
+/** The entries of the record as the frame saved it. */
 const entrees = () =>
   pilote.executer(
     `return JSON.parse(localStorage.getItem('velaune:dossier:d_e2e')).coffre.map((p) => p.nomFichier);`,
@@ -80,37 +77,58 @@ before(async () => {
   coffre = join(personnel.home, 'Documents/ORV Lumesse/documents', CLE);
   pilote = await Pilote.demarrer(env);
   await pilote.ouvrir();
-  // The record is stored with the terms accepted; the page is loaded again so that the
-  // frame reads it, then the record is opened and its documents tab chosen.
+  await ouvrirDossier({
+    id: 'd_e2e',
+    libelle: 'Léa Martin',
+    profil: { prenom: 'Léa', nom: 'Martin' },
+    coffre: [],
+  });
+  await attendreQue(async () => (await texte()).includes(coffre), "le chemin du coffre n'est pas affiché");
+});
+
+/** Stores the record, loads the page again, then opens the record from the station and its documents tab. */
+async function ouvrirDossier(dossier) {
+  // The mark tells the old page from the new one; the reload waits for this script's reply.
   await pilote.executer(
-    `localStorage.setItem('vl_avertissement_v1', '1');
-     localStorage.setItem('velaune:dossier:d_e2e', JSON.stringify({ id: 'd_e2e', libelle: 'Léa Martin', profil: { prenom: 'Léa', nom: 'Martin' }, coffre: [] }));
-     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: ['d_e2e'], actifId: null }));
+    `const d = arguments[0];
+     localStorage.setItem('vl_avertissement_v1', '1');
+     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: [d.id], actifId: null }));
+     localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
      window.__pageSemee = true;
      setTimeout(() => location.reload(), 0);
      return true;`,
+    [dossier],
   );
-  const ouvrirDossier = () =>
-    pilote
-      .executer(
-        `const b = document.querySelector('[aria-label="Ouvrir le dossier de Léa Martin"]');
-         if (window.__pageSemee || !b || document.getElementById('lume-ouverture')) return false;
-         b.click(); return true;`,
-      )
-      .catch(() => false);
-  await attendreQue(ouvrirDossier, "la carte du dossier n'apparaît pas");
+  const carte = `[aria-label^="Ouvrir le dossier de ${dossier.profil.prenom} "]`;
+  await attendreQue(
+    () =>
+      pilote
+        .executer(
+          `const b = document.querySelector(arguments[0]);
+           if (window.__pageSemee || !b || document.getElementById('lume-ouverture')) return false;
+           b.click(); return true;`,
+          [carte],
+        )
+        .catch(() => false),
+    "la carte du dossier n'apparaît pas",
+  );
   await attendreQue(
     () =>
       pilote.executer(
         `const b = [...document.querySelectorAll('.tabbar button')].find((x) => x.textContent.trim() === 'Mes documents');
-         if (!b) return false; b.click(); return true;`,
+         if (!b) return false; b.click(); return !!document.querySelector('.doc-ecran');`,
       ),
-    "pas d'onglet des documents",
+    "l'écran des documents ne s'ouvre pas",
   );
-  await attendreQue(async () => (await texte()).includes(coffre), "le chemin du coffre n'est pas affiché");
-});
+}
 
 after(async () => {
+  // Closed without the question the frame asks before closing with records and no backup folder.
+  await pilote
+    ?.executer(
+      `setTimeout(() => window.__ORV_NATIF__.invoquer('plugin:window|destroy', {}), 300); return true;`,
+    )
+    .catch(() => {});
   await pilote?.arreter();
   personnel?.supprimer();
 });
@@ -209,4 +227,27 @@ test('la copie du coffre part dans la corbeille du bureau quand la notice s’en
     readFileSync(join(corbeille, 'info', 'avis_imposition_2024.pdf.trashinfo'), 'utf8'),
     /^\[Trash Info\]/,
   );
+});
+
+test('une capture de la vraie fenêtre sur un dossier de 30 documents', async () => {
+  const realiste = dossierDocuments(30, { id: 'd_martin' });
+  const dossier = {
+    ...realiste.dossier,
+    libelle: 'Nadia Martin',
+    profil: { ...realiste.dossier.profil, prenom: 'Nadia' },
+  };
+  const fichiers = realiste.fichiers;
+  const dossierMartin = join(personnel.home, 'Documents/ORV Lumesse/documents/Nadia Martin__d_martin');
+  mkdirSync(dossierMartin, { recursive: true });
+  for (const nom of fichiers) writeFileSync(join(dossierMartin, nom), PDF);
+  await ouvrirDossier(dossier);
+  await attendreQue(
+    async () => (await texte()).includes('2 fichiers à classer'),
+    'le dossier ne se liste pas',
+  );
+  assert.equal((await cartes()).length, 30);
+  assert.equal((await cartes()).filter(([, t]) => t.includes('fichier introuvable')).length, 2);
+  const captures = join(racineDepot, 'build/captures');
+  mkdirSync(captures, { recursive: true });
+  writeFileSync(join(captures, 'programme-documents-30.png'), await pilote.capture());
 });

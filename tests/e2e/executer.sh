@@ -1,13 +1,14 @@
 #!/bin/sh
 # Runs a command inside a virtual display, a private session bus and a window
-# manager (maximising needs one), as a user would have them.
+# manager (maximising needs one), as a user would have them. ORV_ECRAN sets the
+# screen's size (1920x1080 unless given).
 set -eu
 if [ "${ORV_DANS_AFFICHAGE:-}" != 1 ]; then
   export ORV_DANS_AFFICHAGE=1
   # The session bus's services write to standard output: it goes to standard
   # error, and the command keeps the real standard output on descriptor 3.
   exec 3>&1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- "$0" "$@" 1>&2
+  exec xvfb-run -a -s "-screen 0 ${ORV_ECRAN:-1920x1080}x24 -nolisten tcp" dbus-run-session -- "$0" "$@" 1>&2
 fi
 # No accessibility bus in tests: it only adds noise to the output.
 export GTK_A11Y=none NO_AT_BRIDGE=1

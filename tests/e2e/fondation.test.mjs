@@ -2,6 +2,9 @@
 // the system, the page's language and direction.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import {
   Pilote,
   nouveauPersonnel,
@@ -9,9 +12,12 @@ import {
   attendre,
   installerProgrammeFactice,
   lignesRecues,
+  racineDepot,
 } from './harnais.mjs';
 
 let personnel, pilote, journalLiens;
+const xdotool = (...args) =>
+  execFileSync('xdotool', args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }).trim();
 
 before(async () => {
   personnel = nouveauPersonnel({ animations: true });
@@ -30,19 +36,198 @@ after(async () => {
 });
 
 test("l'intro se joue une fois puis laisse la page utilisable", async () => {
-  const etat = await pilote.executerAsync(`
-    const voile = document.getElementById('lume-ouverture');
-    const video = voile && voile.querySelector('video');
-    const vu = { present: !!voile, joue: false };
-    if (video) {
-      for (let i = 0; i < 50 && !(video.currentTime > 0); i++) await new Promise((r) => setTimeout(r, 100));
-      vu.joue = video.currentTime > 0;
+  // The intro notes its course on the page's timeline from the page's start: it is
+  // read once the overlay is gone, however long the driver took to reach the page
+  // (a loaded machine may take longer than the whole intro).
+  const lire = `return {
+    etapes: performance.getEntriesByType('mark').filter((m) => m.name.startsWith('lume-ouverture:'))
+      .map((m) => ({ etape: m.name.slice('lume-ouverture:'.length), t: Math.round(m.startTime), detail: m.detail })),
+    present: !!document.getElementById('lume-ouverture'),
+    films: document.querySelectorAll('video').length,
+  };`;
+  const suivre = async () => {
+    let c = await pilote.executer(lire);
+    for (let i = 0; i < 150 && !c.etapes.some((e) => e.etape === 'retiree'); i++) {
+      await attendre(200);
+      c = await pilote.executer(lire);
     }
-    for (let i = 0; i < 120 && document.getElementById('lume-ouverture'); i++) await new Promise((r) => setTimeout(r, 100));
-    vu.parti = !document.getElementById('lume-ouverture');
-    return vu;`);
-  assert.deepEqual(etat, { present: true, joue: true, parti: true });
+    return c;
+  };
+  let cours = await suivre();
+  // On a heavily loaded machine the media framework's first start can outlast the
+  // intro's safety delay: the overlay then closes on its own, as it must. The film
+  // is then asked to play once more, on a fresh load of the page with the framework
+  // warm, and that run must show it played.
+  if (
+    !cours.etapes.some((e) => e.etape === 'lecture') &&
+    cours.etapes.some((e) => e.detail?.cause === 'delai')
+  ) {
+    await pilote.executer('location.reload(); return true;');
+    await attendre(500);
+    cours = await suivre();
+  }
+  const message = JSON.stringify(cours);
+  // Shown, its film played, closed, then gone; and nothing of it is left behind.
+  assert.deepEqual(
+    cours.etapes.map((e) => e.etape),
+    ['affichee', 'lecture', 'fermee', 'retiree'],
+    message,
+  );
+  assert.ok(cours.etapes[1].detail.temps > 0, message);
+  assert.deepEqual([cours.present, cours.films], [false, 0], message);
   assert.equal(await pilote.executer(`return document.getElementById('root').childElementCount > 0;`), true);
+});
+
+// Where the two halos stand: their drawn transforms.
+const poseHalos = () =>
+  pilote.executer(
+    `return ['::before', '::after'].map((p) => getComputedStyle(document.body, p).transform).join(' | ');`,
+  );
+
+async function attendreQue(condition, message) {
+  for (let i = 0; i < 100; i++) {
+    if (await pilote.executer(`return ${condition};`)) return;
+    await attendre(100);
+  }
+  assert.fail(message);
+}
+
+test('le fond dérive tant qu’on se sert de la fenêtre, et reste immobile réduite ou laissée pour une autre', async () => {
+  const fenetre = xdotool('search', '--onlyvisible', '--name', '^ORV Lumesse$').split('\n')[0];
+  // The pointer wanders over the window, as a hand on the mouse does.
+  const servir = async (ms) => {
+    for (let t = 0; t < ms; t += 250) {
+      xdotool('mousemove', '--window', fenetre, String(150 + ((t / 5) % 300)), '250');
+      await attendre(250);
+    }
+  };
+  xdotool('windowactivate', '--sync', fenetre);
+  await attendreQue('document.hasFocus() && !document.hidden', 'la fenêtre n’a pas le focus');
+  let avant = await poseHalos();
+  await servir(1500);
+  assert.notEqual(await poseHalos(), avant, 'le fond ne dérive pas');
+
+  xdotool('windowminimize', '--sync', fenetre);
+  await attendreQue('document.hidden', 'la page réduite ne se sait pas cachée');
+  avant = await poseHalos();
+  await attendre(1500);
+  assert.equal(await poseHalos(), avant, 'le fond dérive fenêtre réduite');
+
+  xdotool('windowactivate', '--sync', fenetre);
+  await attendreQue('document.hasFocus() && !document.hidden', 'la fenêtre ne revient pas');
+  avant = await poseHalos();
+  await servir(1500);
+  assert.notEqual(await poseHalos(), avant, 'le fond ne reprend pas');
+
+  // Another program's window takes the focus; the pointer still moves over ours.
+  const autre = spawn('xmessage', ['-geometry', '+900+600', 'Une autre fenêtre'], { stdio: 'ignore' });
+  try {
+    await attendreQue('!document.hasFocus()', 'la fenêtre garde le focus');
+    avant = await poseHalos();
+    await servir(1500);
+    assert.equal(await poseHalos(), avant, 'le fond dérive fenêtre laissée');
+  } finally {
+    autre.kill();
+  }
+  xdotool('windowactivate', '--sync', fenetre);
+});
+
+// The look the halos must keep: discs of their colours blurred by 95 px.
+const FOND_DE_REFERENCE = `
+  body::before, body::after { border-radius: 50%; filter: blur(95px); }
+  body::before { width: 520px; height: 520px; top: -140px; left: -140px; background: var(--halo1); }
+  body::after { width: 440px; height: 440px; bottom: -120px; right: -120px; background: var(--halo2); }`;
+
+test('le fond garde son allure : halos flous de référence et halos dessinés, côte à côte', async () => {
+  // Another window holds the focus, so that the drift stays where the test puts it.
+  const autre = spawn('xmessage', ['-geometry', '+900+600', 'Une autre fenêtre'], { stdio: 'ignore' });
+  try {
+    await attendreQue('!document.hasFocus()', 'la fenêtre garde le focus');
+    await attendreQue("!document.getElementById('lume-ouverture')", 'l’intro couvre encore la page');
+    mkdirSync(join(racineDepot, 'build/captures'), { recursive: true });
+    const capturer = async (temps, reference) => {
+      await pilote.executerAsync(
+        `const [temps, reference] = arguments;
+        document.getElementById('fond-reference')?.remove();
+        // Only the backdrop is compared: the application drawn over it (a caret,
+        // a dialog's focus ring) would differ between two captures of its own.
+        if (!document.getElementById('fond-seul')) {
+          const seul = document.createElement('style');
+          seul.id = 'fond-seul';
+          seul.textContent = 'body > * { visibility: hidden !important; }';
+          document.head.append(seul);
+        }
+        if (reference) {
+          const style = document.createElement('style');
+          style.id = 'fond-reference';
+          style.textContent = reference;
+          document.head.append(style);
+        }
+        for (const a of document.getAnimations()) if (a.animationName?.startsWith('vlDerive')) a.currentTime = temps;
+        for (let i = 0; i < 3; i++) await new Promise((r) => requestAnimationFrame(r));`,
+        [temps, reference],
+      );
+      return (await pilote.capture()).toString('base64');
+    };
+    // At rest, and with the first halo at its farthest point.
+    for (const temps of [0, 6000]) {
+      const avant = await capturer(temps, FOND_DE_REFERENCE);
+      const apres = await capturer(temps, '');
+      const { ecarts, cote } = await pilote.executerAsync(
+        `const [avant, apres] = arguments;
+        const image = async (b64) => { const i = new Image(); i.src = 'data:image/png;base64,' + b64; await i.decode(); return i; };
+        const [a, b] = [await image(avant), await image(apres)];
+        const toile = document.createElement('canvas');
+        toile.width = a.width * 2 + 16;
+        toile.height = a.height;
+        const c = toile.getContext('2d');
+        c.fillStyle = '#fff';
+        c.fillRect(0, 0, toile.width, toile.height);
+        c.drawImage(a, 0, 0);
+        c.drawImage(b, a.width + 16, 0);
+        const pa = c.getImageData(0, 0, a.width, a.height).data;
+        const pb = c.getImageData(a.width + 16, 0, a.width, a.height).data;
+        // How many pixels differ by n levels of 255 (the largest of the three colours).
+        const ecarts = new Array(256).fill(0);
+        for (let i = 0; i < pa.length; i += 4)
+          ecarts[Math.max(Math.abs(pa[i] - pb[i]), Math.abs(pa[i + 1] - pb[i + 1]), Math.abs(pa[i + 2] - pb[i + 2]))]++;
+        c.font = '600 15px sans-serif';
+        c.fillStyle = '#101b2d';
+        c.fillText('avant : disques flous (95 px)', 16, a.height - 16);
+        c.fillText('après : dégradés radiaux', a.width + 32, a.height - 16);
+        return { ecarts, cote: toile.toDataURL('image/png').split(',')[1] };`,
+        [avant, apres],
+      );
+      writeFileSync(
+        join(racineDepot, `build/captures/e2e-fond-${temps}ms-avant.png`),
+        Buffer.from(avant, 'base64'),
+      );
+      writeFileSync(
+        join(racineDepot, `build/captures/e2e-fond-${temps}ms-apres.png`),
+        Buffer.from(apres, 'base64'),
+      );
+      writeFileSync(
+        join(racineDepot, `build/captures/e2e-fond-${temps}ms-cote-a-cote.png`),
+        Buffer.from(cote, 'base64'),
+      );
+      const total = ecarts.reduce((x, y) => x + y, 0);
+      const auDela = (n) => ecarts.slice(n + 1).reduce((x, y) => x + y, 0) / total;
+      // Counts of pixels by difference, up to the largest.
+      const message = JSON.stringify(ecarts.slice(0, 1 + ecarts.findLastIndex((n) => n > 0)));
+      // The same shades in the same places: a few levels apart at most (the blur
+      // filter draws in blocks and fades at the window's edges), never a visible shift.
+      assert.ok(
+        ecarts.slice(17).every((n) => n === 0),
+        message,
+      );
+      assert.ok(auDela(6) < 0.005, message);
+    }
+  } finally {
+    autre.kill();
+    await pilote.executer(
+      `document.getElementById('fond-seul')?.remove(); document.getElementById('fond-reference')?.remove(); return true;`,
+    );
+  }
 });
 
 test('un clic sur un lien web, courriel ou téléphone passe au programme du système', async () => {
@@ -72,7 +257,9 @@ test('une langue écrite de droite à gauche retourne la page', async () => {
     await pilote.executer('return [document.documentElement.dir, document.documentElement.lang];'),
     ['rtl', 'ar'],
   );
-  await pilote.executer(`localStorage.setItem('vl_langue', 'xx'); location.reload();`);
+  // Back to French (a code that is not offered is the browser tests' case: here the
+  // durable mirror would give the last language back to a storage that lacks it).
+  await pilote.executer(`localStorage.setItem('vl_langue', 'fr'); location.reload();`);
   await attendre(500);
   await pilote.attendrePage();
   assert.deepEqual(

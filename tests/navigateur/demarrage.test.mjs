@@ -54,11 +54,21 @@ describe('start-up outside the shell', () => {
 
   it('under reduced motion shows no film and leaves within a second', async () => {
     await avecPage({ mouvementReduit: true }, async ({ page, requetes }) => {
-      const debut = Date.now();
-      await page.waitForSelector('#lume-ouverture .lume-cadre');
-      assert.equal(await page.$('#lume-ouverture video'), null);
       await attendreFinOuverture(page, 3000);
-      assert.ok(Date.now() - debut < 2500);
+      // The overlay may be gone before the test even looks: its course is read
+      // from the marks it leaves on the page's timeline.
+      const marques = await page.evaluate(() =>
+        Object.fromEntries(
+          performance
+            .getEntriesByType('mark')
+            .filter((m) => m.name.startsWith('lume-ouverture:'))
+            .map((m) => [m.name.slice('lume-ouverture:'.length), { t: m.startTime, cause: m.detail?.cause }]),
+        ),
+      );
+      assert.ok(marques.affichee, 'the overlay was shown');
+      assert.equal(marques.fermee?.cause, 'mouvement-reduit');
+      assert.ok(marques.fermee.t - marques.affichee.t < 1000, 'it leaves within a second');
+      assert.equal(marques.lecture, undefined, 'no film played');
       assert.equal(
         requetes.some((p) => p.endsWith('.mp4')),
         false,
@@ -105,6 +115,8 @@ describe('interface language at start', () => {
         dictionnairesServis(requetes).map((p) => p.slice(8, 10)),
         ['ar'],
       );
+      // The dictionary can arrive before the main module has put the intro up.
+      await page.waitForSelector('#lume-ouverture');
       await page.keyboard.press('Escape');
       await attendreFinOuverture(page, 2000);
       await capture('demarrage-arabe');

@@ -108,7 +108,8 @@ export async function servir(dossier = DIST) {
  * object. `reponses` maps a command name to its reply, or to { erreur: text } for a
  * failure; a command without an entry fails as the shell answers an unknown command.
  * Every call is recorded in window.__appelsNatifs ({ nom, args } or, for raw calls,
- * { nom, octets: [...], entetes }).
+ * { nom, octets: [...], entetes }). `__ORV_NATIF__.__recevoir(evenement, charge)` hands
+ * the page's listeners an event, as the shell does.
  *
  * @param {Partial<Record<import('../../interface/demarrage/commandes').NomCommande, unknown>>} reponses
  */
@@ -116,6 +117,7 @@ function scriptPontFactice(reponses) {
   return `(() => {
     const reponses = ${JSON.stringify(reponses)};
     const appels = (window.__appelsNatifs = []);
+    const ecouteurs = new Map();
     const repondre = async (nom, enregistrement) => {
       appels.push(enregistrement);
       if (!Object.hasOwn(reponses, nom)) throw new Error('Command ' + nom + ' not found');
@@ -125,8 +127,18 @@ function scriptPontFactice(reponses) {
     };
     window.__ORV_NATIF__ = {
       invoquer: (nom, args) => repondre(nom, { nom, args: args === undefined ? undefined : JSON.parse(JSON.stringify(args)) }),
+      invoquerOctets: (nom, args) => repondre(nom, { nom, args: args === undefined ? undefined : JSON.parse(JSON.stringify(args)) }),
       invoquerBrut: (nom, octets, entetes) => repondre(nom, { nom, octets: Array.from(new Uint8Array(octets.buffer ?? octets)), entetes }),
-      ecouter: () => () => {},
+      ecouter: (evenement, rappel) => {
+        const liste = ecouteurs.get(evenement) ?? new Set();
+        liste.add(rappel);
+        ecouteurs.set(evenement, liste);
+        return () => liste.delete(rappel);
+      },
+      // As the shell does: an event for the page's listeners.
+      __recevoir: (evenement, charge) => {
+        for (const rappel of ecouteurs.get(evenement) ?? []) rappel(charge);
+      },
     };
   })();`;
 }

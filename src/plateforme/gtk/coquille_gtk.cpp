@@ -29,7 +29,9 @@ class CoquilleGtk : public Coquille {
       : contexte_(contexte),
         enregistrements_(std::move(enregistrements)),
         essai_(std::move(essai)),
-        schema_(contexte, [this](RequetePont r) { enregistrements_.repartir(std::move(r)); }) {
+        schema_(
+            contexte, [this](RequetePont r) { enregistrements_.repartir(std::move(r)); },
+            essai_.serveur_developpement) {
     const std::string identifiant = essai_.identifiant_application.empty()
                                         ? contexte.configuration.identifiant
                                         : essai_.identifiant_application;
@@ -84,7 +86,7 @@ class CoquilleGtk : public Coquille {
     principale_ = std::make_unique<FenetreGtk>(
         application_.get(), c, contexte_.icone_rgba,
         ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(), essai_.automatisation,
-                      essai_.console, config::origine(contexte_.configuration)},
+                      essai_.console, config::origine(contexte_.configuration), essai_.impression},
         enregistrements_);
     suivre_les_chargements();
     executer_script_de_test();

@@ -1,5 +1,6 @@
 #include "plateforme/gtk/schema_gtk.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -59,11 +60,16 @@ std::string decoder_chemin(const char* chemin) {
 }  // namespace
 
 SchemaApplication::SchemaApplication(const config::AppContext& contexte,
-                                     std::function<void(RequetePont)> repartir)
+                                     std::function<void(RequetePont)> repartir,
+                                     const std::string& serveur_developpement)
     : contexte_(contexte),
       repartir_(std::move(repartir)),
       politique_(config::politique_securite(contexte)),
-      prefixe_origine_(config::origine(contexte.configuration) + "/") {}
+      prefixe_origine_(config::origine(contexte.configuration) + "/") {
+  if (serveur_developpement.empty()) return;
+  serveur_ = std::make_unique<ServeurDeveloppement>(serveur_developpement);
+  politique_ = politique_developpement(politique_, serveur_->sources_connexion());
+}
 
 void SchemaApplication::enregistrer(WebKitWebContext* contexte_web) {
   const char* schema = contexte_.configuration.schema.c_str();
@@ -85,6 +91,14 @@ void SchemaApplication::sur_requete(WebKitURISchemeRequest* requete, gpointer do
   const std::string& pont = self->contexte_.configuration.chemin_pont;
   if (chemin.starts_with(pont))
     return self->servir_pont(requete, decoder_chemin(chemin.c_str() + pont.size()));
+  if (self->serveur_) {
+    // The path as the page wrote it, query included: the development server
+    // tells its module versions apart by it.
+    const std::string_view uri = webkit_uri_scheme_request_get_uri(requete);
+    const std::string reste(uri.substr(std::min(uri.size(), self->prefixe_origine_.size() - 1)));
+    return self->serveur_->relayer(requete, reste.empty() || reste == "/" ? "/index.html" : reste,
+                                   self->politique_);
+  }
   // Called from the web view's C code: nothing may be thrown through it.
   try {
     self->servir_fichier(requete, chemin.empty() || chemin == "/" ? "/index.html" : chemin);
@@ -136,6 +150,12 @@ void SchemaApplication::servir_pont(WebKitURISchemeRequest* requete, const std::
       repondre(requete, 200, "application/json", std::move(*reponse), {});
     else
       repondre(requete, 400, "text/plain; charset=utf-8", std::move(reponse.error()), {});
+    g_object_unref(requete);
+  };
+  r.repondre_octets = [requete, repondu](std::string octets) {
+    if (*repondu) return;
+    *repondu = true;
+    repondre(requete, 200, "application/octet-stream", std::move(octets), {});
     g_object_unref(requete);
   };
   repartir_(std::move(r));

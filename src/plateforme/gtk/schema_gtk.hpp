@@ -4,16 +4,21 @@
 #include <webkit/webkit.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "config/app_context.hpp"
 #include "plateforme/coquille.hpp"
+#include "plateforme/gtk/serveur_developpement_gtk.hpp"
 
 namespace orv::plateforme::gtk {
 
 class SchemaApplication {
  public:
-  SchemaApplication(const config::AppContext& contexte, std::function<void(RequetePont)> repartir);
+  // `serveur_developpement`: empty in the product; in the development build,
+  // the server whose files the page is given instead of the embedded ones.
+  SchemaApplication(const config::AppContext& contexte, std::function<void(RequetePont)> repartir,
+                    const std::string& serveur_developpement);
 
   // Registers the scheme on the web context (as a secure origin).
   void enregistrer(WebKitWebContext* contexte_web);
@@ -28,6 +33,7 @@ class SchemaApplication {
   std::function<void(RequetePont)> repartir_;
   std::string politique_;
   std::string prefixe_origine_;
+  std::unique_ptr<ServeurDeveloppement> serveur_;
 };
 
 }  // namespace orv::plateforme::gtk

@@ -1,0 +1,380 @@
+// Benchmark of the program at rest, against an empty WebKitGTK window built with
+// the same flags and measured in the same run, at two screen sizes (both
+// windows maximised), with the web view's compositing on and off:
+//  - idle: processor time of all the program's processes over 10 s, from 15 s
+//    after start (the intro is over, nobody touches anything) or, on a machine
+//    slow to start, from the first two seconds without any image drawn (at
+//    most 20 s later; the report says when), and the memory of all those
+//    processes: proportional (PSS) and their own (USS), each the median of one
+//    reading a second over those 10 s;
+//  - the window minimised: processor time over 10 s and the images drawn, both
+//    on the X screen (damage reports of the root window) and by the web view's
+//    compositor (its frame counter, in compositing mode);
+//  - in use: the pointer moving over the window for 10 s (no target; the cost
+//    of the backdrop's drift while someone is there).
+//
+//   bench/repos.sh        (builds, then runs this)
+// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, as the test suite runs it.)
+import { execFileSync, spawn } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
+import { nouveauPersonnel, executable, racineDepot } from '../tests/e2e/harnais.mjs';
+
+const ici = fileURLToPath(import.meta.url);
+const rapide = process.env.ORV_BANC_RAPIDE === '1';
+const [fenetreVide, compteurImages] = process.argv.slice(2);
+const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Full measure, or one short pass whose figures are not judged.
+const temps = rapide
+  ? { avantRepos: 8000, calme: 500, repos: 2000, avantReduite: 1000, reduite: 2000, actif: 0 }
+  : { avantRepos: 15000, calme: 2000, repos: 10000, avantReduite: 2000, reduite: 10000, actif: 10000 };
+const configurations = rapide
+  ? [{ ecran: '1280x860', composition: true }]
+  : ['1280x860', '1600x1000'].flatMap((ecran) => [
+      { ecran, composition: true },
+      { ecran, composition: false },
+    ]);
+
+// ---------------------------------------------------------------- processes
+
+/** The process and all its descendants (the web view's helpers, their sandboxes). */
+function arbre(racine) {
+  const enfants = new Map();
+  for (const d of readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = readFileSync(`/proc/${d}/stat`, 'utf8');
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (!enfants.has(parent)) enfants.set(parent, []);
+      enfants.get(parent).push(Number(d));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const tous = [];
+  const pile = [racine];
+  while (pile.length) {
+    const p = pile.pop();
+    tous.push(p);
+    pile.push(...(enfants.get(p) ?? []));
+  }
+  return tous;
+}
+
+const TICS = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+
+/** Processor seconds used so far by each process of the tree. */
+function tempsProcesseur(racine) {
+  const t = new Map();
+  for (const p of arbre(racine)) {
+    try {
+      const stat = readFileSync(`/proc/${p}/stat`, 'utf8');
+      const champs = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      t.set(p, (Number(champs[11]) + Number(champs[12])) / TICS);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return t;
+}
+
+/** Cores used between two readings (a process born between them counts from zero). */
+function coeurs(avant, apres, secondes) {
+  let s = 0;
+  for (const [p, t] of apres) s += t - (avant.get(p) ?? 0);
+  return s / secondes;
+}
+
+/** Proportional and own memory of the tree, in MB. */
+function memoire(racine) {
+  let pss = 0;
+  let uss = 0;
+  for (const p of arbre(racine)) {
+    try {
+      const t = readFileSync(`/proc/${p}/smaps_rollup`, 'utf8');
+      const champ = (nom) => Number(new RegExp(`^${nom}:\\s+(\\d+)`, 'm').exec(t)?.[1] ?? 0);
+      pss += champ('Pss');
+      uss += champ('Private_Clean') + champ('Private_Dirty');
+    } catch {
+      // gone meanwhile, or a process we may not read
+    }
+  }
+  return { pss: pss / 1024, uss: uss / 1024 };
+}
+
+const mediane = (v) => {
+  const t = [...v].sort((a, b) => a - b);
+  return t.length % 2 ? t[(t.length - 1) / 2] : (t[t.length / 2 - 1] + t[t.length / 2]) / 2;
+};
+
+// ---------------------------------------------------------------- images
+
+/** The X screen's image counter (bench/images_x.cpp). */
+function compteurEcran(env) {
+  const p = spawn(compteurImages, [], { env, stdio: ['pipe', 'pipe', 'inherit'] });
+  const lignes = createInterface({ input: p.stdout });
+  const attentes = [];
+  lignes.on('line', (l) => attentes.shift()?.(Number(l)));
+  return {
+    lire: () =>
+      new Promise((ok) => {
+        attentes.push(ok);
+        p.stdin.write('\n');
+      }),
+    arreter: () => p.stdin.end(),
+  };
+}
+
+/**
+ * The web view's compositor reports its frame rate about once a second, at a
+ * frame, while it draws: the images of a span are the sum of rate × time of
+ * the reports that fall in it.
+ */
+function compteurCompositeur(flux) {
+  const rapports = [];
+  createInterface({ input: flux }).on('line', (l) => {
+    const m = /FPS: ([\d.]+)/.exec(l);
+    if (m) rapports.push({ t: performance.now(), fps: Number(m[1]) });
+  });
+  return (debut, fin) => {
+    let images = 0;
+    let precedent = debut;
+    for (const r of rapports) {
+      if (r.t <= debut) {
+        precedent = r.t;
+        continue;
+      }
+      if (r.t > fin) break;
+      images += r.fps * ((r.t - Math.max(precedent, debut)) / 1000);
+      precedent = r.t;
+    }
+    return Math.round(images);
+  };
+}
+
+// ---------------------------------------------------------------- one subject
+
+async function fenetresDe(pid, env) {
+  for (let i = 0; i < 100; i++) {
+    try {
+      const ids = execFileSync('xdotool', ['search', '--onlyvisible', '--pid', String(pid)], {
+        env,
+        encoding: 'utf8',
+      })
+        .trim()
+        .split('\n')
+        .filter(Boolean);
+      if (ids.length) return ids;
+    } catch {
+      // not mapped yet
+    }
+    await attendre(100);
+  }
+  throw new Error(`aucune fenêtre pour le processus ${pid}`);
+}
+
+async function mesurer(nom, commande, argsCommande, env, ecran) {
+  const debut = performance.now();
+  const p = spawn(commande, argsCommande, { env, stdio: ['ignore', 'pipe', 'ignore'] });
+  const imagesComposees = compteurCompositeur(p.stdout);
+  const fini = new Promise((r) => p.once('exit', r));
+  try {
+    const fenetres = await fenetresDe(p.pid, env);
+    await attendre(Math.max(0, debut + temps.avantRepos - performance.now()));
+    // A machine slow to start may still be drawing the intro: at rest means no image.
+    const limite = performance.now() + 20000;
+    for (let calme = 0, images = await ecran.lire(); calme < temps.calme && performance.now() < limite;) {
+      await attendre(250);
+      const n = await ecran.lire();
+      calme = n === images ? calme + 250 : 0;
+      images = n;
+    }
+    const debutRepos = (performance.now() - debut) / 1000;
+
+    const span = async (ms, pendant) => {
+      const t0 = performance.now();
+      const a = tempsProcesseur(p.pid);
+      const e0 = await ecran.lire();
+      await pendant?.();
+      await attendre(Math.max(0, t0 + ms - performance.now()));
+      const e1 = await ecran.lire();
+      const b = tempsProcesseur(p.pid);
+      const t1 = performance.now();
+      return {
+        coeurs: coeurs(a, b, (t1 - t0) / 1000),
+        ecran: e1 - e0,
+        compose: imagesComposees(t0, t1),
+      };
+    };
+
+    const lectures = [];
+    const repos = await span(temps.repos, async () => {
+      for (let i = 0; i < temps.repos / 1000; i++) {
+        lectures.push(memoire(p.pid));
+        await attendre(1000);
+      }
+    });
+    const pss = mediane(lectures.map((m) => m.pss));
+    const uss = mediane(lectures.map((m) => m.uss));
+
+    let actif = null;
+    if (temps.actif) {
+      const [largeur, hauteur] = env.ORV_ECRAN.split('x').map(Number);
+      actif = await span(temps.actif, async () => {
+        // A pointer wandering over the page, four moves a second.
+        for (let i = 0; i < (temps.actif / 250) * 0.95; i++) {
+          const x = Math.round(largeur * (0.3 + 0.4 * Math.abs(Math.sin(i / 7))));
+          const y = Math.round(hauteur * (0.3 + 0.4 * Math.abs(Math.cos(i / 5))));
+          execFileSync('xdotool', ['mousemove', String(x), String(y)], { env });
+          await attendre(250);
+        }
+      });
+    }
+
+    for (const f of fenetres) {
+      try {
+        execFileSync('xdotool', ['windowminimize', '--sync', f], { env, timeout: 5000 });
+      } catch {
+        // a helper window of the toolkit that cannot be minimised
+      }
+    }
+    await attendre(temps.avantReduite);
+    const reduite = await span(temps.reduite);
+    return { nom, debutRepos, repos, pss, uss, actif, reduite };
+  } finally {
+    for (const q of arbre(p.pid).reverse()) {
+      try {
+        process.kill(q, 'SIGKILL');
+      } catch {
+        // already gone
+      }
+    }
+    await fini;
+  }
+}
+
+// ---------------------------------------------------------------- one display
+
+async function mesurerDansAffichage(configuration) {
+  const ecran = compteurEcran(process.env);
+  try {
+    const resultats = [];
+    // Alternated, the baseline first: the machine's state drifts alike for both.
+    for (const sujet of ['vide', 'programme']) {
+      const personnel = nouveauPersonnel({ animations: true });
+      const env = {
+        ...process.env,
+        ...personnel.env,
+        // The compositor's frame counter, written by the page's console to standard output.
+        WEBKIT_SHOW_FPS: '1',
+        ORV_TEST_CONSOLE: '1',
+        ORV_TEST_ID_APPLICATION: `fr.orv-lumesse.banc-repos-${process.pid}`,
+        ...(configuration.composition ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
+      };
+      try {
+        resultats.push(
+          sujet === 'vide'
+            ? await mesurer('vide', fenetreVide, ['--repos'], env, ecran)
+            : await mesurer('programme', executable, [], env, ecran),
+        );
+      } finally {
+        personnel.supprimer();
+      }
+    }
+    return resultats;
+  } finally {
+    ecran.arreter();
+  }
+}
+
+if (process.env.ORV_BANC_REPOS_CONFIGURATION) {
+  const resultats = await mesurerDansAffichage(JSON.parse(process.env.ORV_BANC_REPOS_CONFIGURATION));
+  console.log(JSON.stringify(resultats));
+  process.exit(0);
+}
+
+// ---------------------------------------------------------------- the report
+
+function dansAffichage(configuration) {
+  // The standard output carries the result; the display's services write to standard error.
+  const sortie = execFileSync(
+    `${racineDepot}/tests/e2e/executer.sh`,
+    ['node', ici, ...process.argv.slice(2)],
+    {
+      encoding: 'utf8',
+      stdio: ['ignore', 'pipe', 'ignore'],
+      env: {
+        ...process.env,
+        ORV_DANS_AFFICHAGE: '',
+        ORV_ECRAN: configuration.ecran,
+        ORV_BANC_REPOS_CONFIGURATION: JSON.stringify(configuration),
+      },
+    },
+  );
+  const [vide, programme] = JSON.parse(sortie.trim().split('\n').at(-1));
+  if (vide?.nom !== 'vide' || programme?.nom !== 'programme') throw new Error('mesure incomplète');
+  return { vide, programme };
+}
+
+const pc = (x) => `${(x * 100).toFixed(1)} %`;
+const ligne = (nom, programme, vide, rapport, cible = '') =>
+  console.log(
+    nom.padEnd(40) + programme.padStart(12) + vide.padStart(12) + rapport.padStart(12) + '   ' + cible,
+  );
+
+for (const configuration of configurations) {
+  const { vide, programme } = dansAffichage(configuration);
+  console.log(
+    `\n${configuration.ecran}, composition ${configuration.composition ? 'active' : 'désactivée'}` +
+      (rapide ? ' (passe rapide, chiffres non jugés)' : ''),
+  );
+  ligne('', 'programme', 'vue vide', 'écart');
+  console.log(
+    `au repos mesuré dès ${programme.debutRepos.toFixed(1)} s (programme), ${vide.debutRepos.toFixed(1)} s (vue vide)`,
+  );
+  ligne(
+    'au repos : processeur (cœur)',
+    pc(programme.repos.coeurs),
+    pc(vide.repos.coeurs),
+    pc(programme.repos.coeurs - vide.repos.coeurs),
+    'objectif ≤ 2 % d’un cœur',
+  );
+  ligne('au repos : images à l’écran', `${programme.repos.ecran}`, `${vide.repos.ecran}`, '');
+  ligne(
+    'au repos : mémoire (PSS)',
+    `${programme.pss.toFixed(0)} Mo`,
+    `${vide.pss.toFixed(0)} Mo`,
+    `${(programme.pss / vide.pss).toFixed(2)}×`,
+    'objectif ≤ 1,3×',
+  );
+  ligne(
+    'au repos : mémoire propre (USS)',
+    `${programme.uss.toFixed(0)} Mo`,
+    `${vide.uss.toFixed(0)} Mo`,
+    `${(programme.uss / vide.uss).toFixed(2)}×`,
+  );
+  ligne(
+    'fenêtre réduite : processeur (cœur)',
+    pc(programme.reduite.coeurs),
+    pc(vide.reduite.coeurs),
+    pc(programme.reduite.coeurs - vide.reduite.coeurs),
+  );
+  ligne(
+    'fenêtre réduite : images (écran / vue)',
+    `${programme.reduite.ecran} / ${configuration.composition ? programme.reduite.compose : '–'}`,
+    `${vide.reduite.ecran} / ${configuration.composition ? vide.reduite.compose : '–'}`,
+    '',
+    'objectif : aucune',
+  );
+  if (programme.actif) {
+    ligne(
+      'pointeur en mouvement : processeur',
+      pc(programme.actif.coeurs),
+      pc(vide.actif.coeurs),
+      pc(programme.actif.coeurs - vide.actif.coeurs),
+    );
+    ligne('pointeur en mouvement : images à l’écran', `${programme.actif.ecran}`, `${vide.actif.ecran}`, '');
+  }
+}

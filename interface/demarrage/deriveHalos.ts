@@ -1,0 +1,124 @@
+// Moves the page's two halos on, a step at a time, while the drift's rules allow
+// it, and not at all otherwise: no timer runs while the window is hidden,
+// minimised or left for another, nor under reduced motion. Each step seeks the
+// stylesheet's paused drift animations to the drift's own time, so the halos
+// stand exactly where the running animations would have them. Started once by
+// the start-up module.
+
+import { ANIMATIONS_DERIVE, PAS_DERIVE_MS, deriveEnCours, type EtatFenetre } from './derive';
+
+const MOUVEMENT_REDUIT = '(prefers-reduced-motion: reduce)';
+const HALOS_MASQUES = '(prefers-contrast: more), (forced-colors: active)';
+/** What tells that someone is using the window. */
+const GESTES = ['pointermove', 'pointerdown', 'keydown', 'wheel', 'touchstart'] as const;
+
+type Ecoute = readonly [EventTarget | null, string, () => void, AddEventListenerOptions?];
+
+/** What a step moves: an animation whose time the drift sets. */
+export interface AnimationDerive {
+  currentTime: CSSNumberish | null;
+}
+
+export interface OptionsDerive {
+  readonly fenetre?: Window;
+  /** Milliseconds, monotonic; the page's own clock unless a test gives one. */
+  readonly horloge?: () => number;
+  /** The drift animations on the page now; the document's own unless a test gives them. */
+  readonly animations?: () => readonly AnimationDerive[];
+}
+
+function animationsDuDocument(doc: Document): readonly AnimationDerive[] {
+  // Looked up at every step: a change of style (the contrast preference, say)
+  // replaces them.
+  return (doc.getAnimations?.() ?? []).filter((a) =>
+    ANIMATIONS_DERIVE.includes((a as CSSAnimation).animationName),
+  );
+}
+
+function correspond(fenetre: Window, requete: string): MediaQueryList | null {
+  try {
+    return fenetre.matchMedia?.(requete) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+/** Starts the drift; returns the function that stops it and removes its listeners. */
+export function demarrerDeriveHalos(options: OptionsDerive = {}): () => void {
+  const fenetre = options.fenetre ?? globalThis.window;
+  const doc = fenetre?.document;
+  if (!doc) return () => undefined;
+  const horloge = options.horloge ?? (() => fenetre.performance.now());
+  const animations = options.animations ?? (() => animationsDuDocument(doc));
+  const mouvement = correspond(fenetre, MOUVEMENT_REDUIT);
+  const masques = correspond(fenetre, HALOS_MASQUES);
+
+  let derniereActivite = horloge();
+  let tempsDerive = 0;
+  let dernierPas: number | null = null;
+  let minuteur: number | null = null;
+
+  const etat = (): EtatFenetre => ({
+    visible: !doc.hidden,
+    active: doc.hasFocus(),
+    mouvementReduit: mouvement?.matches === true,
+    halosMasques: masques?.matches === true,
+    derniereActivite,
+  });
+
+  const placer = () => {
+    for (const animation of animations())
+      if (animation.currentTime !== tempsDerive) animation.currentTime = tempsDerive;
+  };
+
+  const arreterPas = () => {
+    if (minuteur !== null) fenetre.clearTimeout(minuteur);
+    minuteur = null;
+    dernierPas = null;
+  };
+
+  function pas(): void {
+    minuteur = null;
+    const maintenant = horloge();
+    if (!deriveEnCours(etat(), maintenant)) {
+      dernierPas = null;
+      return;
+    }
+    // The drift's own time advances only while it moves: it resumes where it rested.
+    if (dernierPas !== null) tempsDerive += Math.min(maintenant - dernierPas, 2 * PAS_DERIVE_MS);
+    dernierPas = maintenant;
+    placer();
+    minuteur = fenetre.setTimeout(pas, PAS_DERIVE_MS);
+  }
+
+  const reevaluer = () => {
+    if (!deriveEnCours(etat(), horloge())) arreterPas();
+    else if (minuteur === null) pas();
+  };
+  const surGeste = () => {
+    derniereActivite = horloge();
+    if (minuteur === null) reevaluer();
+  };
+  // Coming back to the window counts as using it.
+  const surRetour = () => {
+    derniereActivite = horloge();
+    reevaluer();
+  };
+
+  const geste = { capture: true, passive: true } as const;
+  const ecoutes: Ecoute[] = [
+    ...GESTES.map((nom): Ecoute => [doc, nom, surGeste, geste]),
+    [doc, 'visibilitychange', surRetour],
+    [fenetre, 'focus', surRetour],
+    [fenetre, 'blur', reevaluer],
+    [mouvement, 'change', reevaluer],
+    [masques, 'change', reevaluer],
+  ];
+  for (const [cible, type, rappel, o] of ecoutes) cible?.addEventListener?.(type, rappel, o);
+  reevaluer();
+
+  return () => {
+    arreterPas();
+    for (const [cible, type, rappel, o] of ecoutes) cible?.removeEventListener?.(type, rappel, o);
+  };
+}
