@@ -340,6 +340,30 @@ describe('the records station in the frame', () => {
     expect(lire(stockage, `velaune:dossier:${index.ids[0]}`).profil.prenom).toBe('Ana');
   });
 
+  it('a record created while the start-up still awaits the mirror stays open, beside the stored ones', async () => {
+    let restaurer: (texte: string | null) => void = () => {};
+    installerPontFactice({
+      lire_espace_durable: () => new Promise<string | null>((fin) => (restaurer = fin)),
+      ecrire_espace_durable: () => null,
+    });
+    const stockage = stockageAvec({ d_lea: dossierStocke('d_lea', 'Léa') });
+    await demarrer(stockage);
+    // A slow machine: the station's empty state is up and the user goes on.
+    fireEvent.click(screen.getByRole('button', { name: 'Nouveau dossier' }));
+    fireEvent.change(screen.getByLabelText('Prénom'), { target: { value: 'Ana' } });
+    fireEvent.click(screen.getByRole('button', { name: "passer l'assistant" }));
+    expect(entete()?.textContent).toContain('Ana');
+    await act(async () => {
+      restaurer(null);
+      await new Promise((fin) => setTimeout(fin, 0));
+    });
+    expect(entete()?.textContent).toContain('Ana');
+    expect(window.history.state).toMatchObject({ onglet: 'profil' });
+    fireEvent.click(screen.getByRole('button', { name: 'Accueil' }));
+    expect(screen.getByRole('button', { name: 'Ouvrir le dossier de Léa Martin' })).toBeTruthy();
+    expect(screen.getByRole('button', { name: "Ouvrir le dossier d'Ana" })).toBeTruthy();
+  });
+
   it('deletes a real record through the two-step dialog into the bin, and restores it', async () => {
     const stockage = stockageAvec({
       d_lea: dossierStocke('d_lea', 'Léa'),
