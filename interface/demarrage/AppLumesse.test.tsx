@@ -207,6 +207,35 @@ describe('the update path', () => {
     expect(stockage.getItem('velaune:bac')).toBe(index);
   });
 
+  it('writes a change still waiting for the mirror before the window is destroyed', async () => {
+    const ordre: string[] = [];
+    const pont = installerPontFactice({
+      lire_espace_durable: () => null,
+      ecrire_espace_durable: () => {
+        ordre.push('miroir');
+        return null;
+      },
+      'plugin:window|destroy': () => {
+        ordre.push('fenetre');
+        return null;
+      },
+    });
+    const stockage = stockageAvec(
+      { d_lea: dossierStocke('d_lea', 'Léa') },
+      { 'velaune:dossier-sauvegarde': '/sauvegardes' },
+    );
+    await demarrer(stockage, 60_000);
+    revenirA({ dossierId: 'd_lea', onglet: 'dashboard' });
+    fireEvent.change(screen.getByLabelText('Nom'), { target: { value: 'Durand' } });
+    expect(pont.appelsDe('ecrire_espace_durable')).toHaveLength(0);
+    act(() => pont.emettre('fenetre:fermeture-demandee', null));
+    await waitFor(() => expect(ordre).toEqual(['miroir', 'fenetre']));
+    const contenu = JSON.parse(
+      (pont.appelsDe('ecrire_espace_durable')[0].args as { contenu: string }).contenu,
+    );
+    expect(JSON.parse(contenu['velaune:dossier:d_lea']).profil.nom).toBe('Durand');
+  });
+
   it('saves the records and the workspace again when the page is hidden', async () => {
     const stockage = stockageAvec({ d_lea: dossierStocke('d_lea', 'Léa') });
     await demarrer(stockage);
@@ -309,6 +338,30 @@ describe('the records station in the frame', () => {
     expect(window.history.state).toMatchObject({ onglet: 'profil' });
     const index = lire(stockage, 'velaune:bac');
     expect(lire(stockage, `velaune:dossier:${index.ids[0]}`).profil.prenom).toBe('Ana');
+  });
+
+  it('a record created while the start-up still awaits the mirror stays open, beside the stored ones', async () => {
+    let restaurer: (texte: string | null) => void = () => {};
+    installerPontFactice({
+      lire_espace_durable: () => new Promise<string | null>((fin) => (restaurer = fin)),
+      ecrire_espace_durable: () => null,
+    });
+    const stockage = stockageAvec({ d_lea: dossierStocke('d_lea', 'Léa') });
+    await demarrer(stockage);
+    // A slow machine: the station's empty state is up and the user goes on.
+    fireEvent.click(screen.getByRole('button', { name: 'Nouveau dossier' }));
+    fireEvent.change(screen.getByLabelText('Prénom'), { target: { value: 'Ana' } });
+    fireEvent.click(screen.getByRole('button', { name: "passer l'assistant" }));
+    expect(entete()?.textContent).toContain('Ana');
+    await act(async () => {
+      restaurer(null);
+      await new Promise((fin) => setTimeout(fin, 0));
+    });
+    expect(entete()?.textContent).toContain('Ana');
+    expect(window.history.state).toMatchObject({ onglet: 'profil' });
+    fireEvent.click(screen.getByRole('button', { name: 'Accueil' }));
+    expect(screen.getByRole('button', { name: 'Ouvrir le dossier de Léa Martin' })).toBeTruthy();
+    expect(screen.getByRole('button', { name: "Ouvrir le dossier d'Ana" })).toBeTruthy();
   });
 
   it('deletes a real record through the two-step dialog into the bin, and restores it', async () => {

@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useLayoutEffect, type ReactNode } from 'react';
 import { BarreHaut } from '../design/BarreHaut';
 import { EnteteDossier } from '../design/EnteteDossier';
 import { FiletEcran } from '../design/FiletEcran';
@@ -55,6 +55,10 @@ export function VueDossier({
   const curriculum = pro ? null : texteCurriculum(dossier, onglet, t);
   const montage = ecransMontes[onglet];
   const identite = `${pro ? 'pro' : `d${cadre.actif ?? ''}`}:${onglet}`;
+  // Another record or screen starts at its top, not where the previous view was scrolled.
+  useLayoutEffect(() => {
+    document.documentElement.scrollTop = 0;
+  }, [identite]);
 
   return (
     <>

@@ -8,6 +8,7 @@ import {
   avecChamp,
   corrigerEcran,
   indexApresRetrait,
+  listeApresChargement,
   refusASignaler,
   refusModification,
   remplacerA,
@@ -124,5 +125,38 @@ describe('small list and time rules', () => {
     const l = [1, 2, 3];
     expect(remplacerA(l, 1, 9)).toEqual([1, 9, 3]);
     expect(remplacerA(l, 1, 2)).toBe(l);
+  });
+});
+
+describe('listeApresChargement', () => {
+  const lea = base({ id: 'd_lea' });
+  const sam = base({ id: 'd_sam' });
+  const ana = base({ id: 'd_ana' });
+  const leaModifiee = { ...lea, revision: 7 };
+  const demo = base({ id: 'd_demo_x', demo: true });
+  const ids = (l: readonly Dossier[]) => l.map((d) => d.id);
+
+  it.each([
+    ['nothing held: the stored records, none open', [lea, sam], [], null, ['d_lea', 'd_sam'], null],
+    [
+      'a record created meanwhile is kept after them, open',
+      [lea, sam],
+      [ana],
+      0,
+      ['d_lea', 'd_sam', 'd_ana'],
+      2,
+    ],
+    ['already stored, it is not doubled and stays open', [lea, ana], [ana], 0, ['d_lea', 'd_ana'], 1],
+    ['a held demonstration stays, closed', [lea], [demo], null, ['d_lea', 'd_demo_x'], null],
+  ] as const)('%s', (_, charges, dossiers, actif, attendus, ouvert) => {
+    const r = listeApresChargement(charges, { dossiers, actif });
+    expect(ids(r.dossiers)).toEqual(attendus);
+    expect(r.actif).toBe(ouvert);
+  });
+
+  it('the held copy of a stored record wins: it carries the later change', () => {
+    const r = listeApresChargement([lea, sam], { dossiers: [leaModifiee], actif: 0 });
+    expect(r.dossiers[0]).toBe(leaModifiee);
+    expect(r.actif).toBe(0);
   });
 });

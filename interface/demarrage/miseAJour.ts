@@ -116,3 +116,32 @@ export function indexApresRetrait(actif: number | null, i: number): number | nul
   if (actif === null || actif === i) return null;
   return i < actif ? actif - 1 : actif;
 }
+
+/**
+ * The list once the stored records are loaded, given what the frame holds meanwhile
+ * (records created, imported or shown while the start-up was still reading the
+ * mirror): the stored records in their order, a held record in place of the stored
+ * one of the same id (it is the later of the two), the held records not stored after
+ * them, and the record that was open still open. Nothing held: the stored records,
+ * none open.
+ */
+export function listeApresChargement(
+  charges: readonly Dossier[],
+  tenue: { readonly dossiers: readonly Dossier[]; readonly actif: number | null },
+): { dossiers: Dossier[]; actif: number | null } {
+  const idDe = (d: Dossier) => (typeof d.id === 'string' && d.id !== '' ? d.id : null);
+  const tenus = new Map<string, Dossier>();
+  for (const d of tenue.dossiers) {
+    const id = idDe(d);
+    if (id !== null) tenus.set(id, d);
+  }
+  const dossiers = charges.map((d) => {
+    const id = idDe(d);
+    return id !== null && tenus.has(id) ? (tenus.get(id) as Dossier) : d;
+  });
+  const vus = new Set(charges.map(idDe));
+  for (const d of tenue.dossiers) if (idDe(d) === null || !vus.has(idDe(d))) dossiers.push(d);
+  const ouvert = tenue.actif === null ? undefined : tenue.dossiers[tenue.actif];
+  const actif = ouvert === undefined ? -1 : dossiers.indexOf(ouvert);
+  return { dossiers, actif: actif >= 0 ? actif : null };
+}

@@ -16,7 +16,11 @@ export interface ServicesCadre {
    * of changes (typing) gives one mirror, never one per keystroke.
    */
   readonly delaiMiroir: number;
-  /** The longest a mirror waits while changes keep coming. */
+  /**
+   * The longest a mirror waits while changes keep coming. None by default: the mirror of
+   * many records is a long task that would stop the typing, so a pause in the changes, or
+   * the window's close, writes it.
+   */
   readonly attenteMaxMiroir: number;
   /** The backup folder and run. */
   readonly sauvegarde: ServicesSauvegarde;
@@ -28,7 +32,7 @@ export function servicesCadre(donnes: Partial<ServicesCadre> = {}): ServicesCadr
   return {
     stockage,
     delaiMiroir: 800,
-    attenteMaxMiroir: 8000,
+    attenteMaxMiroir: Number.POSITIVE_INFINITY,
     sauvegarde: servicesSauvegarde(stockage),
     ...donnes,
   };

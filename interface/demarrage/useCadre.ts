@@ -20,6 +20,7 @@ import {
   appliquerChangementPro,
   corrigerEcran,
   dureeToast,
+  listeApresChargement,
   refusASignaler,
   refusModification,
   remplacerA,
@@ -125,7 +126,9 @@ export function useCadre(services: ServicesCadre) {
       const lus = chargerDossiers(stockage, env);
       refIllisibles.current = lus.illisibles;
       setIllisibles(lus.illisibles);
-      refListe.current = { dossiers: lus.dossiers, actif: null };
+      // On a slow machine the user may already have created, imported or opened a record
+      // while the mirror was read: it stays, and stays open.
+      refListe.current = listeApresChargement(lus.dossiers, refListe.current);
       setListe(refListe.current);
       const espace = chargerDossierPro(stockage, env);
       refPro.current = espace;

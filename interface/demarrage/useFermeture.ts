@@ -44,8 +44,11 @@ async function detruireFenetre(): Promise<boolean> {
   }
 }
 
+/** The longest the window waits for a due mirror before it goes. */
+const ATTENTE_MIROIR_MS = 3000;
+
 export function useFermeture(cadre: Cadre) {
-  const { refListe, services } = cadre;
+  const { refListe, services, plan } = cadre;
   const dependances = useMemo<DependancesFermeture>(
     () => ({
       // The latest records when the request arrives.
@@ -54,10 +57,14 @@ export function useFermeture(cadre: Cadre) {
       version: versionApp,
       demander: questionNative,
       avertir: avertirNatif,
-      detruire: detruireFenetre,
+      // A change still waiting for the mirror is written there before the window goes.
+      detruire: async () => {
+        await Promise.race([plan.vider(), new Promise((fin) => setTimeout(fin, ATTENTE_MIROIR_MS))]);
+        return detruireFenetre();
+      },
       t: traduire,
     }),
-    [refListe, services.sauvegarde],
+    [refListe, services.sauvegarde, plan],
   );
 
   useEffect(() => {

@@ -112,6 +112,9 @@ describe('the frame in Chromium', () => {
         await page.locator('.tab.on').waitFor();
         // The shade marks the side where more tabs wait: the left, in a right-to-left page.
         assert.equal(await page.locator('.tabwrap .fl').count(), 1);
+        // The card was scrolled to; the record starts at its top, its name in view.
+        assert.equal(await page.evaluate(() => document.documentElement.scrollTop), 0);
+        assert.ok(await page.locator('.tlume-nom').isVisible());
         await capture('cadre-dossier-150-rtl');
       },
     );

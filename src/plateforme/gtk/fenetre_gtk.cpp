@@ -82,6 +82,7 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
                    nullptr);
   if (!p.impression.empty()) installer_impression_de_test(p.impression);
   installer_politique_navigation();
+  installer_boutons_historique();
   if (c.glisser_deposer) installer_depot();
   if (c.zoom_clavier) installer_raccourcis_zoom();
   installer_icone();
@@ -211,6 +212,31 @@ void FenetreGtk::installer_depot() {
       }),
       d);
   gtk_widget_add_controller(GTK_WIDGET(fenetre_), GTK_EVENT_CONTROLLER(cible));
+}
+
+void FenetreGtk::installer_boutons_historique() {
+  // The mouse's side buttons (X buttons 8 and 9) reach the page only as button 0, where
+  // back and forward cannot be told apart and a side press would act as a click: the
+  // window takes them and moves the view through its history, as a browser does; the
+  // page follows through its "popstate".
+  GtkEventController* controleur = gtk_event_controller_legacy_new();
+  gtk_event_controller_set_propagation_phase(controleur, GTK_PHASE_CAPTURE);
+  g_signal_connect(controleur, "event",
+                   ORV_RAPPEL(+[](GtkEventControllerLegacy*, GdkEvent* e, gpointer self) -> gboolean {
+                     const GdkEventType genre = gdk_event_get_event_type(e);
+                     if (genre != GDK_BUTTON_PRESS && genre != GDK_BUTTON_RELEASE) return FALSE;
+                     const guint bouton = gdk_button_event_get_button(e);
+                     if (bouton != 8 && bouton != 9) return FALSE;
+                     auto* vue = static_cast<FenetreGtk*>(self)->vue_;
+                     if (genre == GDK_BUTTON_PRESS) {
+                       if (bouton == 8 && webkit_web_view_can_go_back(vue)) webkit_web_view_go_back(vue);
+                       if (bouton == 9 && webkit_web_view_can_go_forward(vue))
+                         webkit_web_view_go_forward(vue);
+                     }
+                     return TRUE;
+                   }),
+                   this);
+  gtk_widget_add_controller(GTK_WIDGET(fenetre_), controleur);
 }
 
 void FenetreGtk::installer_raccourcis_zoom() {

@@ -53,6 +53,7 @@ class FenetreGtk : public Fenetre {
   void installer_depot();
   void installer_raccourcis_zoom();
   void installer_politique_navigation();
+  void installer_boutons_historique();
 
   GtkWindow* fenetre_ = nullptr;
   WebKitWebView* vue_ = nullptr;
