@@ -12,6 +12,8 @@ paquets=(
   gstreamer1.0-plugins-good gstreamer1.0-libav
   # browser tests and file-format checks
   chromium unzip zip
+  # printed pages checked as PDF and turned into images
+  poppler-utils
   # assets made by our own scripts
   ffmpeg
   # the Debian package and its checks; the development loop's server check

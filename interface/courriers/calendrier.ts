@@ -407,7 +407,7 @@ export function evenementsCalendrier(
       vars: { type: libelle },
       cleType: texteDe(c.type),
       fournisseur,
-      sous: refClient ? francais(T.sousContrat, { refClient }) : 'notée par vous dans le coffre à contrats',
+      sous: refClient ? francais(T.sousContrat, { refClient }) : T.sousContratSansRef,
       cleSous: refClient ? 'calLume.sousContrat' : null,
       varsSous: refClient ? { refClient } : null,
       lien: lienContrats,

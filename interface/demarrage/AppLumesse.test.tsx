@@ -282,10 +282,19 @@ describe('the record view', () => {
         d_lea: dossierStocke('d_lea', 'Léa', { profil: { prenom: 'Léa', nom: 'Martin', tailleFoyer: 1 } }),
       }),
     );
-    revenirA({ dossierId: 'd_lea', onglet: 'caf' });
-    expect(screen.getByText('Cet écran arrive.')).toBeTruthy();
-    expect(screen.getByText('Foyer non renseigné')).toBeTruthy();
-    expect(screen.getByRole('button', { name: 'CAF' }).getAttribute('aria-current')).toBe('page');
+    // Every screen is built now: the debts screen's mount is taken away for this test only.
+    const montageDettes = ecransMontes.dettes;
+    delete ecransMontes.dettes;
+    try {
+      revenirA({ dossierId: 'd_lea', onglet: 'dettes' });
+      expect(screen.getByText('Cet écran arrive.')).toBeTruthy();
+      expect(screen.getByText('Foyer non renseigné')).toBeTruthy();
+      expect(screen.getByRole('button', { name: 'Dettes & plans' }).getAttribute('aria-current')).toBe(
+        'page',
+      );
+    } finally {
+      ecransMontes.dettes = montageDettes;
+    }
   });
 });
 

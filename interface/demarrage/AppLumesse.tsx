@@ -23,6 +23,7 @@ import { montagesCadre } from './ecransMontes';
 import { saisieGuidee } from './operations';
 import { servicesCadre, type ServicesCadre } from './servicesCadre';
 import { useCadre } from './useCadre';
+import { useDemosCadre } from './useDemosCadre';
 import { useContexteEcran } from './useContexteEcran';
 import { useFichier } from './useFichier';
 import { useHistorique } from './useHistorique';
@@ -66,6 +67,7 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
     [services.sauvegarde, cadre.refListe],
   );
   const station = useStationCadre(cadre, liste, fichier);
+  const demos = useDemosCadre(cadre);
   const contexte = useContexteEcran(
     cadre,
     operations,
@@ -128,6 +130,7 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
           cadre={cadre}
           contexte={contexte}
           onQuitterDemo={quitterDemo}
+          onReinitDemo={demos.reinitialiser}
           onMentions={() => setMentions(true)}
           dialoguesArchive={
             <>
@@ -146,6 +149,10 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
             ) : (
               <StationDossiers
                 {...station.station}
+                onOuvrirDemo={demos.ouvrir}
+                onBasculerDemos={demos.basculer}
+                demosToutesPresentes={demos.toutesPresentes}
+                catalogueDemos={demos.catalogue}
                 mentions={(fermer) => <ModaleMentions onClose={fermer} />}
               />
             )

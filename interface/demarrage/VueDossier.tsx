@@ -21,6 +21,8 @@ export interface VueDossierProps {
   contexte: ContexteEcran | null;
   /** Quits a demonstration: a consultation record leaves the list, another is closed. */
   onQuitterDemo: () => void;
+  /** Puts the open demonstration back as its recipe builds it (not for a consultation share). */
+  onReinitDemo?: () => void;
   /** Opens the legal notices. */
   onMentions: () => void;
   /** The archive notice and the un-archive dialog, drawn above everything in the view. */
@@ -34,6 +36,7 @@ export function VueDossier({
   cadre,
   contexte,
   onQuitterDemo,
+  onReinitDemo,
   onMentions,
   dialoguesArchive,
   onRessortir,
@@ -83,6 +86,7 @@ export function VueDossier({
           onFichier={() => cadre.setOnglet(pro ? 'partagePro' : 'fichier')}
           onAccueil={cadre.allerAccueil}
           onQuitterDemo={demo ? onQuitterDemo : undefined}
+          onReinitDemo={demo && !consultation ? onReinitDemo : undefined}
           archive={archive}
         />
 

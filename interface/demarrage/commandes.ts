@@ -33,7 +33,8 @@ export interface Commandes {
   ecrire_fichier: Commande<never, null>;
   dossier_existe: Commande<{ readonly chemin: string }, boolean>;
   ouvrir_document: Commande<{ readonly sousDossier: string; readonly nom: string } & AvecRacine, null>;
-  lire_generation: Commande<{ readonly dossier: string; readonly fichier: string }, number[]>;
+  /** The bytes: a JSON array, or a Uint8Array when asked through `invoquerOctets`. */
+  lire_generation: Commande<{ readonly dossier: string; readonly fichier: string }, number[] | Uint8Array>;
   renommer_coffre: Commande<{ readonly ancien: string; readonly nouveau: string } & AvecRacine, null>;
   importer_document: Commande<
     { readonly source: string; readonly sousDossier: string; readonly nomCible: string } & AvecRacine,
@@ -55,7 +56,7 @@ export interface Commandes {
   menu_dossier_ouvert: Commande<{ readonly ouvert: boolean }, null>;
   lire_document_coffre: Commande<
     { readonly sousDossier: string; readonly nom: string } & AvecRacine,
-    number[]
+    number[] | Uint8Array
   >;
   migrer_coffre_par_id: Commande<
     { readonly id: string; readonly cleCible: string; readonly ancienLibelle: string | null } & AvecRacine,
@@ -63,6 +64,7 @@ export interface Commandes {
   >;
   retrouver_sauvegardes: Commande<Record<string, never>, string[]>;
   ecrire_espace_durable: Commande<{ readonly contenu: string }, null>;
+  /** The bytes travel as the raw body, the other arguments in "x-orv-arguments" (`invoquerBrut`). */
   ecrire_document_coffre: Commande<
     { readonly sousDossier: string; readonly nom: string; readonly octets: readonly number[] } & AvecRacine,
     string
@@ -122,6 +124,8 @@ export type NomEvenement = keyof Evenements;
 /** The object the shell injects into the page at document start. */
 export interface ObjetPontNatif {
   invoquer(nom: string, args?: object): Promise<unknown>;
+  /** For a command that replies with bytes: they come as a Uint8Array instead of a JSON array. */
+  invoquerOctets(nom: string, args?: object): Promise<unknown>;
   invoquerBrut(
     nom: string,
     octets: Uint8Array | ArrayBuffer,

@@ -6,6 +6,11 @@
 
 import type { ReactNode } from 'react';
 import { AccueilPro } from '../station/AccueilPro';
+import { natureDossierPartage } from '../modele/dossier';
+import { AvisPartageRecu } from '../partage/AvisPartageRecu';
+import { EcranFichier } from '../partage/EcranFichier';
+import { EcranPartage } from '../partage/EcranPartage';
+import { noterPassage } from '../partage/voletPassage';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranAccompagnants } from '../budget/EcranAccompagnants';
 import { EcranEnveloppes } from '../budget/EcranEnveloppes';
@@ -19,17 +24,85 @@ import { TableauDeBord } from '../budget/TableauDeBord';
 import { DialogueRevenu } from '../outils/saisie/DialogueRevenu';
 import { EcranSaisie } from '../outils/saisie/EcranSaisie';
 import { MoletteMois } from '../outils/saisie/MoletteMois';
+import { EcranCaf } from '../courriers/EcranCaf';
+import { EcranCourriers } from '../courriers/EcranCourriers';
+import { EcranDemarches } from '../courriers/EcranDemarches';
+import { EcranImpots } from '../courriers/EcranImpots';
 import type {
   ContexteDialogueRevenu,
   ContexteEcran,
   ContexteEditeurCourrierRecu,
   IdEcran,
 } from './contexteEcran';
+import { exporterDossierComplet } from '../persistance/exportsComplets';
+import { EcranCalendrier } from '../courriers/EcranCalendrier';
+import { EcranContrats } from '../courriers/EcranContrats';
+import { EcranDettes } from '../courriers/EcranDettes';
 
 export type MontageEcran = (contexte: ContexteEcran) => ReactNode;
 
+/** The member's personal record prepared, then noted in the open record (refused for a read-only one). */
+function preparerEtNoter(c: ContexteEcran) {
+  const preparer = c.onPreparerVolet;
+  if (!preparer) return null;
+  return async (membreId: string, enPlus: readonly string[]) => {
+    const resultat = await preparer(membreId, enPlus);
+    // Only a preparation that went through is noted (a read-only record then shows its refusal).
+    if ((resultat as { ok?: unknown } | null)?.ok === true)
+      c.setDossier((d) => noterPassage(d, membreId, resultat));
+    return resultat;
+  };
+}
+
 export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
+  // Rebuilt from scratch when another record opens: no editor state carries over.
+  calendrier: (c) => (
+    <EcranCalendrier
+      key={c.dossier.id ?? ''}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      setDettes={c.setDettes}
+      setOnglet={c.setOnglet}
+      onglets={c.onglets}
+      onEnvoyerVersPro={c.onEnvoyerVersPro}
+      rdvDansPro={c.rdvDansPro}
+    />
+  ),
+  dettes: (c) => (
+    <EcranDettes
+      dossier={c.dossier}
+      setDettes={c.setDettes}
+      setProfil={c.setProfil}
+      setOnglet={c.setOnglet}
+      annee={c.annee}
+      mois={c.mois}
+    />
+  ),
+  contrats: (c) => (
+    <EcranContrats dossier={c.dossier} setContrats={c.setContrats} ecrireCourrier={c.ecrireCourrier} />
+  ),
   // Keyed by the record: another record starts the screen afresh.
+  // A received share is not shared again.
+  partage: (c) =>
+    natureDossierPartage(c.dossier) === 'recu' ? (
+      <AvisPartageRecu />
+    ) : (
+      <EcranPartage key={String(c.dossier.id ?? '')} dossier={c.dossier} setReglages={c.setReglages} />
+    ),
+  fichier: (c) => (
+    <EcranFichier
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      onExporter={c.onExporter}
+      onExporterComplet={c.onExporterComplet}
+      onImporter={c.onImporter}
+      onRestaurerAvantImport={c.onRestaurerAvantImport}
+      photoDisponible={() => c.photoDisponible}
+      onPreparerVolet={preparerEtNoter(c)}
+      lectureSeule={c.lectureSeule}
+      sauvegarde={c.sauvegarde}
+    />
+  ),
   as: (c) => (
     <EcranAccompagnants
       key={String(c.dossier.id ?? '')}
@@ -104,6 +177,15 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       onVoirDocument={c.onVoirDocument}
     />
   ),
+  partagePro: (c) => (
+    <EcranPartagePro
+      dossier={c.dossier}
+      reimporterPro={c.reimporterPro}
+      reprendreProAvant={c.reprendreProAvant}
+      avantDisponible={c.avantProDisponible}
+      exporterDossierComplet={exporterDossierComplet}
+    />
+  ),
   dashboard: (c) => (
     <TableauDeBord
       key={String(c.dossier.id ?? '')}
@@ -114,6 +196,40 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       setAnnee={c.setAnnee}
       setMois={c.setMois}
       setOnglet={c.setOnglet}
+    />
+  ),
+  courriers: (c) => (
+    <EcranCourriers
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setProfil={c.setProfil}
+      setCourriersEnvoyes={c.setCourriersEnvoyes}
+      setCoffre={c.setCoffre}
+      setReglages={c.setReglages}
+      setModelesCourriers={c.setModelesCourriers}
+      intention={c.intentionCourrier}
+      effacerIntention={c.effacerIntentionCourrier}
+      annee={c.annee}
+      mois={c.mois}
+      lectureSeule={c.lectureSeule}
+      pro={c.pro}
+    />
+  ),
+  demarches: (c) => (
+    <EcranDemarches
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setOnglet={c.setOnglet}
+      ecrireCourrier={c.ecrireCourrier}
+    />
+  ),
+  impots: (c) => <EcranImpots key={String(c.dossier.id ?? '')} dossier={c.dossier} setOnglet={c.setOnglet} />,
+  caf: (c) => (
+    <EcranCaf
+      key={String(c.dossier.id ?? '')}
+      dossier={c.dossier}
+      setOnglet={c.setOnglet}
+      ecrireCourrier={c.ecrireCourrier}
     />
   ),
 };

@@ -345,7 +345,12 @@ describe('failures', () => {
       const casse = () => {
         throw new TypeError('pont cassé');
       };
-      globalThis.__ORV_NATIF__ = { invoquer: casse, invoquerBrut: casse, ecouter: casse } as ObjetPontNatif;
+      globalThis.__ORV_NATIF__ = {
+        invoquer: casse,
+        invoquerOctets: casse,
+        invoquerBrut: casse,
+        ecouter: casse,
+      } as ObjetPontNatif;
       try {
         await expect(appel()).resolves.toStrictEqual(neutre);
       } finally {
@@ -353,6 +358,52 @@ describe('failures', () => {
       }
     },
   );
+});
+
+describe('documents as bytes between the page and its shell', () => {
+  // The shell's own object: what each of its three ways of sending received.
+  function pontOctets(reponse: unknown) {
+    const recu: { voie: string; nom: string; args?: unknown; octets?: Uint8Array; entetes?: unknown }[] = [];
+    globalThis.__ORV_NATIF__ = {
+      invoquer: (nom, args) => (recu.push({ voie: 'json', nom, args }), Promise.resolve(reponse)),
+      invoquerOctets: (nom, args) => (recu.push({ voie: 'octets', nom, args }), Promise.resolve(reponse)),
+      invoquerBrut: (nom, octets, entetes) => {
+        recu.push({ voie: 'brut', nom, octets: new Uint8Array(octets), entetes });
+        return Promise.resolve(reponse);
+      },
+      ecouter: () => () => {},
+    };
+    return recu;
+  }
+  afterEach(() => delete globalThis.__ORV_NATIF__);
+
+  it.each([
+    ['lireDocumentCoffre', () => pont.lireDocumentCoffre('Famille__d1', 'a.pdf', '/coffre')],
+    ['lireGeneration', () => pont.lireGeneration('/sauvegardes', 'a.zip')],
+  ])('%s asks for the bytes raw and hands the very bytes on', async (_nom, appel) => {
+    const octets = new Uint8Array([0, 16, 255]);
+    const recu = pontOctets(octets);
+    await expect(appel()).resolves.toBe(octets);
+    expect(recu.map((r) => r.voie)).toEqual(['octets']);
+  });
+
+  it('ecrireDocumentCoffre sends the bytes as the body and the other arguments in their header', async () => {
+    localStorage.setItem('velaune:racine-coffre', '/mes documents');
+    const recu = pontOctets('relevé_1.pdf');
+    await expect(pont.ecrireDocumentCoffre('Famille__d1', 'relevé.pdf', [0, 16, 255])).resolves.toBe(
+      'relevé_1.pdf',
+    );
+    expect(recu).toHaveLength(1);
+    expect(recu[0].voie).toBe('brut');
+    expect(recu[0].octets).toEqual(new Uint8Array([0, 16, 255]));
+    const entete = (recu[0].entetes as Record<string, string>)['x-orv-arguments'];
+    expect(entete).toMatch(/^[\x21-\x7e]+$/);
+    expect(JSON.parse(decodeURIComponent(entete))).toEqual({
+      sousDossier: 'Famille__d1',
+      nom: 'relevé.pdf',
+      racine: '/mes documents',
+    });
+  });
 });
 
 describe('events', () => {

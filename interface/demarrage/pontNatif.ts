@@ -138,6 +138,28 @@ function appeler<N extends NomCommandeJson>(
   );
 }
 
+// Between this page and its own shell, documents cross the bridge as bytes: a
+// reply asked as raw bytes, and bytes sent as the raw body with the command's
+// other arguments in a header. The shell still speaks the JSON forms to any other caller.
+
+function appelerOctets<N extends 'lire_document_coffre' | 'lire_generation'>(
+  nom: N,
+  args: ArgsCommande<N>,
+): Promise<Issue> {
+  return executer(() => objetPont()!.invoquerOctets(nom, args));
+}
+
+function appelerAvecOctets<N extends 'ecrire_document_coffre'>(
+  nom: N,
+  args: Omit<ArgsCommande<N>, 'octets'>,
+  octets: Uint8Array | ArrayLike<number>,
+): Promise<Issue> {
+  const corps = octets instanceof Uint8Array ? octets : Uint8Array.from(octets);
+  return executer(() =>
+    objetPont()!.invoquerBrut(nom, corps, { 'x-orv-arguments': encodeURIComponent(JSON.stringify(args)) }),
+  );
+}
+
 function racineStockee(): string | undefined {
   try {
     const valeur = globalThis.localStorage?.getItem(cleRacineCoffre);
@@ -157,8 +179,9 @@ function listeOuVide<T>(issue: Issue): T[] {
   return issue.ok && Array.isArray(issue.reponse) ? (issue.reponse as T[]) : [];
 }
 
-/** The replied list of byte values as bytes; null when it is not such a list. */
+/** The replied bytes, raw or as a list of byte values; null when they are neither. */
 function octetsDeReponse(issue: Issue): Uint8Array | null {
+  if (issue.ok && issue.reponse instanceof Uint8Array) return issue.reponse;
   if (!issue.ok || !Array.isArray(issue.reponse)) return null;
   const liste: unknown[] = issue.reponse;
   for (const n of liste) {
@@ -229,7 +252,9 @@ export async function lireDocumentCoffre(
   racine?: string | null,
 ): Promise<Uint8Array | null> {
   if (!estNatif()) return null;
-  return octetsDeReponse(await appeler('lire_document_coffre', avecRacine({ sousDossier, nom }, racine)));
+  return octetsDeReponse(
+    await appelerOctets('lire_document_coffre', avecRacine({ sousDossier, nom }, racine)),
+  );
 }
 
 export async function marquerDossierSauvegarde(chemin: string): Promise<boolean> {
@@ -306,7 +331,7 @@ export async function listerGenerations(dossier: string): Promise<Generation[]> 
 
 export async function lireGeneration(dossier: string, fichier: string): Promise<Uint8Array | null> {
   if (!estNatif()) return null;
-  return octetsDeReponse(await appeler('lire_generation', { dossier, fichier }));
+  return octetsDeReponse(await appelerOctets('lire_generation', { dossier, fichier }));
 }
 
 /** Writes a document into the vault; the name actually used, or null. */
@@ -317,9 +342,10 @@ export async function ecrireDocumentCoffre(
   racine?: string | null,
 ): Promise<string | null> {
   if (!estNatif()) return null;
-  const issue = await appeler(
+  const issue = await appelerAvecOctets(
     'ecrire_document_coffre',
-    avecRacine({ sousDossier, nom, octets: Array.from(octets) }, racine),
+    avecRacine({ sousDossier, nom }, racine),
+    octets,
   );
   if (!issue.ok) return null;
   return typeof issue.reponse === 'string' && issue.reponse !== '' ? issue.reponse : nom;

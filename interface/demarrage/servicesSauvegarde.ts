@@ -1,12 +1,14 @@
-// The backup folder and run as this build offers them to the frame. The folder is
-// stored, chosen and marked by persistence; discovery and the run itself are not
-// part of this build yet, and the frame then closes the window without a backup.
+// The backup folder and run as this build offers them to the frame: the folder is
+// stored, chosen and marked, discovered and checked by persistence, which also
+// runs the backup itself.
 
+import { chercherSauvegardes, nomTrahit } from '../persistance/decouverteSauvegardes';
 import {
   choisirDossierSauvegarde,
   definirDossierSauvegarde,
   lireDossierSauvegarde,
 } from '../persistance/dossierSauvegarde';
+import { sauvegarderTout } from '../persistance/sauvegarde';
 import type { Stockage } from '../persistance/stockage';
 import type { ServicesSauvegarde } from './apiSauvegarde';
 
@@ -15,8 +17,8 @@ export function servicesSauvegarde(stockage: Stockage | null): ServicesSauvegard
     lire: () => lireDossierSauvegarde(stockage),
     definir: (chemin) => definirDossierSauvegarde(chemin, stockage),
     choisir: () => choisirDossierSauvegarde(stockage),
-    chercher: null,
-    nomTrahit: null,
-    sauvegarderTout: null,
+    chercher: chercherSauvegardes,
+    nomTrahit,
+    sauvegarderTout: (dossiers, version) => sauvegarderTout(dossiers, version, { stockage }),
   };
 }

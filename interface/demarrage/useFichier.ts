@@ -10,6 +10,8 @@ import { instant } from '../modele/horloge';
 import type { Dossier } from '../modele/types';
 import { chargerDansListe, importerSurDossierOuvert, type ContexteAccueil } from '../persistance/accueil';
 import { ecrireDossier, lireAvant, oublierAvant } from '../persistance/dossiers';
+import { exporterDossierComplet, exporterDossierPersonnel } from '../persistance/exportsComplets';
+import { extrairePersonne } from '../persistance/liensPieces';
 import type { TriSante } from '../persistance/importation';
 import { telechargerFichier } from '../persistance/telechargement';
 import {
@@ -161,8 +163,18 @@ export function useFichier(cadre: Cadre) {
   const actions: Omit<ActionsFichier, 'sauvegarde'> = {
     onExporter: exporterDossierJson,
     onImporter: importerDansDossierOuvert,
-    onExporterComplet: null,
-    onPreparerVolet: null,
+    // The open record read when the button is pressed, as the JSON export does.
+    onExporterComplet: () => {
+      const { dossiers, actif } = refListe.current;
+      const d = actif === null ? null : dossiers[actif];
+      return d ? exporterDossierComplet(d, versionApp, env) : Promise.resolve({ ok: false });
+    },
+    onPreparerVolet: (membreId, enPlus) => {
+      const { dossiers, actif } = refListe.current;
+      const d = actif === null ? null : dossiers[actif];
+      if (!d) return Promise.resolve({ ok: false });
+      return exporterDossierPersonnel(d, extrairePersonne(d, membreId, { enPlus, env }), versionApp, env);
+    },
     onRestaurerAvantImport: restaurerAvantImport,
     photoDisponible,
     accueillir: accueillirFichier,

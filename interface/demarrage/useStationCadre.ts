@@ -2,7 +2,7 @@
 // its operations on the latest list and workspace record, the dialogs it holds for
 // the station (archive, take out of the archives, delete) and the workspace agenda.
 
-import { useCallback, useState } from 'react';
+import { createElement, useCallback, useState } from 'react';
 import { confirmer } from '../design/confirmation';
 import { instant } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
@@ -10,6 +10,8 @@ import type { Dossier } from '../modele/types';
 import { evenementsCalendrier, titreEvenement } from '../courriers/calendrier';
 import { aujourdhui } from '../modele/dates';
 import { ecrireDossier } from '../persistance/dossiers';
+import { exporterTousComplets } from '../persistance/exportsComplets';
+import { SyncSauvegarde } from '../persistance/SyncSauvegarde';
 import { ecrireOptionsArchives, lireMarques } from '../persistance/reglages';
 import { archiveEchue, archiverDansListe, ressortirDansListe } from '../station/archives';
 import { idDossierPro } from '../station/dossierPro';
@@ -109,6 +111,13 @@ export function useStationCadre(
     onSupprimer: liste.demanderSuppression,
     accueillir: fichier.actions.accueillir,
     onImporterPortefeuille: fichier.importerPortefeuille,
+    exporterTousComplets: (dossiers, version) => exporterTousComplets(dossiers, version, env),
+    // Below the cards: shown only when records of the backup folder are to be taken back.
+    sync: createElement(SyncSauvegarde, {
+      dossiers: cadre.dossiers,
+      accueillir: fichier.actions.accueillir,
+      variante: 'avis',
+    }),
     nbCorbeille: liste.entreesCorbeille.length,
     onOuvrirCorbeille: liste.ouvrirCorbeille,
     onOuvrirPro: (ecran) => cadre.ouvrirPro(ecran ?? 'pro'),

@@ -582,6 +582,9 @@ export const dictionnaireFr = {
     confCollerTitre: 'Un modèle du même nom',
     confCollerOui: 'Ajouter sous ce nom',
     msgColle: 'Modèle « {nom} » ajouté à ce dossier.',
+    msgModelesPlein:
+      "Ce dossier garde déjà 200 modèles : celui-ci n'a pas été enregistré. Supprimez un modèle dont vous ne vous servez plus, puis recommencez.",
+    msgModeleInvalide: "Ce modèle n'a pas pu être enregistré : donnez-lui un nom et un texte.",
     ariaBarreStyle: 'Mise en forme du texte',
     btnGras: 'G',
     btnGrasTip: 'Gras (Ctrl+B)',
@@ -1440,6 +1443,7 @@ export const dictionnaireFr = {
     lienCourriers: 'Voir Courriers',
     titreContrat: 'Échéance de contrat · {type}',
     sousContrat: 'réf. {refClient} · notée par vous dans le coffre à contrats',
+    sousContratSansRef: 'notée par vous dans le coffre à contrats',
     lienContrats: 'Voir Contrats',
     titreOfficiel: 'Déclaration de revenus · période avril-juin',
     sousOfficiel: 'sa date change chaque année et selon votre département : indiquez la vôtre',
@@ -1643,6 +1647,9 @@ export const dictionnaireFr = {
       " Reste à vivre moyen constaté au moment de l'accord : {ravM}/mois, une fois {chargesMoy} de charges cochées payées.",
     noteAccordSuivi: ' Chaque mensualité est suivie dans le Calendrier.',
     noteAuteur: "Note d'accord · pré-rédigée par l'assistant",
+    fldCreancier: 'Créancier',
+    btnPayee: 'Marquer payée',
+    btnAnnuler: 'Annuler',
     tropDeMensualites:
       'Avec une mensualité de {mensualite}, la dette de {total} demanderait {n} mensualités : un échéancier en compte au plus {max} (50 ans). Prévoyez une mensualité plus élevée.',
     titre: 'Dettes & échéanciers',
@@ -2160,6 +2167,8 @@ export const dictionnaireFr = {
     msgExportComplets: 'Export terminé : {n} dossier(s) complet(s) enregistré(s).',
     msgExportCompletsEchecs: 'Export terminé : {n} dossier(s) complet(s) enregistré(s) ({e} échec[s]).',
     msgVolumineux: 'Plus de 200 Mo, ne pourra pas être rechargé tel quel : {liste}.',
+    msgExportManquants:
+      "{n} document(s) illisible(s) dans le dossier des documents n'ont pas pu être mis dans les fichiers.",
     msgAucunAExporter: 'Aucun dossier à exporter.',
     msgExportIndispo:
       "Export non fait : la fenêtre de choix du dossier n'a pas pu s'ouvrir. Rien n'a été écrit ; réessayez.",

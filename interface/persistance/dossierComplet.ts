@@ -396,23 +396,41 @@ export interface DocumentsCoffre {
   manquants: string[];
 }
 
-/** Reads every document of a record's vault folder (brought up to date first), with its manifest line. */
-export async function lirePiecesCoffre(dossier: unknown): Promise<DocumentsCoffre> {
-  const resultat: DocumentsCoffre = { docs: [], fiches: [], manquants: [] };
-  if (!estNatif() || !estObjet(dossier)) return resultat;
+/**
+ * Walks a record's vault folder (brought up to date first) one document after the
+ * other: each non-empty one is handed to `traiter` with its manifest line before the
+ * next is read, so a caller that keeps nothing holds one document at a time.
+ * Gives the names that could not be read or were empty.
+ */
+export async function parcourirPiecesCoffre(
+  dossier: unknown,
+  traiter: (document: Document, ligne: LigneManifeste) => Promise<void> | void,
+): Promise<string[]> {
+  const manquants: string[] = [];
+  if (!estNatif() || !estObjet(dossier)) return manquants;
   const cle = cleDossierCoffre(dossier);
   const id = typeof dossier.id === 'string' ? dossier.id : '';
   await migrerCoffreParId(id, cle, libelleOuDossier(dossier));
   for (const nom of await listerDocumentsCoffre(cle)) {
     const data = await lireDocumentCoffre(cle, nom);
     if (!data || data.length === 0) {
-      resultat.manquants.push(nom);
+      manquants.push(nom);
       continue;
     }
-    resultat.docs.push({ nom, data });
-    resultat.fiches.push({ nom, taille: data.length, empreinte: crc32(data) });
+    await traiter({ nom, data }, { nom, taille: data.length, empreinte: crc32(data) });
   }
-  return resultat;
+  return manquants;
+}
+
+/** Reads every document of a record's vault folder (brought up to date first), with its manifest line. */
+export async function lirePiecesCoffre(dossier: unknown): Promise<DocumentsCoffre> {
+  const docs: Document[] = [];
+  const fiches: LigneManifeste[] = [];
+  const manquants = await parcourirPiecesCoffre(dossier, (doc, ligne) => {
+    docs.push(doc);
+    fiches.push(ligne);
+  });
+  return { docs, fiches, manquants };
 }
 
 export interface Depot {
@@ -434,21 +452,39 @@ export async function deposerDans(
   documents: readonly Partial<Document>[],
   racine?: string,
 ): Promise<Depot> {
-  const depot: Depot = { ecrits: 0, echecs: [], renommes: [], places: new Map() };
+  const depot = depotVide();
   if (!estNatif()) return depot;
-  for (const doc of documents) {
-    if (!doc?.nom) continue;
-    const nom = doc.nom;
-    const place = doc.data ? await ecrireDocumentCoffre(cle, nom, doc.data, racine) : null;
-    if (place === null) {
-      depot.echecs.push(nom);
-      continue;
-    }
-    depot.ecrits++;
-    depot.places.set(nom, place);
-    if (place !== nom) depot.renommes.push({ avant: nom, apres: place });
-  }
+  for (const doc of documents) await deposerUn(depot, cle, doc, racine);
   return depot;
+}
+
+export function depotVide(): Depot {
+  return { ecrits: 0, echecs: [], renommes: [], places: new Map() };
+}
+
+/**
+ * Writes one document into `depot`'s account. `sous` is the name to store it
+ * under when that is not its own (a name the folder already holds these bytes
+ * under); the document keeps its own name in the account.
+ */
+export async function deposerUn(
+  depot: Depot,
+  cle: string,
+  doc: Partial<Document> | null | undefined,
+  racine?: string,
+  sous?: string,
+): Promise<void> {
+  if (!doc?.nom) return;
+  const nom = doc.nom;
+  const place = doc.data ? await ecrireDocumentCoffre(cle, sous ?? nom, doc.data, racine) : null;
+  if (place === null) {
+    depot.echecs.push(nom);
+    return;
+  }
+  depot.ecrits++;
+  depot.places.set(nom, place);
+  // Back under the name it was given before is no renaming of this pass.
+  if (place !== nom && place !== sous) depot.renommes.push({ avant: nom, apres: place });
 }
 
 /** Copies a record's documents into the backup folder's "documents" sub-folder. */

@@ -29,6 +29,18 @@ describe('messages of the list actions', () => {
       { ok: true, ecrits: 3, echecs: ['x'], volumineux: ['A', 'B'] },
       'Export terminé : 3 dossier(s) complet(s) enregistré(s) (1 échec[s]). Plus de 200 Mo, ne pourra pas être rechargé tel quel : A, B.',
     ],
+    [
+      {
+        ok: true,
+        ecrits: 2,
+        echecs: [],
+        manquants: [
+          { dossier: 'A', docs: ['a.pdf', 'b.pdf'] },
+          { dossier: 'B', docs: ['c.pdf'] },
+        ],
+      },
+      "Export terminé : 2 dossier(s) complet(s) enregistré(s). 3 document(s) illisible(s) dans le dossier des documents n'ont pas pu être mis dans les fichiers.",
+    ],
     [{ ok: false, raison: 'vide' }, 'Aucun dossier à exporter.'],
     [
       { ok: false },

@@ -50,6 +50,16 @@ export function messageExportTout(
     const volumineux = resultat.volumineux ?? [];
     if (volumineux.length > 0)
       message += ' ' + tr(t, 'station.msgVolumineux', { liste: volumineux.join(', ') });
+    // Documents the vault could not give are not in the files: the user must know how many.
+    const manquants = (resultat.manquants ?? []).reduce<number>(
+      (n, m) =>
+        n +
+        (m && typeof m === 'object' && Array.isArray((m as { docs?: unknown }).docs)
+          ? (m as { docs: unknown[] }).docs.length
+          : 0),
+      0,
+    );
+    if (manquants > 0) message += ' ' + tr(t, 'station.msgExportManquants', { n: manquants });
     return message;
   }
   return tr(

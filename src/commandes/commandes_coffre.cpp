@@ -67,8 +67,9 @@ Reponse executer_lire_document_coffre(const Requete& requete, Contexte& contexte
   std::string nom = d.texte("nom");
   auto racine = d.texte_optionnel("racine");
   if (d.echec()) return echec(d.erreur());
-  return repondre(coffre::lire_document_coffre(contexte.systeme, sous_dossier, nom, racine),
-                  [](const std::vector<std::uint8_t>& octets) { return encoder_octets(octets); });
+  return repondre(
+      coffre::lire_document_coffre(contexte.systeme, sous_dossier, nom, racine),
+      [&](const std::vector<std::uint8_t>& octets) { return encoder_octets_pour(requete, octets); });
 }
 
 Reponse executer_migrer_coffre_par_id(const Requete& requete, Contexte& contexte) {

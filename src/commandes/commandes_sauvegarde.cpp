@@ -21,8 +21,9 @@ Reponse executer_lire_generation(const Requete& requete, Contexte&) {
   std::string dossier = d.texte("dossier");
   std::string fichier = d.texte("fichier");
   if (d.echec()) return echec(d.erreur());
-  return repondre(sauvegarde::lire_generation(dossier, fichier),
-                  [](const std::vector<std::uint8_t>& octets) { return encoder_octets(octets); });
+  return repondre(
+      sauvegarde::lire_generation(dossier, fichier),
+      [&](const std::vector<std::uint8_t>& octets) { return encoder_octets_pour(requete, octets); });
 }
 
 Reponse executer_retrouver_coffres(const Requete&, Contexte& contexte) {

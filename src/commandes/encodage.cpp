@@ -51,6 +51,11 @@ std::string encoder_octets(std::span<const std::uint8_t> octets) {
   return r;
 }
 
+std::string encoder_octets_pour(const Requete& requete, std::span<const std::uint8_t> octets) {
+  if (repond_en_octets(requete)) return std::string(octets.begin(), octets.end());
+  return encoder_octets(octets);
+}
+
 std::string encoder_generations(const std::vector<sauvegarde::Generation>& generations) {
   std::string r = "[";
   for (const auto& g : generations) {

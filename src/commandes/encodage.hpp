@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "commandes/requete.hpp"
 #include "sauvegarde/generations.hpp"
 
 namespace orv::commandes {
@@ -19,6 +20,8 @@ std::string encoder_compte(std::uint64_t valeur);
 std::string encoder_textes(const std::vector<std::string>& textes);
 // [0,16,255]: written straight as text, never one JSON node per byte.
 std::string encoder_octets(std::span<const std::uint8_t> octets);
+// The bytes as the request asks them: raw when `repond_en_octets`, else as above.
+std::string encoder_octets_pour(const Requete& requete, std::span<const std::uint8_t> octets);
 // [{"fichier":…,"id":…,"nom":…,"stamp":…,"octets":N},…], keys in that order.
 std::string encoder_generations(const std::vector<sauvegarde::Generation>& generations);
 

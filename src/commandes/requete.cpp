@@ -1,7 +1,10 @@
 #include "commandes/requete.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+
+#include "commandes/commandes_coquille.hpp"
 
 namespace orv::commandes {
 
@@ -217,6 +220,30 @@ Requete requete_brute(std::string nom, std::string corps) {
   requete.corps = Requete::Corps::Brut;
   requete.brut = std::move(corps);
   return requete;
+}
+
+Resultat<Requete> lire_requete_octets(std::string nom, std::string_view arguments_encodes,
+                                      std::string_view corps) {
+  auto texte = decoder_pourcent(arguments_encodes);
+  if (!texte) return echec("arguments de la requête mal encodés");
+  const std::string commande = nom;
+  auto requete = lire_requete_json(std::move(nom), *texte);
+  if (!requete) return requete;
+  if (!requete->arguments.is_object())
+    return echec("les arguments de la commande " + commande + " ne sont pas un objet");
+  if (requete->arguments.contains("octets") || requete->octets_json)
+    return echec("les octets de la commande " + commande + " sont envoyés deux fois");
+  // The placeholder keeps the key present for the decoder, as for a JSON body.
+  requete->arguments["octets"] = nullptr;
+  requete->octets_json.emplace(corps.begin(), corps.end());
+  return requete;
+}
+
+bool repond_en_octets(const Requete& requete) {
+  static constexpr std::array<std::string_view, 2> kCommandes = {"lire_document_coffre", "lire_generation"};
+  const auto demande = requete.entete(kEnteteReponse);
+  return demande && *demande == "octets" &&
+         std::find(kCommandes.begin(), kCommandes.end(), requete.nom) != kCommandes.end();
 }
 
 }  // namespace orv::commandes

@@ -43,6 +43,24 @@ Resultat<Requete> lire_requete_json(std::string nom, std::string_view corps);
 
 Requete requete_brute(std::string nom, std::string corps);
 
+// Between the program's own page and shell, a command whose arguments hold
+// "octets" may send those bytes as the raw body, its other arguments as JSON
+// text percent-encoded in this header; and a command that replies with bytes
+// may be asked to send them raw (this header with the value "octets") rather
+// than as a JSON array. Any other caller keeps the JSON forms.
+inline constexpr std::string_view kEnteteArguments = "x-orv-arguments";
+inline constexpr std::string_view kEnteteReponse = "x-orv-reponse";
+
+// A raw body with its arguments in `arguments_encodes`: the request then reads
+// as if its JSON body had held the body's bytes under "octets". The arguments
+// must be a JSON object without "octets".
+Resultat<Requete> lire_requete_octets(std::string nom, std::string_view arguments_encodes,
+                                      std::string_view corps);
+
+// The command's reply is to leave as raw bytes: it was asked so, and the
+// command replies with bytes (lire_document_coffre, lire_generation).
+bool repond_en_octets(const Requete& requete);
+
 // The reply of a command: the JSON text of its value, or its error text.
 using Reponse = Resultat<std::string>;
 

@@ -88,8 +88,11 @@ struct RequetePont {
   std::function<Resultat<std::size_t>(char* tampon, std::size_t taille)> lire_corps;
   std::string libelle_fenetre;
   bool page_locale = false;
-  // Called exactly once: the reply's JSON text, or the error text.
+  // Called exactly once, this or `repondre_octets`: the reply's JSON text, or
+  // the error text.
   std::function<void(Resultat<std::string>)> repondre;
+  // A successful reply of raw bytes (sent as "application/octet-stream").
+  std::function<void(std::string octets)> repondre_octets;
 };
 
 using ElementsMenu = std::map<std::string, std::shared_ptr<ElementMenu>, std::less<>>;
@@ -118,6 +121,7 @@ struct ReglagesEssai {
   bool automatisation = false;          // the window may be driven through WebDriver
   std::string identifiant_application;  // another application identifier; empty: the real one
   std::string script;                   // a script run once in the page after its first load
+  std::string impression;               // a PDF file the print dialog proposes to print to
   bool console = false;                 // the page's console messages on standard output
   std::string panne;                    // the start-up step made to fail
   // Development build only: the page's files come from this local server

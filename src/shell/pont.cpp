@@ -70,8 +70,14 @@ void Pont::traiter(Demande& d) {
   if (r.nom.starts_with("plugin:")) return traiter_plateforme(d);
 
   commandes::Requete requete;
+  const auto arguments = commandes::trouver_entete(r.entetes, commandes::kEnteteArguments);
   if (corps_json(r.type_contenu)) {
     auto lue = commandes::lire_requete_json(r.nom, d.corps);
+    if (!lue) return r.repondre(echec(lue.error()));
+    requete = std::move(*lue);
+  } else if (arguments) {
+    // Bytes sent raw, the other arguments in their header.
+    auto lue = commandes::lire_requete_octets(r.nom, *arguments, d.corps);
     if (!lue) return r.repondre(echec(lue.error()));
     requete = std::move(*lue);
   } else {
@@ -81,6 +87,7 @@ void Pont::traiter(Demande& d) {
 
   auto reponse = repartir_(requete, contexte_);
   if (!reponse) return r.repondre(echec(commandes::texte_commande_introuvable(r.nom)));
+  if (*reponse && commandes::repond_en_octets(requete)) return r.repondre_octets(std::move(**reponse));
   r.repondre(std::move(*reponse));
 }
 

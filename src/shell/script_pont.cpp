@@ -38,6 +38,8 @@ constexpr const char* kScript = R"JS((() => {
       },
       cache: 'no-store',
     });
+    if (reponse.ok && (reponse.headers.get('content-type') || '').startsWith('application/octet-stream'))
+      return new Uint8Array(await reponse.arrayBuffer());
     const texte = await reponse.text();
     if (!reponse.ok) throw new Error(texte);
     return texte === '' ? null : JSON.parse(texte);
@@ -46,6 +48,12 @@ constexpr const char* kScript = R"JS((() => {
   function invoquer(nom, args) {
     const corps = encodeur.encode(JSON.stringify(args === undefined ? {} : args));
     return envoyer(String(nom), corps, { 'content-type': 'application/json' });
+  }
+
+  // A command that replies with bytes gives them as a Uint8Array.
+  function invoquerOctets(nom, args) {
+    const corps = encodeur.encode(JSON.stringify(args === undefined ? {} : args));
+    return envoyer(String(nom), corps, { 'content-type': 'application/json', 'x-orv-reponse': 'octets' });
   }
 
   function invoquerBrut(nom, octets, entetes) {
@@ -87,7 +95,7 @@ constexpr const char* kScript = R"JS((() => {
     }
   }
 
-  const natif = Object.freeze({ invoquer, invoquerBrut, ecouter, __recevoir: recevoir });
+  const natif = Object.freeze({ invoquer, invoquerOctets, invoquerBrut, ecouter, __recevoir: recevoir });
   Object.defineProperty(window, '__ORV_NATIF__', { value: natif, writable: false, configurable: false, enumerable: false });
 })();)JS";
 

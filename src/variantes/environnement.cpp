@@ -8,7 +8,10 @@
 //                             web storage in memory only, so restart tests
 //                             drive plain runs this way);
 //   ORV_TEST_CONSOLE=1        the page's console messages on standard output;
-//   ORV_TEST_PANNE            the start-up step made to fail ("contexte", "menu").
+//   ORV_TEST_PANNE            the start-up step made to fail ("contexte", "menu");
+//   ORV_TEST_IMPRESSION       a PDF file: the print dialog the page opens
+//                             proposes printing to it, and the test
+//                             validates the dialog as a user would.
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,6 +41,7 @@ plateforme::ReglagesEssai lire_reglages_environnement() {
   r.identifiant_application = texte("ORV_TEST_ID_APPLICATION");
   r.console = interrupteur("ORV_TEST_CONSOLE");
   r.panne = texte("ORV_TEST_PANNE");
+  r.impression = texte("ORV_TEST_IMPRESSION");
   if (const std::string fichier = texte("ORV_TEST_SCRIPT"); !fichier.empty()) {
     std::ifstream f(fichier, std::ios::binary);
     std::ostringstream s;

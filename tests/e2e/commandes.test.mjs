@@ -189,6 +189,54 @@ test('dossier de sauvegarde, archives datées, élagage', async () => {
   assert.deepEqual(retrouves, { ok: true, v: [dossier] });
 });
 
+test('documents en octets bruts entre la page et sa coquille, dans l’ordre envoyé', async () => {
+  const racine = join(personnel.home, 'Brut');
+  const resultat = await pilote.executerAsync(
+    `const [racine] = arguments;
+     const n = window.__ORV_NATIF__;
+     const tous = Uint8Array.from({ length: 256 * 40 }, (_, i) => i % 256);
+     const args = (nom) => ({ sousDossier: 'Dupont__d_1', nom, racine });
+     const ecrire = (nom, octets) =>
+       n.invoquerBrut('ecrire_document_coffre', octets, { 'x-orv-arguments': encodeURIComponent(JSON.stringify(args(nom))) });
+     const nom = await ecrire('relevé été.pdf', tous);
+     const brut = await n.invoquerOctets('lire_document_coffre', args(nom));
+     const json = await n.invoquer('lire_document_coffre', args(nom));
+     // Unawaited: each write of a new content, each read right behind it.
+     const envois = [];
+     for (let i = 0; i < 30; i++) {
+       envois.push(ecrire('suite.bin', new Uint8Array([i, 255 - i])).catch((e) => 'échec ' + e.message));
+       envois.push(n.invoquerOctets('lire_document_coffre', args('suite.bin')).then((o) => Array.from(o)));
+     }
+     const suite = await Promise.all(envois);
+     let refus;
+     try { await n.invoquerBrut('ecrire_document_coffre', tous, { 'x-orv-arguments': '%zz' }); }
+     catch (e) { refus = e.message; }
+     return {
+       nom,
+       brut: brut instanceof Uint8Array && brut.length === tous.length && brut.every((v, i) => v === tous[i]),
+       json: Array.isArray(json) && json.length === tous.length && json.every((v, i) => v === tous[i]),
+       suite,
+       refus,
+     };`,
+    [racine],
+  );
+  assert.equal(resultat.nom, 'relevé été.pdf');
+  assert.equal(resultat.brut, true);
+  assert.equal(resultat.json, true);
+  assert.equal(resultat.refus, 'arguments de la requête mal encodés');
+  const lus = resultat.suite.filter((_, i) => i % 2 === 1);
+  const noms = resultat.suite.filter((_, i) => i % 2 === 0);
+  // The first write takes the name; each later content goes beside it, and
+  // every read, sent after its write, finds the plain name's first content.
+  assert.equal(noms[0], 'suite.bin');
+  assert.deepEqual(noms.slice(1, 3), ['suite_1.bin', 'suite_2.bin']);
+  for (const lu of lus) assert.deepEqual(lu, [0, 255]);
+  const fichier = readFileSync(join(racine, 'Dupont__d_1', 'relevé été.pdf'));
+  assert.equal(fichier.length, 256 * 40);
+  assert.ok(fichier.every((v, i) => v === i % 256));
+  assert.deepEqual([...readFileSync(join(racine, 'Dupont__d_1', 'suite_29.bin'))], [29, 226]);
+});
+
 test('miroir durable : absent, écrit, relu', async () => {
   const fichier = join(personnel.env.XDG_DATA_HOME, 'ORV Lumesse - sauvegarde locale/espace-local.json');
   assert.deepEqual(await commande('lire_espace_durable', {}), { ok: true, v: null });

@@ -17,6 +17,7 @@ import {
   attendre,
   attendreQue,
   environnement,
+  fenetresVisibles,
   installerProgrammeFactice,
   lignesRecues,
   nouveauPersonnel,
@@ -31,13 +32,7 @@ let personnel, env, pilote, journalOuvertures, coffre, depot;
 const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
 
 /** The ids of the visible windows with exactly this title. */
-function fenetres(titre) {
-  try {
-    return xdotool('search', '--onlyvisible', '--name', `^${titre}$`).split('\n').filter(Boolean);
-  } catch {
-    return [];
-  }
-}
+const fenetres = (titre) => fenetresVisibles(env, `^${titre}$`);
 
 /** Clicks the button of that accessible text inside the element matching `dans`. */
 const cliquer = (texte, dans = 'body') =>

@@ -1,7 +1,7 @@
 // Drives the real program: a fresh temporary HOME, WebKitWebDriver, and the
 // application started by it with automation allowed. Expects to run inside a
 // virtual display and a private session bus (see executer.sh).
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import {
   chmodSync,
   existsSync,
@@ -279,16 +279,44 @@ export class Pilote {
   }
 }
 
-// Starts the program's executable directly (not through the driver).
-export function lancer(env, args = []) {
+/**
+ * The text of a script for ORV_TEST_SCRIPT: `paquet` (a test bundle, or ''), then
+ * `corps` (an async function body; `p` is the persistence bundle when loaded) run
+ * once, its result written as JSON to the file `sortie` ({ erreur } when it threw),
+ * then the window destroyed unless `detruire` is false.
+ */
+export function scriptResultat({ paquet = '', corps, sortie, detruire = true }) {
+  return `${paquet}
+;(async () => {
+  const p = globalThis.__persistance;
+  let resultat;
+  try {
+    resultat = await (async () => { ${corps} })();
+  } catch (e) {
+    resultat = { erreur: String((e && e.stack) || e) };
+  }
+  try {
+    await window.__ORV_NATIF__.invoquerBrut('ecrire_fichier',
+      new TextEncoder().encode(JSON.stringify(resultat === undefined ? null : resultat)),
+      { 'x-orv-chemin': encodeURIComponent(${JSON.stringify(sortie)}) });
+  } finally {
+    if (${detruire}) window.__ORV_NATIF__.invoquer('plugin:window|destroy', {});
+  }
+})();`;
+}
+
+// Starts the program's executable directly (not through the driver). A plain run
+// ends on its own; it is ended after `delai` ms only when hung (a loaded machine
+// can take most of a minute to start the web view and run a script). `surDepart`
+// receives the child process.
+export function lancer(env, args = [], { delai = 90000, surDepart } = {}) {
   return new Promise((ok) => {
     const p = spawn(executable, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    surDepart?.(p);
     let sortie = '';
     p.stdout.on('data', (d) => (sortie += d));
     p.stderr.on('data', (d) => (sortie += d));
-    // A plain run ends on its own; the limit only stops a hung one. A loaded
-    // machine can take most of a minute to start the web view and run a script.
-    const minuteur = setTimeout(() => p.kill('SIGKILL'), 90000);
+    const minuteur = setTimeout(() => p.kill('SIGKILL'), delai);
     p.on('exit', (code, signal) => {
       clearTimeout(minuteur);
       ok({ code, signal, sortie });
@@ -308,3 +336,15 @@ export async function attendreQue(condition, message, delai = 15000) {
 }
 
 export { attendre };
+
+/** The ids of the visible X windows whose title matches `motif` (a regular expression). */
+export function fenetresVisibles(env, motif) {
+  try {
+    return execFileSync('xdotool', ['search', '--onlyvisible', '--name', motif], { env, encoding: 'utf8' })
+      .trim()
+      .split('\n')
+      .filter(Boolean);
+  } catch {
+    return [];
+  }
+}

@@ -8,7 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { nouveauPersonnel, lancer } from './harnais.mjs';
+import { nouveauPersonnel, lancer, scriptResultat } from './harnais.mjs';
 import { paquetPersistance } from '../navigateur/paquetPersistance.mjs';
 
 const DOSSIER_MIROIR = 'ORV Lumesse - sauvegarde locale';
@@ -27,26 +27,7 @@ async function executerDansLeProgramme(personnel, corps) {
   etape++;
   const sortie = join(personnel.home, `resultat-${etape}.json`);
   const script = join(personnel.home, `etape-${etape}.js`);
-  writeFileSync(
-    script,
-    `${paquet}
-;(async () => {
-  const p = globalThis.__persistance;
-  let resultat;
-  try {
-    resultat = await (async () => { ${corps} })();
-  } catch (e) {
-    resultat = { erreur: String((e && e.stack) || e) };
-  }
-  try {
-    await window.__ORV_NATIF__.invoquerBrut('ecrire_fichier',
-      new TextEncoder().encode(JSON.stringify(resultat === undefined ? null : resultat)),
-      { 'x-orv-chemin': encodeURIComponent(${JSON.stringify(sortie)}) });
-  } finally {
-    window.__ORV_NATIF__.invoquer('plugin:window|destroy', {});
-  }
-})();`,
-  );
+  writeFileSync(script, scriptResultat({ paquet, corps, sortie }));
   const env = {
     ...process.env,
     ...personnel.env,

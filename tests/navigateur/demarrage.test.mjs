@@ -115,6 +115,8 @@ describe('interface language at start', () => {
         dictionnairesServis(requetes).map((p) => p.slice(8, 10)),
         ['ar'],
       );
+      // The dictionary can arrive before the main module has put the intro up.
+      await page.waitForSelector('#lume-ouverture');
       await page.keyboard.press('Escape');
       await attendreFinOuverture(page, 2000);
       await capture('demarrage-arabe');

@@ -7,9 +7,13 @@ import * as accueil from '../../interface/persistance/accueil';
 import * as corbeille from '../../interface/persistance/corbeille';
 import * as dossierComplet from '../../interface/persistance/dossierComplet';
 import * as dossiers from '../../interface/persistance/dossiers';
+import * as dossierSauvegarde from '../../interface/persistance/dossierSauvegarde';
+import * as exportsComplets from '../../interface/persistance/exportsComplets';
 import * as importation from '../../interface/persistance/importation';
 import * as instantanes from '../../interface/persistance/instantanes';
 import * as miroir from '../../interface/persistance/miroir';
+import * as sauvegarde from '../../interface/persistance/sauvegarde';
+import * as syncSauvegarde from '../../interface/persistance/syncSauvegarde';
 import * as suppression from '../../interface/persistance/suppression';
 import * as zip from '../../interface/persistance/zip';
 import { TriImportSante } from '../../interface/persistance/TriImportSante';
@@ -42,9 +46,13 @@ Object.assign(globalThis, {
     ...corbeille,
     ...dossierComplet,
     ...dossiers,
+    ...dossierSauvegarde,
+    ...exportsComplets,
     ...importation,
     ...instantanes,
     ...miroir,
+    ...sauvegarde,
+    ...syncSauvegarde,
     ...suppression,
     ...zip,
     montrerTriImportSante,

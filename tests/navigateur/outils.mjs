@@ -127,6 +127,7 @@ function scriptPontFactice(reponses) {
     };
     window.__ORV_NATIF__ = {
       invoquer: (nom, args) => repondre(nom, { nom, args: args === undefined ? undefined : JSON.parse(JSON.stringify(args)) }),
+      invoquerOctets: (nom, args) => repondre(nom, { nom, args: args === undefined ? undefined : JSON.parse(JSON.stringify(args)) }),
       invoquerBrut: (nom, octets, entetes) => repondre(nom, { nom, octets: Array.from(new Uint8Array(octets.buffer ?? octets)), entetes }),
       ecouter: (evenement, rappel) => {
         const liste = ecouteurs.get(evenement) ?? new Set();

@@ -41,7 +41,16 @@ export function installerPontFactice(gestionnaires: Gestionnaires = {}) {
 
   const objet: ObjetPontNatif = {
     invoquer: (nom, args) => repondre(nom, args),
-    invoquerBrut: (nom, octets, entetes) => repondre(nom, { octets, entetes }),
+    // The handlers answer in the JSON form; a byte reply is the shell's to make.
+    invoquerOctets: (nom, args) => repondre(nom, args),
+    invoquerBrut(nom, octets, entetes) {
+      // Bytes sent raw beside their arguments reach the handler as the JSON form
+      // would, as they reach the native command.
+      const args = entetes['x-orv-arguments'];
+      if (args === undefined) return repondre(nom, { octets, entetes });
+      const vus = octets instanceof Uint8Array ? octets : new Uint8Array(octets);
+      return repondre(nom, { ...JSON.parse(decodeURIComponent(args)), octets: Array.from(vus) });
+    },
     ecouter(evenement, rappel) {
       const liste = ecouteurs.get(evenement) ?? new Set();
       liste.add(rappel);

@@ -86,7 +86,7 @@ class CoquilleGtk : public Coquille {
     principale_ = std::make_unique<FenetreGtk>(
         application_.get(), c, contexte_.icone_rgba,
         ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(), essai_.automatisation,
-                      essai_.console, config::origine(contexte_.configuration)},
+                      essai_.console, config::origine(contexte_.configuration), essai_.impression},
         enregistrements_);
     suivre_les_chargements();
     executer_script_de_test();

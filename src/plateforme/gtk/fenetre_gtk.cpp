@@ -80,6 +80,7 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
                      webkit_web_view_reload(v);
                    }),
                    nullptr);
+  if (!p.impression.empty()) installer_impression_de_test(p.impression);
   installer_politique_navigation();
   if (c.glisser_deposer) installer_depot();
   if (c.zoom_clavier) installer_raccourcis_zoom();
@@ -142,6 +143,26 @@ void FenetreGtk::installer_politique_navigation() {
       vue_, "create",
       ORV_RAPPEL(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* { return nullptr; }),
       nullptr);
+}
+
+// Test build only: the print dialog that the page opens (through the web
+// view's own print path) proposes printing to this PDF file; the test then
+// validates the dialog as a user would.
+void FenetreGtk::installer_impression_de_test(const std::string& fichier) {
+  Texte uri(g_filename_to_uri(fichier.c_str(), nullptr, nullptr));
+  if (!uri) return;
+  g_signal_connect_data(
+      vue_, "print",
+      ORV_RAPPEL(+[](WebKitWebView*, WebKitPrintOperation* operation, gpointer uri) -> gboolean {
+        Objet<GtkPrintSettings> reglages(gtk_print_settings_new());
+        // The file printer is named in the toolkit's own language.
+        gtk_print_settings_set_printer(reglages.get(), g_dgettext("gtk40", "Print to File"));
+        gtk_print_settings_set(reglages.get(), GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+        gtk_print_settings_set(reglages.get(), GTK_PRINT_SETTINGS_OUTPUT_URI, static_cast<const char*>(uri));
+        webkit_print_operation_set_print_settings(operation, reglages.get());
+        return FALSE;
+      }),
+      uri.release(), +[](gpointer uri, GClosure*) { g_free(uri); }, GConnectFlags(0));
 }
 
 void FenetreGtk::installer_depot() {

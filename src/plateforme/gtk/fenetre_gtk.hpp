@@ -15,8 +15,9 @@ struct ParametresVue {
   WebKitNetworkSession* session;
   WebKitUserContentManager* contenu;
   bool automatisation;
-  bool console;         // the page's console messages on standard output
-  std::string origine;  // pages of this origin only are shown in the window
+  bool console;            // the page's console messages on standard output
+  std::string origine;     // pages of this origin only are shown in the window
+  std::string impression;  // test build: a PDF file the print dialog proposes
 };
 
 // The main window holding the web view.
@@ -48,6 +49,7 @@ class FenetreGtk : public Fenetre {
 
  private:
   void installer_icone();
+  void installer_impression_de_test(const std::string& fichier);
   void installer_depot();
   void installer_raccourcis_zoom();
   void installer_politique_navigation();

@@ -152,6 +152,12 @@ void SchemaApplication::servir_pont(WebKitURISchemeRequest* requete, const std::
       repondre(requete, 400, "text/plain; charset=utf-8", std::move(reponse.error()), {});
     g_object_unref(requete);
   };
+  r.repondre_octets = [requete, repondu](std::string octets) {
+    if (*repondu) return;
+    *repondu = true;
+    repondre(requete, 200, "application/octet-stream", std::move(octets), {});
+    g_object_unref(requete);
+  };
   repartir_(std::move(r));
 }
 

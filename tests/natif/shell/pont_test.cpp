@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <map>
 #include <new>
 
+#include "commandes/encodage.hpp"
 #include "shell/corps_requete.hpp"
 #include "support/dossier_temporaire.hpp"
 #include "support/systeme_factice.hpp"
@@ -73,6 +76,7 @@ struct Envoi {
   std::optional<std::string> jeton = std::nullopt;     // the page's own when not given
   std::optional<std::string> annoncee = std::nullopt;  // "x-orv-longueur": the body's size when not given
   std::size_t echec_lecture_apres = std::string::npos;
+  std::optional<std::uint64_t> sequence = std::nullopt;  // the next of the page's when not given
 };
 
 struct Banc {
@@ -91,7 +95,8 @@ struct Banc {
       moyens};
   std::string script = pont.nouvelle_page();
   std::string jeton = "jeton-1";
-  std::vector<Resultat<std::string>> reponses;
+  std::vector<Resultat<std::string>> reponses;  // byte replies too, as "octets:" and the bytes
+  std::vector<std::string> octets;
   std::map<std::string, int> numeros;  // each page load numbers its own requests
 
   void recharger() {
@@ -106,13 +111,18 @@ struct Banc {
     r.entetes = std::move(e.entetes);
     const std::string de = e.jeton.value_or(jeton);
     r.entetes.emplace_back("X-Orv-Jeton", de);
-    r.entetes.emplace_back("X-Orv-Sequence", std::to_string(++numeros[de]));
+    ++numeros[de];
+    r.entetes.emplace_back("X-Orv-Sequence", std::to_string(e.sequence.value_or(numeros[de])));
     if (e.annoncee != "-")
       r.entetes.emplace_back("X-Orv-Longueur", e.annoncee.value_or(std::to_string(corps.size())));
     r.lire_corps = lecteur(std::move(corps), e.echec_lecture_apres);
     r.libelle_fenetre = "main";
     r.page_locale = e.locale;
     r.repondre = [this](Resultat<std::string> rep) { reponses.push_back(std::move(rep)); };
+    r.repondre_octets = [this](std::string o) {
+      reponses.push_back("octets:" + o);
+      octets.push_back(std::move(o));
+    };
     pont.recevoir(std::move(r));
   }
 };
@@ -243,6 +253,113 @@ TEST(Pont, LeJetonDUnChargementPrecedentNeVautPlusUneFoisLeNouveauArrive) {
   b.envoyer("ouvrir_lien", R"({"url":"https://c.fr"})", {.jeton = "jeton-1"});
   EXPECT_EQ(b.reponses.back().error(), kRequeteEtrangere);
   EXPECT_EQ(b.systeme.adresses_ouvertes, (std::vector<std::string>{"https://a.fr", "https://b.fr"}));
+}
+
+// The arguments of a raw body as the page's wrapper sends them (encodeURIComponent).
+std::string encoder_arguments(const std::string& json) {
+  std::string r;
+  for (unsigned char c : json) {
+    if (std::isalnum(c) ||
+        std::string_view("-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos) {
+      r.push_back(static_cast<char>(c));
+    } else {
+      char h[4];
+      std::snprintf(h, sizeof h, "%%%02X", c);
+      r += h;
+    }
+  }
+  return r;
+}
+
+TEST(Pont, LesOctetsPassentBrutsEntreLaPageEtLaCoquilleEtEnJsonPourLesAutres) {
+  test::DossierTemporaire d;
+  Banc b;
+  const std::string racine = (d / "coffre").string();
+  std::string tous;
+  for (int i = 0; i < 256; ++i) tous.push_back(static_cast<char>(i));
+  const std::string args = R"({"sousDossier":"Dupont__d_1","nom":"relevé.pdf","racine":")" + racine + R"("})";
+  const Envoi brut{.type = "application/octet-stream",
+                   .entetes = {{"X-Orv-Arguments", encoder_arguments(args)}}};
+  b.envoyer("ecrire_document_coffre", tous, brut);
+  ASSERT_EQ(b.reponses.size(), 1u);
+  EXPECT_EQ(b.reponses[0], "\"relevé.pdf\"");
+  EXPECT_EQ(test::lire_fichier(d / "coffre" / "Dupont__d_1" / "relevé.pdf"), tous);
+  // The same bytes again: nothing written, the same name.
+  b.envoyer("ecrire_document_coffre", tous, brut);
+  EXPECT_EQ(b.reponses.back(), "\"relevé.pdf\"");
+
+  const Envoi en_octets{.entetes = {{"x-orv-reponse", "octets"}}};
+  b.envoyer("lire_document_coffre", args, en_octets);
+  EXPECT_EQ(b.reponses.back(), "octets:" + tous);
+  // A JSON caller gets the JSON array of numbers.
+  b.envoyer("lire_document_coffre", args);
+  const auto* debut = reinterpret_cast<const std::uint8_t*>(tous.data());
+  EXPECT_EQ(b.reponses.back(), commandes::encoder_octets({debut, tous.size()}));
+  // Only byte replies can come as bytes; a failure stays an error text.
+  b.envoyer("lister_documents_coffre", R"({"sousDossier":"Dupont__d_1","racine":")" + racine + R"("})",
+            en_octets);
+  EXPECT_EQ(b.reponses.back(), "[\"relevé.pdf\"]");
+  b.envoyer("lire_document_coffre",
+            R"({"sousDossier":"Dupont__d_1","nom":"absent.pdf","racine":")" + racine + R"("})", en_octets);
+  EXPECT_FALSE(b.reponses.back());
+  test::ecrire_fichier_test(d / "a__d1__2026-04-02_10h00m00.zip", tous);
+  b.envoyer("lire_generation",
+            R"({"dossier":")" + d.chemin().string() + R"(","fichier":"a__d1__2026-04-02_10h00m00.zip"})",
+            en_octets);
+  EXPECT_EQ(b.reponses.back(), "octets:" + tous);
+  EXPECT_EQ(b.octets.size(), 2u);
+}
+
+TEST(Pont, DesArgumentsDOctetsBrutsIllisiblesNEcriventRien) {
+  test::DossierTemporaire d;
+  Banc b;
+  const std::string racine = (d / "coffre").string();
+  const auto envoyer = [&](std::string arguments) {
+    b.envoyer("ecrire_document_coffre", "octets",
+              {.type = "application/octet-stream", .entetes = {{"x-orv-arguments", std::move(arguments)}}});
+    return b.reponses.back();
+  };
+  EXPECT_EQ(envoyer("%7B%zz").error(), "arguments de la requête mal encodés");
+  EXPECT_EQ(envoyer(encoder_arguments("[1]")).error(),
+            "les arguments de la commande ecrire_document_coffre ne sont pas un objet");
+  EXPECT_EQ(envoyer(encoder_arguments(R"({"sousDossier":"k","nom":"a.pdf","octets":[1],"racine":")" + racine +
+                                      R"("})"))
+                .error(),
+            "les octets de la commande ecrire_document_coffre sont envoyés deux fois");
+  EXPECT_FALSE(envoyer(encoder_arguments(R"({"sousDossier":"k","nom":)")));
+  EXPECT_EQ(envoyer(encoder_arguments(R"({"sousDossier":"k","racine":")" + racine + R"("})")).error(),
+            "command ecrire_document_coffre missing required key nom");
+  EXPECT_FALSE(fs::exists(d / "coffre"));
+  // Without the arguments' header a raw body stays a raw body.
+  b.envoyer("ecrire_document_coffre", "octets", {.type = "application/octet-stream"});
+  EXPECT_EQ(
+      b.reponses.back().error(),
+      "command ecrire_document_coffre expected a value for key sousDossier but the IPC call used a bytes "
+      "payload");
+}
+
+TEST(Pont, LesOctetsBrutsGardentLOrdreDEnvoi) {
+  test::DossierTemporaire d;
+  Banc b;
+  const std::string args =
+      R"({"sousDossier":"k","nom":"a.bin","racine":")" + (d / "coffre").string() + R"("})";
+  // The read, sent second, arrives first: it waits for the write.
+  b.envoyer("lire_document_coffre", args, {.entetes = {{"x-orv-reponse", "octets"}}, .sequence = 2});
+  EXPECT_TRUE(b.reponses.empty());
+  b.envoyer("ecrire_document_coffre", "premier",
+            {.type = "application/octet-stream",
+             .entetes = {{"x-orv-arguments", encoder_arguments(args)}},
+             .sequence = 1});
+  ASSERT_EQ(b.reponses.size(), 2u);
+  EXPECT_EQ(b.reponses[0], "\"a.bin\"");
+  EXPECT_EQ(b.reponses[1], "octets:premier");
+  // A raw body under another page's token is refused like any request.
+  b.envoyer("ecrire_document_coffre", "autre",
+            {.type = "application/octet-stream",
+             .entetes = {{"x-orv-arguments", encoder_arguments(args)}},
+             .jeton = "jeton-9"});
+  EXPECT_EQ(b.reponses.back().error(), kRequeteEtrangere);
+  EXPECT_EQ(test::lire_fichier(d / "coffre" / "k" / "a.bin"), "premier");
 }
 
 struct CasCorps {
