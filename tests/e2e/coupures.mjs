@@ -9,6 +9,7 @@
 
 import { execFileSync } from 'node:child_process';
 import {
+  watch,
   existsSync,
   mkdirSync,
   readFileSync,
@@ -24,6 +25,8 @@ import { attendre, attendreFinProgramme, lancer, nouveauPersonnel, scriptResulta
 export const NOMBRE_DOSSIERS = 20;
 const OPERATIONS = 24;
 const TAILLE_PIECE = 150_000;
+// An export carries a bigger document, so that its write lasts long enough to be cut.
+const TAILLE_EXPORT = 4_000_000;
 const VERSION = '0.16.0';
 const SUFFIXE_TEMPORAIRE = '.ecriture-tmp';
 
@@ -106,6 +109,7 @@ const CORPS = (cfg) => `
   const illisibles = charge.illisibles;
   await ecrire(cfg.debut, texte({
     dossiers: Object.fromEntries(liste.map((d) => [d.id, etat(d)])),
+    corbeille: Object.fromEntries(p.listerCorbeille().map((e) => [e.id, etat(e.dossier)])),
     illisibles,
   }));
 
@@ -154,7 +158,8 @@ const CORPS = (cfg) => `
       liste = issue.dossiers;
       await noter(enregistrer(issue.actif, issue.dossiers[issue.actif], 'importer'));
     } else if (r < 0.78) {
-      const octets = p.construireDossierComplet(d, pieces(marque), cfg.version);
+      const docs = [...pieces(marque), { nom: 'gros.pdf', data: piece(marque + '-3', cfg.tailleExport) }];
+      const octets = p.construireDossierComplet(d, docs, cfg.version);
       let quoi = 'exporter';
       try { await ecrire(cfg.telechargements + '/' + d.id + '.zip', octets); }
       catch (e) { quoi = 'exporter refusé : ' + e.message; }
@@ -241,11 +246,64 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
   const attendu = new Map(dossiers.map((d) => [d.id, { revision: 1, journal: ['depart'] }]));
   const supprimes = new Set();
   const fautes = [];
-  const chiffres = { coupures: 0, survecues: 0, perdus: 0, revenus: 0, abimes: 0, temporairesRestes: 0 };
+  const chiffres = {
+    coupures: 0,
+    survecues: 0,
+    pendantEcriture: 0,
+    temporairesVus: 0,
+    perdus: 0,
+    revenus: 0,
+    abimes: 0,
+    temporairesRestes: 0,
+  };
   let course = 0;
 
-  /** One run; killed `delai` ms after it began loading, or left to finish when null. */
-  async function courir(delai, { creer = false } = {}) {
+  /** The folders the program writes documents, archives and the mirror into. */
+  function dossiersEcrits() {
+    const sous = (d) =>
+      existsSync(d)
+        ? readdirSync(d, { withFileTypes: true })
+            .filter((e) => e.isDirectory())
+            .map((e) => join(d, e.name))
+        : [];
+    return [
+      telechargements,
+      sauve,
+      dirname(miroir),
+      ...sous(coffre),
+      ...sous(join(sauve, 'documents')),
+    ].filter((d) => existsSync(d));
+  }
+
+  /** Resolves as soon as a temporary file of a write appears in one of those folders, or after `limite` ms. */
+  function premiereEcriture(limite) {
+    return new Promise((fin) => {
+      const veilleurs = [];
+      const finir = (vu) => {
+        clearTimeout(minuteur);
+        for (const v of veilleurs) v.close();
+        fin(vu);
+      };
+      const minuteur = setTimeout(() => finir(false), limite);
+      for (const d of dossiersEcrits()) {
+        try {
+          veilleurs.push(
+            watch(d, (_, nom) => {
+              if (String(nom).endsWith(SUFFIXE_TEMPORAIRE)) finir(true);
+            }),
+          );
+        } catch {
+          // a folder gone meanwhile
+        }
+      }
+    });
+  }
+
+  /**
+   * One run; killed `delai` ms after it began loading (then, with `pendantEcriture`,
+   * at the first write it starts after that), or left to finish when `delai` is null.
+   */
+  async function courir(delai, { creer = false, pendantEcriture = false, limite = 0 } = {}) {
     course++;
     const debut = join(h, `debut-${course}.json`);
     const rapport = join(h, `rapport-${course}.json`);
@@ -258,6 +316,7 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
       graine: (graine + course * 7919) >>> 0,
       operations: OPERATIONS,
       taille: TAILLE_PIECE,
+      tailleExport: TAILLE_EXPORT,
       version: VERSION,
       sauve,
       telechargements,
@@ -279,8 +338,10 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
       const r = await fin;
       throw new Error(`la course ${course} n'a pas chargé ses dossiers : ${r.sortie}`);
     }
+    let cible = false;
     if (delai !== null) {
       await attendre(delai);
+      if (pendantEcriture) cible = await premiereEcriture(limite);
       enfant.kill('SIGKILL');
     }
     const r = await fin;
@@ -298,18 +359,23 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     const resultat = lire(sortie);
     if (delai === null && (r.code !== 0 || resultat?.erreur || !resultat))
       throw new Error(`la course ${course} a échoué : ${resultat?.erreur ?? r.sortie}`);
-    return { charge: lire(debut), rapport: lire(rapport), ms, tue: r.signal === 'SIGKILL' };
+    return { charge: lire(debut), rapport: lire(rapport), ms, tue: r.signal === 'SIGKILL', cible };
   }
 
   /** Holds a run's load against what was reported saved before it. */
   function comparer(charge, quand) {
     if (!charge) return;
     for (const id of charge.illisibles) fautes.push(`${quand} : le dossier ${id} est illisible`);
+    const tient = (lu, voulu) =>
+      !!lu && lu.revision >= voulu.revision && voulu.journal.every((e, i) => lu.journal[i] === e);
     for (const [id, voulu] of attendu) {
       const lu = charge.dossiers[id];
-      const entier =
-        lu && lu.revision >= voulu.revision && voulu.journal.every((e, i) => lu.journal[i] === e);
-      if (!entier) {
+      // A deletion cut before it was reported leaves the record in the bin, whole.
+      if (!lu && tient(charge.corbeille[id], voulu)) {
+        attendu.delete(id);
+        continue;
+      }
+      if (!tient(lu, voulu)) {
         chiffres.perdus++;
         fautes.push(
           `${quand} : ${id} enregistré en révision ${voulu.revision}, relu ${lu ? `en révision ${lu.revision}` : 'absent'}`,
@@ -375,20 +441,24 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     const delais = [];
     let derniere = null;
     for (let i = 0; i < coupures; i++) {
-      const delai = Math.round(tirer() * etalon.ms * 1.1);
+      // Every other kill waits, after its delay, for the next write to begin.
+      const pendantEcriture = i % 2 === 1;
+      const delai = Math.round(tirer() * etalon.ms * (pendantEcriture ? 0.6 : 1.1));
       delais.push(delai);
       let avant = fautes.length;
-      const c = await courir(delai);
+      const c = await courir(delai, { pendantEcriture, limite: etalon.ms });
+      if (c.cible) chiffres.pendantEcriture++;
       comparer(c.charge, `course ${course}`);
       imputer(derniere, avant);
       retenir(c.rapport);
       chiffres.coupures++;
       avant = fautes.length;
       const temporaires = verifierFichiers(`coupure ${i + 1}`);
+      chiffres.temporairesVus += temporaires.length;
       imputer(i, avant);
       derniere = i;
       journal(
-        `coupure ${i + 1}/${coupures} : ${delai} ms, ${c.tue ? 'tué' : 'fini avant'} après ${c.rapport?.operations.length ?? 0} opérations, ${temporaires.length} fichiers temporaires`,
+        `coupure ${i + 1}/${coupures} : ${delai} ms${c.cible ? ' puis au début d’une écriture' : ''}, ${c.tue ? 'tué' : 'fini avant'} après ${c.rapport?.operations.length ?? 0} opérations, ${temporaires.length} fichiers temporaires`,
       );
     }
     // A whole run checks the last kill; then the leftovers, made stale, go at the next run.

@@ -13,6 +13,8 @@ const c = bilan.chiffres;
 console.log(`course entière : ${bilan.etalonMs} ms`);
 console.log(`délais (ms) : ${bilan.delais.join(', ')}`);
 console.log(`coupures survécues / tentées : ${c.survecues} / ${c.coupures}`);
+console.log(`coupures au début d'une écriture : ${c.pendantEcriture}`);
+console.log(`fichiers temporaires laissés par les coupures : ${c.temporairesVus}`);
 console.log(`dossiers perdus : ${c.perdus}`);
 console.log(`dossiers supprimés revenus : ${c.revenus}`);
 console.log(`fichiers à moitié écrits : ${c.abimes}`);
