@@ -93,6 +93,7 @@ export const dictionnaireFr = {
     msgEstPortefeuille:
       "Ce fichier est un portefeuille (plusieurs dossiers) : utilisez le bouton « Importer » de l'écran Mes dossiers.",
     msgColisCharge: 'Dossier complet chargé : {n} document(s) restauré(s).',
+    msgColisEchecs: "Ces documents n'ont pas pu être rangés dans le coffre : {liste}",
     msgTriEcartes: "{n} document(s) de santé écarté(s) à l'import.",
     triImportAnnule: "Import annulé : rien n'a changé.",
     msgPartageAccueilli: 'Partage reçu ajouté à vos dossiers : « {nom} », en lecture seule.',

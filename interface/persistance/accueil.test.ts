@@ -116,6 +116,50 @@ describe('an archive whose document names the cleaning changes', () => {
   });
 });
 
+describe('an archive whose documents the vault refuses', () => {
+  const docs = ['avis.pdf', 'bulletin.pdf', 'quittance.pdf'].map((nom, i) => ({
+    nom,
+    data: new TextEncoder().encode(`%PDF-1.7 ${i}`),
+  }));
+  const dossier = { ...DOSSIER, coffre: docs.map((d, i) => ({ id: `p${i}`, nomFichier: d.nom })) };
+  const zip = () => fichier(construireDossierComplet(dossier, docs, '0.16.0'), 'complet.zip');
+  /** A vault on a full disk past its first `place` documents. */
+  const coffrePlein = (place: number) => {
+    let ecrits = 0;
+    installerPontFactice({
+      migrer_coffre_par_id: () => null,
+      ecrire_document_coffre: ({ nom }) => {
+        if (ecrits++ >= place) throw new Error('No space left on device (os error 28)');
+        return nom;
+      },
+    });
+  };
+
+  it.each([
+    [
+      'none of them',
+      0,
+      "Ces documents n'ont pas pu être rangés dans le coffre : avis.pdf, bulletin.pdf, quittance.pdf",
+    ],
+    [
+      'the last two',
+      1,
+      "Dossier complet chargé : 1 document(s) restauré(s). Ces documents n'ont pas pu être rangés dans le coffre : bulletin.pdf, quittance.pdf",
+    ],
+  ])('names them when the vault took %s, in both intakes', async (_, place, message) => {
+    coffrePlein(place);
+    const charge = await chargerDansListe({ dossiers: [], actif: null }, zip(), contexte().ctx);
+    expect(charge.change && charge.message).toBe(message);
+    coffrePlein(place);
+    const importe = await importerSurDossierOuvert(
+      { dossiers: [reel('d_9')], actif: 0 },
+      zip(),
+      contexte().ctx,
+    );
+    expect(importe.change && importe.message).toContain(message);
+  });
+});
+
 describe('files holding what no record holds', () => {
   const profond = '['.repeat(100_000) + ']'.repeat(100_000);
   const couple = '{"situation":"marie","adulte2":{"prenom":"Sam","periodes":[{"de":"2020-01","a":null}]}}';

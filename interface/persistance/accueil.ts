@@ -157,6 +157,8 @@ interface Reception {
   dossier: Dossier;
   ecartes: number;
   ecrits: number;
+  /** Documents the vault refused (a full disk, no right): the user must hear of them. */
+  echecs: string[];
 }
 
 /**
@@ -182,21 +184,26 @@ async function recevoir(
   let recu: Dossier =
     ecartes.size > 0 ? { ...dossier, coffre: retirerIndices(coffreEntrant, ecartes) } : dossier;
   let ecrits = 0;
+  let echecs: string[] = [];
   if (archive) {
     const cle = cleDossierCoffre(recu);
     await migrerCoffreParId(enTexte(recu.id ?? ''), cle, libelleOuDossier(recu));
     const depot = await deposerDocuments(cle, documentsRetenus(archive.documents, coffreEntrant, ecartes));
     ecrits = depot.ok;
+    echecs = depot.echecs;
     const coffre = appliquerRenommes(recu.coffre, depot.renommes);
     if (coffre !== recu.coffre) recu = { ...recu, coffre };
   }
-  return { dossier: recu, ecartes: ecartes.size, ecrits };
+  return { dossier: recu, ecartes: ecartes.size, ecrits, echecs };
 }
 
 /** " Dossier complet chargé…", the missing-pieces notice and the triage count, as the intakes append them. */
 function suiteMessage(reception: Reception, archive: FichierCompletLu | null, espace: boolean): string {
   let message = '';
   if (reception.ecrits > 0) message += (espace ? ' ' : '') + t('msgColisCharge', { n: reception.ecrits });
+  if (reception.echecs.length > 0)
+    message +=
+      (message === '' && !espace ? '' : ' ') + t('msgColisEchecs', { liste: reception.echecs.join(', ') });
   message += avisPiecesManquantes(archive);
   if (reception.ecartes > 0) message += ' ' + t('msgTriEcartes', { n: reception.ecartes });
   return message;

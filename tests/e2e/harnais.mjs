@@ -244,6 +244,23 @@ export class Pilote {
     );
   }
 
+  /**
+   * Writes these storage entries and loads the page again. They are written once more
+   * as the page goes, after the frame's own last save, so that nothing it held before
+   * the reload overwrites them.
+   */
+  async semerEtRecharger(entrees) {
+    await this.executer(
+      `const entrees = arguments[0];
+       const ecrire = () => { for (const [k, v] of Object.entries(entrees)) localStorage.setItem(k, v); };
+       ecrire();
+       for (const e of ['pagehide', 'visibilitychange', 'unload']) window.addEventListener(e, ecrire);
+       location.reload();`,
+      [entrees],
+    );
+    await this.attendrePage();
+  }
+
   // Runs a program command through the page's bridge: { ok: true, v } with its
   // reply, or { ok: false, e } with the error text, as the page sees them.
   commande(nom, args) {

@@ -63,23 +63,6 @@ const gardeCapture = async (nom) => {
   writeFileSync(join(dossier, `${nom}.png`), await pilote.capture());
 };
 
-/**
- * Writes these storage entries and loads the page again. They are written once more
- * as the page goes, after the frame's own last save, so that nothing it held before
- * the reload overwrites them.
- */
-async function semerEtRecharger(entrees) {
-  await pilote.executer(
-    `const entrees = arguments[0];
-     const ecrire = () => { for (const [k, v] of Object.entries(entrees)) localStorage.setItem(k, v); };
-     ecrire();
-     for (const e of ['pagehide', 'visibilitychange', 'unload']) window.addEventListener(e, ecrire);
-     location.reload();`,
-    [entrees],
-  );
-  await pilote.attendrePage();
-}
-
 before(async () => {
   personnel = nouveauPersonnel();
   env = environnement(personnel);
@@ -87,7 +70,7 @@ before(async () => {
   await pilote.ouvrir();
   // Dates of the record are relative to today, so the current month has its first pay.
   const dossier = { ...dossierRealiste(new Date()), id: 'd_martin', libelle: 'Famille Martin' };
-  await semerEtRecharger({
+  await pilote.semerEtRecharger({
     vl_avertissement_v1: '1',
     'velaune:bac': JSON.stringify({ schemaBac: 1, ids: ['d_martin'], actifId: 'd_martin' }),
     [CLE]: JSON.stringify(dossier),
@@ -253,7 +236,7 @@ test("les exemples du journal, de la molette et du tableau de bord sur un dossie
     ],
     reglages: { modeSaisie: 'rapide' },
   };
-  await semerEtRecharger({
+  await pilote.semerEtRecharger({
     'velaune:bac': JSON.stringify({ schemaBac: 1, ids: ['d_essai'], actifId: 'd_essai' }),
     'velaune:dossier:d_essai': JSON.stringify(dossier),
   });

@@ -1,0 +1,15 @@
+#!/bin/sh
+# The long run of the kill campaign: the real program killed (SIGKILL) at seeded
+# moments while it saves, imports, exports and backs up, then started again and
+# held against what it reported saved. Prints the seed, the delays and the figures:
+# kills survived / tried, records lost, half-written files, leftovers not cleaned.
+#   ORV_COUPURES: the number of kills (default 100)
+#   ORV_GRAINE: the seed (default: drawn from the clock, and printed)
+#   ORV_BANC_CONSTRUCTION: the build folder to use (default build/)
+set -eu
+racine=$(cd "$(dirname "$0")/.." && pwd)
+construction=${ORV_BANC_CONSTRUCTION:-$racine/build}
+[ -f "$construction/build.ninja" ] || cmake -S "$racine" -B "$construction" -G Ninja >/dev/null
+cmake --build "$construction" --target orv-lumesse-test | grep -v '^\[' || true
+ORV_EXECUTABLE="$construction/orv-lumesse-test" exec "$racine/tests/e2e/executer.sh" \
+  node "$racine/tests/e2e/coupuresLongues.mjs"
