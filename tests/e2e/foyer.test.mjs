@@ -14,12 +14,14 @@ import {
   Pilote,
   attendreFinProgramme,
   attendreQue,
+  capturePdf,
   environnement,
   installerProgrammeFactice,
   lancer,
   lignesRecues,
   nouveauPersonnel,
   racineDepot,
+  validerDialogueImpression,
 } from './harnais.mjs';
 import { dossierFoyer, placesEcrans, stockageFoyer } from '../navigateur/dossierFoyer.mjs';
 
@@ -193,14 +195,7 @@ test('the net extract printed through the print dialog gives a PDF with its mont
   });
   const fin = lancer(env);
   try {
-    const { stdout } = await executer(
-      'timeout',
-      ['90', 'xdotool', 'search', '--sync', '--onlyvisible', '--name', '^(Print|Imprimer)$'],
-      { env },
-    );
-    const dialogue = stdout.trim().split('\n')[0];
-    await executer('xdotool', ['windowactivate', '--sync', dialogue], { env });
-    await executer('xdotool', ['key', '--window', dialogue, 'Return'], { env });
+    await validerDialogueImpression(env);
   } finally {
     const r = await fin;
     assert.equal(r.code, 0, r.sortie);
@@ -225,20 +220,7 @@ test('the net extract printed through the print dialog gives a PDF with its mont
   }
   // The extract alone is printed, not the window's own page.
   assert.doesNotMatch(texte, /Le net du mois|Imprimer \/ PDF/);
-  const captures = join(racineDepot, 'build/captures');
-  await executer('pdftoppm', [
-    '-png',
-    '-r',
-    '70',
-    '-f',
-    '1',
-    '-l',
-    '1',
-    '-singlefile',
-    sortie,
-    join(captures, 'programme-foyer-extrait-pdf'),
-  ]);
-  assert.ok(statSync(join(captures, 'programme-foyer-extrait-pdf.png')).size > 1000);
+  assert.ok(statSync(await capturePdf(sortie, 'programme-foyer-extrait-pdf')).size > 1000);
   await attendreFinProgramme(imprimeur.home);
   imprimeur.supprimer();
 });
