@@ -88,7 +88,10 @@ export function useStationCadre(
   const maintenant = () => instant(env).toISOString();
   const jour = aujourdhui(env);
   /** The workspace's calendar events from today, as its home lists them. */
-  const evenementsPro = useCallback(() => evenementsAgenda(cadre.dossierPro, t, env), [cadre.dossierPro, env]);
+  const evenementsPro = useCallback(
+    () => evenementsAgenda(cadre.dossierPro, t, env),
+    [cadre.dossierPro, env],
+  );
 
   const station: StationDossiersProps = {
     dossiers: cadre.dossiers,
