@@ -37,6 +37,7 @@ table{width:100%;border-collapse:collapse;font-size:12.5px}
 td,th{text-align:left;padding:5px 6px;border-bottom:1px solid #ddd}
 th{font-size:10px;text-transform:uppercase;letter-spacing:.05em;color:#55606B}
 td.num,th.num{text-align:right}
+td.num{white-space:nowrap}
 .bandeau{display:flex;justify-content:space-between;align-items:baseline;border-bottom:2px solid #111;padding-bottom:6px;margin-bottom:16px}
 .bandeau .nom{font-weight:bold;font-size:15px;letter-spacing:.01em}
 .bandeau .domaine{font-size:11px;color:#55606B}

@@ -175,6 +175,7 @@ export interface EvenementPro {
   id: string;
   date: string;
   titre: string;
+  sousTitre?: string;
   fait?: boolean;
 }
 

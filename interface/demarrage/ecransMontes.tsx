@@ -177,6 +177,18 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       onVoirDocument={c.onVoirDocument}
     />
   ),
+  pro: (c) => (
+    <AccueilPro
+      dossier={c.dossier}
+      nbSuivis={c.nbDossiersSuivis}
+      setOnglet={c.setOnglet}
+      setProprietaire={c.setProprietaire}
+      onQuitter={c.allerAccueil}
+      nbEcheances={c.nbArchivesEchues}
+      onVoirArchives={c.voirArchives}
+      evenements={c.evenementsPro}
+    />
+  ),
   partagePro: (c) => (
     <EcranPartagePro
       dossier={c.dossier}

@@ -7,14 +7,13 @@ import { confirmer } from '../design/confirmation';
 import { instant } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier } from '../modele/types';
-import { evenementsCalendrier, titreEvenement } from '../courriers/calendrier';
 import { aujourdhui } from '../modele/dates';
 import { ecrireDossier } from '../persistance/dossiers';
 import { exporterTousComplets } from '../persistance/exportsComplets';
 import { SyncSauvegarde } from '../persistance/SyncSauvegarde';
 import { ecrireOptionsArchives, lireMarques } from '../persistance/reglages';
 import { archiveEchue, archiverDansListe, ressortirDansListe } from '../station/archives';
-import { idDossierPro } from '../station/dossierPro';
+import { evenementsAgenda, idDossierPro } from '../station/dossierPro';
 import {
   ajouterDrapeauPerso,
   cyclerDrapeau,
@@ -90,16 +89,8 @@ export function useStationCadre(
   const jour = aujourdhui(env);
   /** The workspace's calendar events from today, as its home lists them. */
   const evenementsPro = useCallback(
-    () =>
-      evenementsCalendrier(cadre.dossierPro, { du: jour, env })
-        .filter((e) => e.date !== null)
-        .map((e) => ({
-          id: e.id,
-          date: e.date as string,
-          titre: titreEvenement(t, e),
-          fait: e.fait === true,
-        })),
-    [cadre.dossierPro, jour, env],
+    () => evenementsAgenda(cadre.dossierPro, t, env),
+    [cadre.dossierPro, env],
   );
 
   const station: StationDossiersProps = {

@@ -136,6 +136,24 @@ describe('StationDossiers: workspace agenda', () => {
     expect(appels.onOuvrirPro).toHaveBeenCalledWith('calendrier');
   });
 
+  it('reads the workspace calendar when the frame gives no events of its own', () => {
+    const pro = nouveauDossierPro(env);
+    pro.profil = {
+      ...pro.profil,
+      rdvPerso: [
+        { id: 'r1', date: '2025-06-15', titre: 'Permanence CCAS' },
+        { id: 'r2', date: '2025-07-02', titre: 'Commission FSL' },
+      ],
+    };
+    station({ dossierPro: pro });
+    expect(screen.getByText("Vous avez 1 rendez-vous aujourd'hui")).toBeTruthy();
+    fireEvent.click(screen.getByLabelText('Afficher ou masquer les prochains rendez-vous'));
+    expect(screen.getAllByRole('listitem').map((li) => li.textContent)).toEqual([
+      '15/06 Permanence CCAS',
+      '02/07 Commission FSL',
+    ]);
+  });
+
   it('shows its empty state without a calendar', () => {
     station();
     fireEvent.click(screen.getByLabelText('Afficher ou masquer les prochains rendez-vous'));

@@ -204,10 +204,10 @@ export function StationDossiers(props: StationDossiersProps) {
   // The next 4 undone workspace events from today, and how many are today.
   const { evenements } = props;
   const agenda = useMemo(() => {
-    if (!dossierPro || !evenements) return { prochains: [], duJour: 0 };
-    const aVenir = prochainsEvenements(() => evenements(dossierPro), Infinity, {
-      maintenant: () => maintenant,
-    });
+    if (!dossierPro) return { prochains: [], duJour: 0 };
+    const horloge = { maintenant: () => maintenant };
+    const lire = evenements ?? ((d: Dossier) => evenementsAgenda(d, t, horloge));
+    const aVenir = prochainsEvenements(() => lire(dossierPro), Infinity, horloge);
     return {
       prochains: aVenir.slice(0, 4),
       duJour: aVenir.filter((e) => e.date.slice(0, 10) === jour).length,

@@ -1,13 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { identifierDossier } from '../modele/dossier';
 import { normaliserDossier } from '../modele/normaliser';
+import { normaliserReference } from '../budget/references';
 import { envAu } from '../modele/testOutils';
 import {
   construireDossier,
   contactsParDefaut,
   formInitial,
   nettoyerChamp,
-  normaliserReference,
   personneVide,
   type FormAssistant,
 } from './assistant';

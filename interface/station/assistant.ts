@@ -1,6 +1,7 @@
 // The new-record wizard's form and the record it builds. Everything is
 // optional: an empty form still gives a usable record.
 
+import { normaliserReference } from '../budget/references';
 import { idCourt, type Environnement } from '../modele/horloge';
 import { phraseFoyer, tailleFoyerActuelle } from '../modele/foyer';
 import { postesCharges } from '../modele/charges';
@@ -104,11 +105,6 @@ export function contactsParDefaut(choix: Readonly<Record<CleOrganisme, boolean>>
 export function contactsParDefaut(choix?: Readonly<Record<CleOrganisme, boolean>>) {
   if (!choix) return contacts;
   return contacts.filter((c) => choix[c.cle]).map((c) => ({ ...c.contact }));
-}
-
-/** A reference as stored: trimmed, at most 30 characters, trimmed again. */
-export function normaliserReference(ref: unknown): string {
-  return (typeof ref === 'string' ? ref : '').trim().slice(0, 30).trim();
 }
 
 /** The value a field keeps when it is left (names, phone number and the rest cleaned). */

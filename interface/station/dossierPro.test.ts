@@ -1,13 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { envAu } from '../modele/testOutils';
 import { nouveauDossier } from '../modele/dossier';
+import { estAccompagnant } from '../budget/genresContact';
 import { StockageMemoire } from '../persistance/stockageMemoire';
 import {
   chargerDossierPro,
   cleDossierPro,
   compteursPro,
   enregistrerDossierPro,
-  estAccompagnant,
   nombreEcheances,
   nombreSuivis,
   nouveauDossierPro,

@@ -1,6 +1,7 @@
 // The professional's own workspace record: stored apart from the records under
 // its own key, never counted among them, and what its home screen counts.
 
+import { estAccompagnant } from '../budget/genresContact';
 import { estObjet, tropProfond } from '../modele/commun';
 import { aujourdhui, lireDate } from '../modele/dates';
 import { nouveauDossier } from '../modele/dossier';
@@ -114,19 +115,6 @@ export function joursJusqua(date: string, env?: Environnement): number | null {
   if (!d || !j) return null;
   const ecart = Date.UTC(d.annee, d.mois, d.jour) - Date.UTC(j.annee, j.mois, j.jour);
   return Math.round(ecart / 86_400_000);
-}
-
-/**
- * An accompaniment contact: one whose `famille` is "accompagnant", or, without
- * `famille`, whose type is empty, starts with "acc_" or is "Accompagnement social".
- */
-export function estAccompagnant(contact: unknown): boolean {
-  if (estObjet(contact)) {
-    if (contact.famille != null && contact.famille !== '') return contact.famille === 'accompagnant';
-    return estAccompagnant(typeof contact.type === 'string' ? contact.type : '');
-  }
-  const type = typeof contact === 'string' ? contact.trim() : '';
-  return type === '' || type.startsWith('acc_') || type === 'Accompagnement social';
 }
 
 export interface CompteursPro {

@@ -13,11 +13,13 @@ import assert from 'node:assert/strict';
 import { promisify } from 'node:util';
 import {
   attendreFinProgramme,
+  capturePdf,
   environnement,
   executable,
   nouveauPersonnel,
   Pilote,
   racineDepot,
+  validerDialogueImpression,
 } from './harnais.mjs';
 import { dossierExemple } from '../navigateur/dossierCourriers.mjs';
 import { paquetDe } from '../navigateur/paquet.mjs';
@@ -199,18 +201,7 @@ describe('printing in the real window', () => {
     const fini = new Promise((ok) => programme.on('exit', (code) => ok(code)));
     const garde = setTimeout(() => programme.kill('SIGKILL'), 90000);
     try {
-      const { stdout } = await executer('timeout', [
-        '60',
-        'xdotool',
-        'search',
-        '--sync',
-        '--onlyvisible',
-        '--name',
-        '^(Print|Imprimer)$',
-      ]);
-      const dialogue = stdout.trim().split('\n')[0];
-      await executer('xdotool', ['windowactivate', '--sync', dialogue]);
-      await executer('xdotool', ['key', '--window', dialogue, 'Return']);
+      await validerDialogueImpression();
       assert.equal(await fini, 0, journal);
     } finally {
       clearTimeout(garde);
@@ -228,19 +219,7 @@ describe('printing in the real window', () => {
     );
     // The page alone is printed, not the window's own page.
     assert.doesNotMatch(texte, /Un seul fil|Ce qui arrive/);
-    await executer('pdftoppm', [
-      '-png',
-      '-r',
-      '70',
-      '-f',
-      '1',
-      '-l',
-      '1',
-      '-singlefile',
-      sortie,
-      join(CAPTURES, 'programme-impression'),
-    ]);
-    assert.ok(statSync(join(CAPTURES, 'programme-impression.png')).size > 1000);
+    assert.ok(statSync(await capturePdf(sortie, 'programme-impression')).size > 1000);
     await attendreFinProgramme(imprimeur.home);
     imprimeur.supprimer();
   });

@@ -2,19 +2,26 @@
 // (a second adult gone three months ago, a child in alternating custody since) written
 // to the web view's storage, opened from the station, each screen reached through the
 // frame's tabs and kept as a screenshot under build/captures. Clicks are scripts.
+// The net extract is printed to PDF through the print dialog by a plain run.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { execFile } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { promisify } from 'node:util';
 import {
   Pilote,
+  attendreFinProgramme,
   attendreQue,
+  capturePdf,
   environnement,
   installerProgrammeFactice,
+  lancer,
   lignesRecues,
   nouveauPersonnel,
   racineDepot,
+  validerDialogueImpression,
 } from './harnais.mjs';
 import { dossierFoyer, placesEcrans, stockageFoyer } from '../navigateur/dossierFoyer.mjs';
 
@@ -142,4 +149,78 @@ test('call and mail links go to the programs of the user, with the digits of the
   await cliquer('Lui envoyer un e-mail');
   await cliquer('Ouvrir ma messagerie', '[role=dialog]', 'a');
   assert.deepEqual(await lignesRecues(ouverts, 2), ['tel:0556102030', 'mailto:c.martin@ccas-exemple.fr']);
+});
+
+test('the net extract printed through the print dialog gives a PDF with its months, totals and detail rows', async () => {
+  // A plain run (a view driven by WebDriver gets no print dialog), on a profile whose
+  // durable mirror holds the record: the page opens it, shows the net screen, notes
+  // the rows of the extract it previews, prints, then closes the window once the
+  // print frame is gone.
+  const executer = promisify(execFile);
+  const imprimeur = nouveauPersonnel();
+  const sortie = join(imprimeur.home, 'extrait.pdf');
+  const apercu = join(imprimeur.home, 'apercu.json');
+  const script = join(imprimeur.home, 'imprimer.js');
+  const miroir = join(imprimeur.env.XDG_DATA_HOME, 'ORV Lumesse - sauvegarde locale');
+  mkdirSync(miroir, { recursive: true });
+  writeFileSync(join(miroir, 'espace-local.json'), JSON.stringify(stockageFoyer(dossierFoyer(new Date()))));
+  const [onglet, sous] = placesEcrans.net;
+  writeFileSync(
+    script,
+    `(async () => {
+      const pause = () => new Promise((r) => setTimeout(r, 100));
+      const bouton = (texte) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === texte);
+      for (let i = 0; i < 600 && !document.querySelector('.tab.on'); i++) {
+        document.querySelector('.st-carte')?.click();
+        await pause();
+      }
+      document.querySelectorAll('.tabbar .tab')[${onglet}].click();
+      await pause();
+      document.querySelectorAll('.sousnav .souspill')[${sous}].click();
+      for (let i = 0; i < 300 && !bouton('Imprimer / PDF'); i++) await pause();
+      const lignes = [...document.querySelectorAll('.net-apercu tbody tr')].map((tr) =>
+        [...tr.children].map((c) => c.textContent.trim()));
+      await window.__ORV_NATIF__.invoquerBrut('ecrire_fichier', new TextEncoder().encode(JSON.stringify(lignes)),
+        { 'x-orv-chemin': encodeURIComponent(${JSON.stringify(apercu)}) });
+      bouton('Imprimer / PDF').click();
+      for (let i = 0; i < 20 && !document.querySelector('iframe'); i++) await pause();
+      while (document.querySelector('iframe')) await pause();
+      window.__ORV_NATIF__.invoquer('plugin:window|destroy', {});
+    })();`,
+  );
+  const env = environnement(imprimeur, {
+    ORV_AUTOMATISATION: '',
+    ORV_TEST_SCRIPT: script,
+    ORV_TEST_IMPRESSION: sortie,
+  });
+  const fin = lancer(env);
+  try {
+    await validerDialogueImpression(env);
+  } finally {
+    const r = await fin;
+    assert.equal(r.code, 0, r.sortie);
+  }
+  assert.ok(existsSync(sortie), 'pas de PDF imprimé');
+  const lignes = JSON.parse(readFileSync(apercu, 'utf8'));
+  const { stdout: brut } = await executer('pdftotext', ['-raw', sortie, '-']);
+  const texte = brut.replace(/\s+/g, ' ');
+  assert.match(texte, /Mes dépenses mois par mois/);
+  // The preview's rows: the months with lines, the total and average, the detail of the last month.
+  const mois = lignes.filter((l) => /^[A-ZÉ][a-zéû]+ \d{4}$/.test(l[0]));
+  assert.ok(mois.length >= 3, JSON.stringify(lignes));
+  assert.ok(
+    lignes.some((l) => /^Total/.test(l[0])),
+    JSON.stringify(lignes),
+  );
+  // Every previewed row is on the page, its cells in order (read in the page's own
+  // order, where a long label may wrap within its cell).
+  const espaces = (c) => c.replace(/\s+/g, ' ').trim();
+  for (const ligne of lignes) {
+    assert.ok(texte.includes(espaces(ligne.filter(Boolean).join(' '))), ligne.join(' | '));
+  }
+  // The extract alone is printed, not the window's own page.
+  assert.doesNotMatch(texte, /Le net du mois|Imprimer \/ PDF/);
+  assert.ok(statSync(await capturePdf(sortie, 'programme-foyer-extrait-pdf')).size > 1000);
+  await attendreFinProgramme(imprimeur.home);
+  imprimeur.supprimer();
 });

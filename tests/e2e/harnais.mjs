@@ -1,7 +1,7 @@
 // Drives the real program: a fresh temporary HOME, WebKitWebDriver, and the
 // application started by it with automation allowed. Expects to run inside a
 // virtual display and a private session bus (see executer.sh).
-import { execFileSync, spawn } from 'node:child_process';
+import { execFile, execFileSync, spawn } from 'node:child_process';
 import {
   chmodSync,
   existsSync,
@@ -17,6 +17,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 
 const ici = dirname(fileURLToPath(import.meta.url));
 export const racineDepot = resolve(ici, '../..');
@@ -364,4 +365,36 @@ export function fenetresVisibles(env, motif) {
   } catch {
     return [];
   }
+}
+
+/** Waits for the desktop's print dialog (up to `secondes`) and validates it with Return, as a user does. */
+export async function validerDialogueImpression(env = process.env, secondes = 90) {
+  const executer = promisify(execFile);
+  const { stdout } = await executer(
+    'timeout',
+    [String(secondes), 'xdotool', 'search', '--sync', '--onlyvisible', '--name', '^(Print|Imprimer)$'],
+    { env },
+  );
+  const dialogue = stdout.trim().split('\n')[0];
+  await executer('xdotool', ['windowactivate', '--sync', dialogue], { env });
+  await executer('xdotool', ['key', '--window', dialogue, 'Return'], { env });
+}
+
+/** The first page of a PDF as a PNG capture `nom` under build/captures; gives its path. */
+export async function capturePdf(pdf, nom) {
+  const dossier = join(racineDepot, 'build/captures');
+  mkdirSync(dossier, { recursive: true });
+  await promisify(execFile)('pdftoppm', [
+    '-png',
+    '-r',
+    '70',
+    '-f',
+    '1',
+    '-l',
+    '1',
+    '-singlefile',
+    pdf,
+    join(dossier, nom),
+  ]);
+  return join(dossier, `${nom}.png`);
 }

@@ -2,13 +2,23 @@
 // are written into the page's own storage (the station's test bundle,
 // tests/navigateur/entreeStation.tsx, makes realistic ones), the page is loaded again so
 // that the frame reads them, and the station is then driven by scripts as a person
-// would; a capture of the real window is kept.
+// would, its native dialogs answered with real keys (xdotool); captures of the real
+// window are kept.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, nouveauPersonnel, environnement, attendre, racineDepot } from './harnais.mjs';
+import {
+  Pilote,
+  nouveauPersonnel,
+  environnement,
+  attendre,
+  attendreQue,
+  fenetresVisibles,
+  racineDepot,
+} from './harnais.mjs';
 import { paquetDe } from '../navigateur/paquet.mjs';
 
 let personnel, pilote, paquet;
@@ -38,18 +48,21 @@ after(async () => {
  * (the durable mirror emptied too, so that it brings back nothing of an earlier step),
  * loads the page again and waits for the frame's station.
  */
-async function semer(fabriquer) {
+async function semer(fabriquer, espace = null) {
   await pilote.executer(`${paquet}\n;return true;`);
   await pilote.executerAsync(
     `const s = globalThis.__station;
      const dossiers = (${fabriquer})(s);
+     const espace = arguments[0];
      await window.__ORV_NATIF__.invoquer('ecrire_espace_durable', { contenu: '{}' });
      localStorage.clear();
      localStorage.setItem('vl_avertissement_v1', '1');
      for (const d of dossiers) localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
+     if (espace) localStorage.setItem('velaune:dossier-pro', JSON.stringify(espace));
      localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: dossiers.map((d) => d.id), actifId: null }));
      window.__pageSemee = true;
      setTimeout(() => location.reload(), 0);`,
+    [espace],
   );
   const fin = Date.now() + 20000;
   for (;;) {
@@ -170,4 +183,169 @@ test('archiving writes the keep-until date and moves the card into the drawer', 
   assert.equal(r.ligne, `À conserver jusqu'au ${r.stocke.jusqua.split('-').reverse().join('/')}.`);
   assert.deepEqual(r.actifs, ['Hugo DURAND']);
   assert.equal(r.tiroir, true);
+});
+
+const captures = join(racineDepot, 'build/captures');
+const garderCapture = async (nom) => {
+  mkdirSync(captures, { recursive: true });
+  writeFileSync(join(captures, `${nom}.png`), await pilote.capture());
+};
+const jourIso = (d) =>
+  `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
+
+/** Clicks a button of the page (by text or accessible name) and answers the native dialog it opens by typing `touches`. */
+async function repondreDialogue(texteBouton, touches) {
+  const avant = fenetresVisibles(process.env, '');
+  await dans(`bouton(arguments[0]).click(); return true;`, [texteBouton]);
+  const [id] = await attendreQue(
+    () => {
+      const nouvelles = fenetresVisibles(process.env, '').filter((f) => !avant.includes(f));
+      return nouvelles.length ? nouvelles.slice(-1) : null;
+    },
+    `pas de boîte de dialogue après « ${texteBouton} »`,
+    30000,
+  );
+  await attendreQue(() => {
+    try {
+      xdotool('windowactivate', '--sync', id);
+      return true;
+    } catch {
+      return false;
+    }
+  }, 'la boîte de dialogue ne prend pas la main');
+  await attendre(300);
+  for (const t of touches) {
+    if (t.texte) xdotool('type', '--delay', '20', t.texte);
+    else xdotool('key', t.touche);
+    await attendre(t.pause ?? 150);
+  }
+}
+
+/** Waits for the station's message banner to show a text other than `avant`, and gives it. */
+const message = (avant = '') =>
+  attendreQue(
+    () => dans(`const m = $('.ac-import-msg')?.textContent ?? ''; return m !== arguments[0] && m;`, [avant]),
+    'pas de message de la station',
+    30000,
+  );
+
+test('the workspace agenda, flags kept in the workspace record, the workspace home and its extraction', async () => {
+  const jour = jourIso(new Date());
+  await semer('(s) => s.exemples(2)', {
+    id: 'pro',
+    pro: true,
+    libelle: 'Mon dossier pro',
+    profil: {
+      prenom: '',
+      nom: '',
+      organismes: [],
+      rdvPerso: [{ id: 'r1', date: jour, heure: '09:30', titre: 'Permanence CCAS' }],
+    },
+    journal: [],
+    coffre: [],
+  });
+  const r = await dans(`
+    const pilule = $('.st-pilule-jour').textContent;
+    bouton('Afficher ou masquer les prochains rendez-vous').click();
+    await image();
+    const agenda = [...document.querySelectorAll('.st-agenda li')].map((li) => li.textContent);
+    const niveau = () => [...document.querySelectorAll('.st-carte-bloc')]
+      .find((b) => b.querySelector('.st-carte-nom')?.textContent === 'Hugo DURAND').querySelector('.st-niveau');
+    const poses = [];
+    for (let i = 0; i < 4; i++) {
+      niveau().click();
+      await image();
+      poses.push([niveau().getAttribute('aria-label').split(',')[0],
+        JSON.parse(localStorage.getItem('velaune:dossier-pro')).drapeaux?.poses?.d001?.n ?? 0]);
+    }
+    return { pilule, agenda, poses };
+  `);
+  assert.deepEqual(r, {
+    pilule: "Vous avez 1 rendez-vous aujourd'hui",
+    agenda: [`${jour.slice(8, 10)}/${jour.slice(5, 7)} Permanence CCAS`],
+    poses: [
+      ['À suivre', 1],
+      ['Urgent', 2],
+      ['Inactif', 3],
+      ['Marquer « à suivre »', 0],
+    ],
+  });
+
+  // The workspace home, from the station's button.
+  const accueil = await dans(`
+    bouton('Mon dossier pro').click();
+    for (let i = 0; i < 100 && !$('.st-tuile'); i++) await image();
+    window.scrollTo(0, 0);
+    return { titre: $('h1.titre-page').textContent,
+      tuiles: [...document.querySelectorAll('.st-tuile')].map((t) => t.querySelector('.st-tuile-valeur').textContent + ' ' + t.querySelector('.st-tuile-libelle').textContent),
+      jour: $('.st-pilule-jour').textContent };
+  `);
+  assert.deepEqual(accueil, {
+    titre: 'Mon tableau de bord !',
+    tuiles: [
+      '2 Dossiers suivis',
+      '1 À venir sous 90 jours',
+      '0 Documents rangés',
+      '0 Contacts',
+      '0 Archives à échéance',
+    ],
+    jour: "Vous avez 1 rendez-vous aujourd'hui",
+  });
+  await garderCapture('programme-accueil-pro');
+
+  // Its sharing screen: the extraction written where the save dialog says.
+  await dans(
+    `[...document.querySelectorAll('button')].find((b) => b.textContent.includes('Partage & droits')).click(); return true;`,
+  );
+  await attendreQue(
+    () => dans(`return !!bouton('Extraire mes données (.zip complet, documents inclus)');`),
+    "pas d'écran de partage",
+  );
+  const zip = join(personnel.home, 'extraction-pro.zip');
+  await repondreDialogue('Extraire mes données (.zip complet, documents inclus)', [
+    { touche: 'ctrl+a' },
+    { texte: zip },
+    { touche: 'Return', pause: 500 },
+  ]);
+  await attendreQue(
+    () => dans(`return document.body.innerText.includes('Fichier créé.');`),
+    "l'extraction ne dit pas « Fichier créé. »",
+    30000,
+  );
+  assert.equal(readFileSync(zip).subarray(0, 2).toString(), 'PK');
+  await garderCapture('programme-partage-pro');
+});
+
+test('the portfolio and every complete record exported through the native dialogs', async () => {
+  await semer('(s) => s.exemples(2)');
+  const portefeuille = join(personnel.home, 'portefeuille.json');
+  await repondreDialogue('Exporter', [
+    { touche: 'ctrl+a' },
+    { texte: portefeuille },
+    { touche: 'Return', pause: 500 },
+  ]);
+  const premier = await message();
+  assert.equal(premier, 'Portefeuille enregistré : 2 dossier(s).');
+  const lu = JSON.parse(readFileSync(portefeuille, 'utf8'));
+  assert.deepEqual(lu.dossiers.map((d) => d.id).sort(), ['d000', 'd001']);
+
+  const dossier = join(personnel.home, 'Complets');
+  mkdirSync(dossier);
+  await repondreDialogue('Exporter tout (complets)', [
+    { touche: 'ctrl+l' },
+    { texte: dossier + '/' },
+    { touche: 'Return', pause: 800 },
+  ]);
+  // The folder typed is entered; its own selection is then confirmed.
+  if (!existsSync(dossier) || readdirSync(dossier).length === 0) {
+    try {
+      xdotool('key', 'Return');
+    } catch {
+      // the dialog is already gone
+    }
+  }
+  assert.match(await message(premier), /^Export terminé : 2 dossier\(s\) complet\(s\) enregistré\(s\)\.$/);
+  const zips = readdirSync(dossier).filter((n) => n.endsWith('.zip'));
+  assert.equal(zips.length, 2, zips.join(', '));
 });
