@@ -11,6 +11,7 @@ import { AvisPartageRecu } from '../partage/AvisPartageRecu';
 import { EcranFichier } from '../partage/EcranFichier';
 import { EcranPartage } from '../partage/EcranPartage';
 import { noterPassage } from '../partage/voletPassage';
+import { SyncSauvegarde } from '../persistance/SyncSauvegarde';
 import { EcranPartagePro } from '../station/EcranPartagePro';
 import { EcranAccompagnants } from '../budget/EcranAccompagnants';
 import { EcranEnveloppes } from '../budget/EcranEnveloppes';
@@ -101,6 +102,7 @@ export const ecransMontes: Partial<Record<IdEcran, MontageEcran>> = {
       onPreparerVolet={preparerEtNoter(c)}
       lectureSeule={c.lectureSeule}
       sauvegarde={c.sauvegarde}
+      synchro={c.sauvegarde ? <SyncSauvegarde dossiers={c.dossiers} accueillir={c.accueillir} /> : undefined}
     />
   ),
   as: (c) => (

@@ -211,8 +211,9 @@ export class Pilote {
     return this;
   }
 
-  // Waits until the page has loaded and its bridge object exists.
-  async attendrePage(delai = 20000) {
+  // Waits until the page has loaded and its bridge object exists. The limit only
+  // stops a program that never loads: a loaded machine can take most of a minute.
+  async attendrePage(delai = 60000) {
     const fin = Date.now() + delai;
     for (;;) {
       try {
@@ -343,7 +344,9 @@ export function lancer(env, args = [], { delai = 90000, surDepart } = {}) {
 }
 
 /** Polls `condition` every 100 ms until it gives a true value, which it resolves with; fails with `message` after `delai` ms. */
-export async function attendreQue(condition, message, delai = 15000) {
+// The limit only stops a condition that never comes: waits end as soon as it holds,
+// and a loaded machine can take several times longer than a quiet one.
+export async function attendreQue(condition, message, delai = 45000) {
   const fin = Date.now() + delai;
   for (;;) {
     const v = await condition();

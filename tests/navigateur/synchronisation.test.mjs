@@ -194,6 +194,24 @@ describe('the synchronisation in the frame', () => {
     );
   });
 
+  it('the file screen of a record carries the synchronisation button in its backup panel', async () => {
+    await avecPage(
+      { mouvementReduit: true, ouvrir: false, stockage: stockage() },
+      async ({ page, contexte, url, capture, erreurs }) => {
+        await ouvrirStation(page, url, contexte);
+        await page.getByRole('button', { name: /^Ouvrir le dossier de Jean/ }).click();
+        await page.getByRole('button', { name: 'Mon dossier' }).click();
+        const bouton = page.getByRole('button', { name: 'Synchroniser' });
+        await bouton.waitFor();
+        await bouton.scrollIntoViewIfNeeded();
+        await capture('synchronisation-fichier');
+        await bouton.click();
+        await page.getByRole('dialog', { name: 'Vos dossiers, ici et dans votre sauvegarde' }).waitFor();
+        assert.deepEqual(erreurs, []);
+      },
+    );
+  });
+
   it('at 150 % and right to left the dialog stays within the window', async () => {
     await avecPage(
       {
