@@ -16,8 +16,9 @@ it('draws again when the language changes and when its dictionary arrives', asyn
   expect(screen.getByText('fr false Annuler Janvier')).toBeTruthy();
   const { setLangue, chargerLangue } = await import('./langue');
   act(() => setLangue('de'));
+  // Until its dictionary is in, the language shows in French.
   expect(screen.getByText('de true Annuler Janvier')).toBeTruthy();
   await act(() => chargerLangue('de'));
-  expect(screen.getByText('de true Annuler Januar')).toBeTruthy();
+  expect(screen.getByText('de true Abbrechen Januar')).toBeTruthy();
   expect(document.documentElement.lang).toBe('de');
 });

@@ -92,6 +92,7 @@ const dictionnaire = {
     msgEstPortefeuille:
       'Diese Datei ist ein Bestand (mehrere Akten): Verwenden Sie die Schaltfläche „Importieren“ der Ansicht „Meine Akten“.',
     msgColisCharge: 'Vollständige Akte geladen: {n} Dokument(e) wiederhergestellt.',
+    msgColisEchecs: 'Diese Dokumente konnten nicht in der Ablage abgelegt werden: {liste}',
     msgTriEcartes: '{n} Gesundheitsdokument(e) beim Import ausgelassen.',
     triImportAnnule: 'Import abgebrochen: Nichts wurde geändert.',
     msgPartageAccueilli: 'Erhaltene Freigabe zu Ihren Akten hinzugefügt: „{nom}“, schreibgeschützt.',

@@ -89,6 +89,7 @@ const dictionnaire = {
     msgEstPortefeuille:
       'This file is a portfolio (several records): use the “Import” button of the My records screen.',
     msgColisCharge: 'Complete record loaded: {n} document(s) restored.',
+    msgColisEchecs: 'These documents could not be put away in the vault: {liste}',
     msgTriEcartes: '{n} health document(s) left out at import.',
     triImportAnnule: 'Import cancelled: nothing has changed.',
     msgPartageAccueilli: 'Share received, added to your records: “{nom}”, read only.',

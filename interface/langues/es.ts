@@ -90,6 +90,7 @@ const dictionnaire = {
     msgEstPortefeuille:
       'Este archivo es una cartera (varios expedientes): use el botón «Importar» de la pantalla Mis expedientes.',
     msgColisCharge: 'Expediente completo cargado: {n} documento(s) restaurado(s).',
+    msgColisEchecs: 'Estos documentos no se han podido guardar en el cofre: {liste}',
     msgTriEcartes: '{n} documento(s) de salud descartado(s) al importar.',
     triImportAnnule: 'Importación cancelada: no ha cambiado nada.',
     msgPartageAccueilli: 'Expediente compartido añadido a sus expedientes: «{nom}», en solo lectura.',

@@ -92,6 +92,7 @@ const dictionnaire = {
     msgEstPortefeuille:
       'Questo file è un portafoglio (più fascicoli): usa il pulsante «Importa» della schermata I miei fascicoli.',
     msgColisCharge: 'Fascicolo completo caricato: {n} documento/i ripristinato/i.',
+    msgColisEchecs: "Questi documenti non hanno potuto essere riposti nell'archivio: {liste}",
     msgTriEcartes: "{n} documento/i sanitario/i escluso/i durante l'importazione.",
     triImportAnnule: 'Importazione annullata: non è cambiato nulla.',
     msgPartageAccueilli: 'Condivisione ricevuta aggiunta ai tuoi fascicoli: «{nom}», in sola lettura.',

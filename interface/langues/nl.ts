@@ -91,6 +91,7 @@ const dictionnaire = {
     msgEstPortefeuille:
       'Dit bestand is een portefeuille (meerdere dossiers): gebruik de knop “Importeren” op het scherm Mijn dossiers.',
     msgColisCharge: 'Volledig dossier geladen: {n} document(en) teruggezet.',
+    msgColisEchecs: 'Deze documenten konden niet in de kluis worden opgeborgen: {liste}',
     msgTriEcartes: '{n} gezondheidsdocument(en) bij de import weggelaten.',
     triImportAnnule: 'Import geannuleerd: er is niets veranderd.',
     msgPartageAccueilli: 'Ontvangen deling toegevoegd aan uw dossiers: “{nom}”, alleen-lezen.',

@@ -90,6 +90,7 @@ const dictionnaire = {
     msgEstPortefeuille:
       'Este ficheiro é uma carteira (vários processos): use o botão «Importar» do ecrã Os meus processos.',
     msgColisCharge: 'Processo completo carregado: {n} documento(s) restaurado(s).',
+    msgColisEchecs: 'Estes documentos não puderam ser guardados no arquivo: {liste}',
     msgTriEcartes: '{n} documento(s) de saúde deixado(s) de fora na importação.',
     triImportAnnule: 'Importação cancelada: nada mudou.',
     msgPartageAccueilli: 'Partilha recebida acrescentada aos seus processos: «{nom}», só de leitura.',

@@ -7,4 +7,10 @@ import type { CodeLangue } from '../../demarrage/langue';
 // prettier-ignore
 export const languesTraduites: readonly CodeLangue[] = [
   'en',
+  'es',
+  'it',
+  'pt',
+  'de',
+  'nl',
+  'ar',
 ];
