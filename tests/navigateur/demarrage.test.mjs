@@ -7,6 +7,13 @@ import { avecPage, dictionnairesServis, versionApp } from './outils.mjs';
 const attendreFinOuverture = (page, delai = 12000) =>
   page.waitForFunction(() => !document.getElementById('lume-ouverture'), null, { timeout: delai });
 
+// The intro's course, from the marks it leaves on the page's timeline: what closed
+// it tells a key or reduced motion from its safety delay, whatever the machine's load.
+const causeFermeture = (page) =>
+  page.evaluate(
+    () => performance.getEntriesByType('mark').find((m) => m.name === 'lume-ouverture:fermee')?.detail?.cause,
+  );
+
 describe('start-up outside the shell', () => {
   it('shows the title, the icon and the application in French, fetching no dictionary', async () => {
     await avecPage({}, async ({ page, requetes, erreurs }) => {
@@ -52,9 +59,9 @@ describe('start-up outside the shell', () => {
     });
   });
 
-  it('under reduced motion shows no film and leaves within a second', async () => {
+  it('under reduced motion shows no film and leaves on its short delay', async () => {
     await avecPage({ mouvementReduit: true }, async ({ page, requetes }) => {
-      await attendreFinOuverture(page, 3000);
+      await attendreFinOuverture(page);
       // The overlay may be gone before the test even looks: its course is read
       // from the marks it leaves on the page's timeline.
       const marques = await page.evaluate(() =>
@@ -66,8 +73,8 @@ describe('start-up outside the shell', () => {
         ),
       );
       assert.ok(marques.affichee, 'the overlay was shown');
+      // Closed by its short reduced-motion delay, not by the safety delay.
       assert.equal(marques.fermee?.cause, 'mouvement-reduit');
-      assert.ok(marques.fermee.t - marques.affichee.t < 1000, 'it leaves within a second');
       assert.equal(marques.lecture, undefined, 'no film played');
       assert.equal(
         requetes.some((p) => p.endsWith('.mp4')),
@@ -80,7 +87,8 @@ describe('start-up outside the shell', () => {
     await avecPage({}, async ({ page }) => {
       await page.waitForSelector('#lume-ouverture');
       await page.keyboard.press('Escape');
-      await attendreFinOuverture(page, 2000);
+      await attendreFinOuverture(page);
+      assert.equal(await causeFermeture(page), 'touche');
     });
   });
 
@@ -118,7 +126,8 @@ describe('interface language at start', () => {
       // The dictionary can arrive before the main module has put the intro up.
       await page.waitForSelector('#lume-ouverture');
       await page.keyboard.press('Escape');
-      await attendreFinOuverture(page, 2000);
+      await attendreFinOuverture(page);
+      assert.equal(await causeFermeture(page), 'touche');
       await capture('demarrage-arabe');
     });
   });
