@@ -38,8 +38,12 @@ describe('the language bar', () => {
         assert.deepEqual(codesServis(requetes), ['de']);
         assert.deepEqual(policeArabe(requetes), []);
 
-        await travail.click();
-        await eventail.getByRole('button', { name: 'العربية' }).click();
+        // The bar now speaks German.
+        await page.getByRole('button', { name: /Arbeitssprache wählen/ }).click();
+        await page
+          .getByRole('group', { name: 'Arbeitssprache wählen' })
+          .getByRole('button', { name: 'العربية' })
+          .click();
         await page.waitForFunction(() => document.documentElement.dir === 'rtl');
         await page.waitForFunction(() => document.fonts.check('16px "Noto Sans Arabic"', 'عربي'));
         assert.deepEqual(codesServis(requetes), ['de', 'ar']);
@@ -50,11 +54,10 @@ describe('the language bar', () => {
         await capture('barre-langues-arabe');
 
         // Back to French and to Arabic again: both dictionaries are already in.
-        const bascule = page.getByRole('button', { name: 'Basculer la langue' });
-        await bascule.click();
+        await page.getByRole('button', { name: 'تبديل اللغة' }).click();
         await page.waitForFunction(() => document.documentElement.lang === 'fr');
         assert.equal(await page.locator('.bl-annonce[role="status"]').textContent(), '');
-        await bascule.click();
+        await page.getByRole('button', { name: 'Basculer la langue' }).click();
         await page.waitForFunction(() => document.documentElement.lang === 'ar');
         assert.deepEqual(codesServis(requetes), ['de', 'ar']);
         assert.deepEqual(erreurs, []);
