@@ -182,7 +182,9 @@ describe('the update path', () => {
     revenirA({ dossierId: 'd_lea', onglet: 'dashboard' });
     expect(screen.getByText('lecture seule : true')).toBeTruthy();
     fireEvent.click(screen.getByRole('button', { name: 'Propriétaire' }));
-    expect(screen.getByRole('status').textContent).toBe(texte);
+    // The language bar has a status region of its own: the notices are the toasts.
+    const avis = () => screen.getAllByRole('status').filter((e) => e.classList.contains('toast'));
+    expect(avis().map((e) => e.textContent)).toEqual([texte]);
     // Typing is stopped before the field sees it.
     const saisie = new InputEvent('beforeinput', {
       bubbles: true,
@@ -192,7 +194,7 @@ describe('the update path', () => {
     });
     screen.getByLabelText('Nom').dispatchEvent(saisie);
     expect(saisie.defaultPrevented).toBe(true);
-    expect(screen.getAllByRole('status')).toHaveLength(1);
+    expect(avis()).toHaveLength(1);
     expect(stockage.getItem('velaune:dossier:d_lea')).toBe(avant);
   });
 
