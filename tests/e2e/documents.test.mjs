@@ -38,8 +38,11 @@ const fenetres = (titre) => fenetresVisibles(env, `^${titre}$`);
 const cliquer = (texte, dans = 'body') =>
   pilote.executer(
     `const [texte, dans] = arguments;
-     const zone = [...document.querySelectorAll(dans)].at(-1);
-     const b = [...zone.querySelectorAll('button')].find((x) => (x.getAttribute('aria-label') || x.textContent).trim() === texte);
+     // The newest zone that holds the button (the language bar has a status region too).
+     const b = [...document.querySelectorAll(dans)]
+       .reverse()
+       .map((zone) => [...zone.querySelectorAll('button')].find((x) => (x.getAttribute('aria-label') || x.textContent).trim() === texte))
+       .find(Boolean);
      if (!b) throw new Error('pas de bouton ' + texte);
      b.click(); return true;`,
     [texte, dans],
