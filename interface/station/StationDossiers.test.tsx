@@ -1,5 +1,6 @@
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { setLangue } from '../demarrage/langue';
 import { nouveauDossier } from '../modele/dossier';
 import { envAu } from '../modele/testOutils';
 import type { Dossier } from '../modele/types';
@@ -319,5 +320,21 @@ describe('StationDossiers: list actions', () => {
     );
     expect(onImporterPortefeuille).toHaveBeenCalledWith([expect.objectContaining({ id: 'a' })], 0);
     expect(screen.getByRole('status').textContent).toBe('Importé.');
+  });
+});
+
+describe('in another language', () => {
+  afterEach(() => act(() => setLangue('fr')));
+
+  it('draws the cards again in the language once its dictionary has come in', async () => {
+    const journal = [
+      { id: 'l', annee: 2025, mois: 6, montantNet: 900, sourceKey: 'salaire', personne: 'adulte1' },
+    ];
+    station({ dossiers: [reel('a', 'Nadia', { journal })] });
+    expect(screen.getByText('Ça tient · 0 %')).toBeTruthy();
+    act(() => setLangue('en'));
+    // The language is chosen before its texts arrive: the cards must not keep French.
+    expect(await screen.findByText('It holds · 0 %')).toBeTruthy();
+    expect(screen.queryByText('Ça tient · 0 %')).toBeNull();
   });
 });

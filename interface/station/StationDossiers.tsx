@@ -1,4 +1,5 @@
 import { startTransition, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { revisionLangue } from '../demarrage/langue';
 import { estNatif } from '../demarrage/pontNatif';
 import { useLangue } from '../demarrage/useLangue';
 import { BoutonCorbeille } from '../design/BoutonCorbeille';
@@ -118,13 +119,15 @@ const alignement = { verticalAlign: '-3px' } as const;
 /** Cards drawn in the first render of a long list; the rest follows at once, in the background. */
 const premiersAffiches = 48;
 
-/** The card summaries, computed once per record revision and language. */
+/** The card summaries, computed once per record revision and language texts. */
 function useResumes(langue: string, jour: string, env?: Environnement) {
   const cache = useRef(new WeakMap<Dossier, { cle: string; resume: ResumeCarte | null }>());
   const { t, locale } = useLangue();
   return useCallback(
     (dossier: Dossier): ResumeCarte | null => {
-      const cle = `${langue}|${jour}`;
+      // The revision, not the code alone: a language's texts arrive after it is chosen,
+      // and a summary made before its dictionary came in must be made again.
+      const cle = `${langue}|${revisionLangue()}|${jour}`;
       const connu = cache.current.get(dossier);
       if (connu && connu.cle === cle) return connu.resume;
       const resume = resumeCarte(dossier, t, env, locale);

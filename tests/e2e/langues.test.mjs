@@ -1,0 +1,192 @@
+// The interface languages in the real program's window, at 1024 × 640: the language
+// bar switches a station and a record's dashboard to Arabic (right to left), English
+// and German, each drawn again in its language with nothing overflowing its button or
+// tile; and a preparation printed while the interface is in English is printed in French.
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { runnerImport } from 'vite';
+import { Pilote, attendreQue, environnement, nouveauPersonnel, racineDepot } from './harnais.mjs';
+import { dossierRealiste } from '../navigateur/dossierRealiste.mjs';
+
+const CAPTURES = join(racineDepot, 'build/captures');
+let personnel, env, pilote;
+
+/** A translated dictionary as the interface holds it. */
+const dictionnaire = async (code) =>
+  (
+    await runnerImport(join(racineDepot, `interface/langues/${code}.ts`), {
+      configFile: false,
+      root: racineDepot,
+      logLevel: 'error',
+    })
+  ).module.default;
+let fr;
+const texte = (dict, cle) => {
+  const [section, nom] = cle.split('.');
+  return dict[section]?.[nom] ?? fr[section][nom];
+};
+
+/** Clicks the first element of `selecteur` whose accessible text (label, else text) is `nom`. */
+const cliquer = (selecteur, nom) =>
+  attendreQue(
+    () =>
+      pilote.executer(
+        `const [s, nom] = arguments;
+         const b = [...document.querySelectorAll(s)].find((x) => (x.getAttribute('aria-label') || x.textContent).trim() === nom);
+         if (!b) return false; b.click(); return true;`,
+        [selecteur, nom],
+      ),
+    `pas de « ${nom} »`,
+  );
+
+/**
+ * Visible texts that run out of their button, tab or chip (the text’s own box
+ * against the element's, so a tooltip drawn beside it does not count), and any sideways
+ * scroll of the page.
+ */
+const debordements = () =>
+  pilote.executer(
+    `const fautes = [];
+     if (document.documentElement.scrollWidth > innerWidth + 1) fautes.push('la page défile de côté');
+     for (const e of document.querySelectorAll('button, .tab, .pill, .chip')) {
+       const r = e.getBoundingClientRect();
+       if (!r.width || !r.height || getComputedStyle(e).overflowX !== 'visible') continue;
+       const plage = document.createRange();
+       plage.selectNodeContents(e);
+       const t = plage.getBoundingClientRect();
+       if (t.width && (t.left < r.left - 1 || t.right > r.right + 1))
+         fautes.push((e.getAttribute('aria-label') || e.textContent).trim().slice(0, 60));
+     }
+     return fautes;`,
+  );
+
+async function choisir(nom, code) {
+  await pilote.executer(`document.querySelector('.bl-replie')?.click(); return true;`);
+  await attendreQue(
+    () =>
+      pilote.executer(
+        `const b = document.querySelector('.bl-colonne button[aria-expanded]');
+         if (!b) return false; if (b.getAttribute('aria-expanded') !== 'true') b.click(); return true;`,
+      ),
+    "la colonne des langues ne s'ouvre pas",
+  );
+  await cliquer('.bl-eventail button', nom);
+  await attendreQue(
+    () => pilote.executer(`return document.documentElement.lang === arguments[0];`, [code]),
+    `la page ne passe pas en ${code}`,
+  );
+}
+
+const capture = async (nom) => {
+  mkdirSync(CAPTURES, { recursive: true });
+  writeFileSync(join(CAPTURES, `${nom}.png`), await pilote.capture());
+};
+
+before(async () => {
+  fr = (
+    await runnerImport(join(racineDepot, 'interface/langues/fr.ts'), {
+      configFile: false,
+      root: racineDepot,
+      logLevel: 'error',
+    })
+  ).module.dictionnaireFr;
+  personnel = nouveauPersonnel();
+  env = environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-langues' });
+  pilote = await Pilote.demarrer(env);
+  await pilote.ouvrir();
+  const r = dossierRealiste(new Date());
+  await pilote.executer(
+    `localStorage.setItem('vl_avertissement_v1', '1');
+     localStorage.setItem('velaune:dossier:d_e2e', arguments[0]);
+     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: ['d_e2e'], actifId: null }));
+     window.__pageSemee = true;
+     setTimeout(() => location.reload(), 0);
+     return true;`,
+    [JSON.stringify({ ...r, id: 'd_e2e', libelle: 'Nadia Martin' })],
+  );
+  await pilote.requete('POST', `/session/${pilote.session}/window/rect`, { width: 1024, height: 640 });
+  await attendreQue(
+    () =>
+      pilote
+        .executer(
+          `return !window.__pageSemee && !document.getElementById('lume-ouverture') && !!document.querySelector('.bl-replie');`,
+        )
+        .catch(() => false),
+    "la barre des langues n'apparaît pas",
+    30000,
+  );
+});
+
+after(async () => {
+  await pilote?.arreter();
+  personnel?.supprimer();
+});
+
+for (const [nom, code, sens] of [
+  ['العربية', 'ar', 'rtl'],
+  ['English', 'en', 'ltr'],
+  ['Deutsch', 'de', 'ltr'],
+]) {
+  test(`${nom} : la station et le tableau de bord d'un dossier, dans la langue et le bon sens`, async () => {
+    const dict = await dictionnaire(code);
+    await choisir(nom, code);
+    const titre = texte(dict, 'station.titre');
+    await attendreQue(
+      () => pilote.executer(`return document.body.innerText.includes(arguments[0]);`, [titre]),
+      `la station ne dit pas « ${titre} »`,
+    );
+    assert.equal(await pilote.executer(`return document.documentElement.dir;`), sens);
+    assert.ok((await pilote.executer(`return innerWidth;`)) <= 1024, 'fenêtre de 1024 px au plus');
+    await capture(`e2e-langue-${code}-station`);
+    assert.deepEqual(await debordements(), [], 'station');
+
+    const ouvrir = texte(dict, 'station.ariaOuvrir').replace('{nom}', 'Nadia MARTIN');
+    await cliquer('button, [role=button]', ouvrir);
+    const sante = texte(dict, 'tableauLume.santeTitre');
+    await attendreQue(
+      () => pilote.executer(`return document.body.innerText.includes(arguments[0]);`, [sante]),
+      `le tableau de bord ne dit pas « ${sante} »`,
+    );
+    await capture(`e2e-langue-${code}-tableau`);
+    assert.deepEqual(await debordements(), [], 'tableau de bord');
+    await cliquer('button', texte(dict, 'chrome.boutonAccueil'));
+  });
+}
+
+test("une préparation d'impôts imprimée pendant que l'interface est en anglais sort en français", async () => {
+  const en = await dictionnaire('en');
+  await choisir('English', 'en');
+  await cliquer('button, [role=button]', texte(en, 'station.ariaOuvrir').replace('{nom}', 'Nadia MARTIN'));
+  await cliquer('.tabbar button', texte(en, 'nav.g_demarches'));
+  await cliquer('button', texte(en, 'nav.s_impots'));
+  await attendreQue(
+    () =>
+      pilote.executer(`return document.body.innerText.includes(arguments[0]);`, [
+        texte(en, 'impots.gagneTitre'),
+      ]),
+    "l'écran des impôts n'est pas en anglais",
+  );
+  await cliquer('button', texte(en, 'recapS.imprimer'));
+  const page = await attendreQue(
+    () =>
+      pilote.executer(
+        `const f = document.querySelector('iframe[aria-hidden="true"]');
+         return f?.contentDocument?.body?.innerHTML ? f.contentDocument.documentElement.outerHTML : null;`,
+      ),
+    "pas de page d'impression",
+  );
+  assert.match(page, /Préparer ma déclaration/);
+  assert.doesNotMatch(page, /Prepare my tax return|Total for the period/);
+  // The interface is back in English once the page is made.
+  await attendreQue(
+    () =>
+      pilote.executer(`return document.body.innerText.includes(arguments[0]);`, [
+        texte(en, 'impots.gagneTitre'),
+      ]),
+    "l'interface ne revient pas en anglais",
+  );
+  assert.equal(await pilote.executer(`return document.documentElement.lang;`), 'en');
+});
