@@ -34,7 +34,7 @@ const dictionnaire = {
     boutonAccueil: 'الرئيسية',
   },
   coque: {
-    ouverturePasser: 'تخطٍّ',
+    ouverturePasser: 'تخطّي',
     refusArchive: 'الملف في الأرشيف: لا يمكن تعديله.',
     refusConsultation: 'اطّلاع فقط: لا يمكن التعديل.',
     refusLectureSeule: 'قراءة فقط: لا يمكن التعديل.',
