@@ -105,6 +105,10 @@ describe('saving and loading records', () => {
     ['"null"', 'null'],
     ['a list', '[1,2]'],
     ['a number', '42'],
+    [
+      'a record nested deeper than any record',
+      `{"profil":{},"x":${'['.repeat(20_000)}${']'.repeat(20_000)}}`,
+    ],
   ])('counts a stored key holding %s as unreadable, not as an empty record', (_cas, texte) => {
     const st = new StockageMemoire({ [cleIndex]: '{"ids":["x"]}', 'velaune:dossier:x': texte });
     expect(lireDossierStocke('x', st)).toEqual({ etat: 'erreur', dossier: null });

@@ -3,7 +3,7 @@
 // kept before an import replaced a record. Every operation is synchronous and
 // never raises: a failure shows as false, null, an empty list or the defaults.
 
-import { estObjet } from '../modele/commun';
+import { estObjet, tropProfond } from '../modele/commun';
 import { identifierDossier } from '../modele/dossier';
 import type { Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
@@ -99,7 +99,11 @@ export function lireDossierStocke(
   if (texte === null) return { etat: 'absent', dossier: null };
   try {
     const valeur: unknown = JSON.parse(texte);
-    return estObjet(valeur) ? { etat: 'ok', dossier: valeur } : { etat: 'erreur', dossier: null };
+    // Nested deeper than any record (a damaged mirror put it back): it could
+    // never be written again, so it is kept untouched as unreadable.
+    return estObjet(valeur) && !tropProfond(valeur)
+      ? { etat: 'ok', dossier: valeur }
+      : { etat: 'erreur', dossier: null };
   } catch {
     return { etat: 'erreur', dossier: null };
   }

@@ -30,6 +30,10 @@ describe('the stored workspace record', () => {
     ['not JSON', '{pas du json'],
     ['not an object', '[1,2]'],
     ['a bare text', '"texte"'],
+    [
+      'nested deeper than any record',
+      `{"libelle":"Cabinet","profil":{},"x":${'['.repeat(20_000)}${']'.repeat(20_000)}}`,
+    ],
   ])('is fresh when the stored text is %s', (_cas, texte) => {
     expect(chargerDossierPro(new StockageMemoire({ [cleDossierPro]: texte }), env).libelle).toBe(
       'Mon dossier pro',

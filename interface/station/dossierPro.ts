@@ -1,7 +1,7 @@
 // The professional's own workspace record: stored apart from the records under
 // its own key, never counted among them, and what its home screen counts.
 
-import { estObjet } from '../modele/commun';
+import { estObjet, tropProfond } from '../modele/commun';
 import { aujourdhui, lireDate } from '../modele/dates';
 import { nouveauDossier } from '../modele/dossier';
 import type { Environnement } from '../modele/horloge';
@@ -37,7 +37,7 @@ export function chargerDossierPro(
     const texte = lireTexte(stockage, cleDossierPro);
     if (texte === null) return nouveauDossierPro(env);
     const valeur: unknown = JSON.parse(texte);
-    if (!estObjet(valeur) || Array.isArray(valeur)) return nouveauDossierPro(env);
+    if (!estObjet(valeur) || Array.isArray(valeur) || tropProfond(valeur)) return nouveauDossierPro(env);
     return marquerPro(normaliserDossier(valeur, env));
   } catch {
     return nouveauDossierPro(env);
