@@ -125,7 +125,7 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
     ) : null;
 
   return (
-    <div className="tlume">
+    <div className="tlume cadre-racine">
       {vueDossier ? (
         <VueDossier
           cadre={cadre}

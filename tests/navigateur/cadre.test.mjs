@@ -119,4 +119,47 @@ describe('the frame in Chromium', () => {
       },
     );
   });
+
+  // The text-size dial and the privacy veil's button float at the window's right edge in
+  // both directions: at the smallest window, and at 150 % where the page is narrower
+  // still, the tab strip and the sub-tabs stop short of them.
+  for (const [sens, langue, zoom] of [
+    ['ltr', 'fr', '1'],
+    ['ltr', 'fr', '1.5'],
+    ['rtl', 'ar', '1'],
+    ['rtl', 'ar', '1.5'],
+  ]) {
+    it(`the floating discs never cover the tabs (${sens}, zoom ${zoom}, 1024×640)`, async () => {
+      const plus = { vl_langue: langue, ...(zoom === '1' ? {} : { 'orv:zoom-interface': zoom }) };
+      await avecPage(
+        { mouvementReduit: true, ouvrir: false, stockage: stockageAvecDossier(plus) },
+        async ({ page, url, capture }) => {
+          await page.setViewportSize({ width: 1024, height: 640 });
+          await ouvrir(page, url);
+          assert.equal(await page.evaluate(() => document.documentElement.dir), sens);
+          await page.getByRole('button', { name: 'Ouvrir le dossier de Nadia MARTIN' }).click();
+          await page.locator('.tab.on').waitFor();
+          // "Mon net", a group with sub-tabs, so that both rows are drawn.
+          await page.locator('.tab').nth(4).click();
+          await page.locator('.sousnav').waitFor();
+          const chevauchements = await page.evaluate(() => {
+            const boite = (e) => e.getBoundingClientRect();
+            const croise = (a, b) =>
+              a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            const disques = [...document.querySelectorAll('.cadran-taille, .vgl-pastille')].map(boite);
+            const rangees = [
+              ...document.querySelectorAll('.cadre-dossier .tabwrap, .cadre-dossier .sousnav'),
+            ];
+            return {
+              disques: disques.length,
+              rangees: rangees.length,
+              couverts: rangees.flatMap((r, i) => disques.filter((d) => croise(boite(r), d)).map(() => i)),
+            };
+          });
+          assert.deepEqual(chevauchements, { disques: 2, rangees: 2, couverts: [] });
+          await capture(`cadre-disques-${sens}-${zoom === '1' ? '100' : '150'}`);
+        },
+      );
+    });
+  }
 });
