@@ -191,6 +191,28 @@ describe('the station and the workspace through the frame', () => {
         await capture('cadre-accueil-pro');
         assert.deepEqual(await fautesCritiques(page), []);
 
+        // At 150 % (the same window seen larger) and right to left: nothing runs off sideways.
+        const deborde = () =>
+          page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth + 1);
+        await page.setViewportSize({ width: 683, height: 427 });
+        assert.equal(await deborde(), false);
+        await capture('cadre-accueil-pro-150');
+        await page.evaluate(() => document.documentElement.setAttribute('dir', 'rtl'));
+        assert.equal(await deborde(), false);
+        await capture('cadre-accueil-pro-rtl');
+        await page.evaluate(() => document.documentElement.removeAttribute('dir'));
+        await page.setViewportSize({ width: 1024, height: 640 });
+
+        // By keyboard: a tile is a button that Enter presses.
+        await page.getByRole('button', { name: /À venir sous 90 jours/ }).focus();
+        await page.keyboard.press('Enter');
+        await page.locator('.tab.on', { hasText: 'Mon calendrier' }).waitFor();
+        await page
+          .getByRole('button', { name: /Tableau de bord/ })
+          .first()
+          .click();
+        await page.getByRole('heading', { name: /Mon tableau de bord/ }).waitFor();
+
         // The sharing screen: the extraction is a download outside the desktop shell.
         await page
           .getByRole('button', { name: /Partage & droits/ })
