@@ -1,3 +1,4 @@
+#include "coffre/ecriture_atomique.hpp"
 #include "commandes/commandes_coquille.hpp"
 #include "commandes/encodage.hpp"
 #include "commun/utf8.hpp"
@@ -49,6 +50,11 @@ Reponse executer_ecrire_fichier(const Requete& requete, Contexte& contexte) {
   if (requete.corps != Requete::Corps::Brut)
     return echec("le contenu doit être transmis en octets bruts, pas en JSON");
   const auto* debut = reinterpret_cast<const std::uint8_t*>(requete.brut.data());
+  // The folder is often the user's own (downloads, a cloud folder): a write cut
+  // short there leaves its temporary file, which the next file written into the
+  // folder takes away once it is stale, as in the vault.
+  coffre::retirer_temporaires_perimes(std::filesystem::path(*chemin).parent_path(),
+                                      contexte.systeme.maintenant());
   auto r = coffre::ecrire_atomique(*chemin, {debut, requete.brut.size()}, contexte.pause);
   if (!r) return echec(r.error());
   return encoder_rien();

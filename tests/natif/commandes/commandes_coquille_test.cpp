@@ -160,6 +160,26 @@ TEST(EcrireFichier, DecodeLesEchappementsEtGardeLePlus) {
   EXPECT_EQ(fs::file_size(d / "a+b.zip"), 0u);
 }
 
+TEST(EcrireFichier, RetireLesTemporairesPerimesDuDossier) {
+  DossierTemporaire d;
+  Banc b;
+  const auto maintenant = std::chrono::system_clock::now();
+  b.systeme.horloge = maintenant;
+  // Leftovers of writes cut short: one stale (11 minutes), one that may still be under way.
+  for (const auto& [nom, age] : std::vector<std::pair<std::string, std::chrono::minutes>>{
+           {"ancien.zip.ecriture-tmp", std::chrono::minutes(11)},
+           {"recent.zip.ecriture-tmp", std::chrono::minutes(1)}}) {
+    test::ecrire_fichier_test(d / nom, "moitié");
+    fs::last_write_time(d / nom, std::chrono::file_clock::from_sys(maintenant - age));
+  }
+  Requete r = requete_brute("ecrire_fichier", "archive");
+  r.ajouter_entete("x-orv-chemin", encoder_composant((d / "neuf.zip").string()));
+  ASSERT_TRUE(*repartir_commande(r, b.contexte));
+  EXPECT_EQ(test::lire_fichier(d / "neuf.zip"), "archive");
+  EXPECT_FALSE(fs::exists(d / "ancien.zip.ecriture-tmp"));
+  EXPECT_TRUE(fs::exists(d / "recent.zip.ecriture-tmp"));
+}
+
 TEST(DecoderPourcent, Table) {
   EXPECT_EQ(decoder_pourcent("%43%3A%5CA%5Cb.zip"), "C:\\A\\b.zip");
   EXPECT_EQ(decoder_pourcent("%3a"), ":");
