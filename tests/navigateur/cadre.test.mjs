@@ -137,7 +137,8 @@ describe('the frame in Chromium', () => {
           await page.setViewportSize({ width: 1024, height: 640 });
           await ouvrir(page, url);
           assert.equal(await page.evaluate(() => document.documentElement.dir), sens);
-          await page.getByRole('button', { name: 'Ouvrir le dossier de Nadia MARTIN' }).click();
+          const carte = langue === 'ar' ? 'فتح ملف Nadia MARTIN' : 'Ouvrir le dossier de Nadia MARTIN';
+          await page.getByRole('button', { name: carte }).click();
           await page.locator('.tab.on').waitFor();
           // "Mon net", a group with sub-tabs, so that both rows are drawn.
           await page.locator('.tab').nth(4).click();
