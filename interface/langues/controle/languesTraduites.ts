@@ -13,4 +13,5 @@ export const languesTraduites: readonly CodeLangue[] = [
   'de',
   'nl',
   'ar',
+  'uk',
 ];
