@@ -14,4 +14,5 @@ export const languesTraduites: readonly CodeLangue[] = [
   'nl',
   'ar',
   'uk',
+  'tr',
 ];
