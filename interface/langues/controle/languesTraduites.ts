@@ -13,4 +13,6 @@ export const languesTraduites: readonly CodeLangue[] = [
   'de',
   'nl',
   'ar',
+  'uk',
+  'tr',
 ];
