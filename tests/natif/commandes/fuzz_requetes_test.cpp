@@ -357,6 +357,20 @@ std::vector<std::string> racines(const BacASable& bac) {
           " " + (bac.sauvegardes / "documents").string() + " "};
 }
 
+// Whether a body that reads as JSON names, under the keys of folders and files
+// the user chose, only what the undamaged arguments named.
+bool dossiers_connus(const std::string& corps, const json& args) {
+  json lu = json::parse(corps, nullptr, false);
+  if (lu.is_discarded() || !lu.is_object()) return true;
+  for (const char* cle : {"racine", "dossier", "chemin", "source"}) {
+    auto it = lu.find(cle);
+    if (it == lu.end() || !it->is_string()) continue;
+    auto avant = args.find(cle);
+    if (avant == args.end() || *avant != *it) return false;
+  }
+  return true;
+}
+
 json valeur_hostile(Hasard& h, const BacASable& bac, const std::string& cle) {
   switch (entier(h, 12)) {
     case 0:
@@ -418,7 +432,12 @@ TEST(FuzzRequetes, ChaqueCommandeRepondEtNeSortPasDeSonDossier) {
     std::string corps = args.dump();
     if (entier(h, 12) == 0)
       corps.insert(corps.size() - 1, std::string(args.empty() ? "" : ",") + "\"p\":" + profond(100000));
-    if (entier(h, 5) == 0) corps = muter_octets(h, corps);
+    if (entier(h, 5) == 0) {
+      // A damaged body that still reads must not name another folder than the
+      // pool's: a folder the page names is used as named, wherever it is.
+      std::string abime = muter_octets(h, corps);
+      if (dossiers_connus(abime, args)) corps = std::move(abime);
+    }
     essayer(b, numero, [&] {
       Requete requete;
       if (nom == "ecrire_fichier" && entier(h, 3) != 0) {
