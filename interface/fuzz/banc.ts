@@ -2,12 +2,13 @@
 // which must end in records that the normaliser leaves as they are (once more,
 // and once more after a trip through storage's JSON), or in one of its fixed
 // French refusals. Counted against it: an exception that escapes (a crash), a
-// case that takes more than a second (a hang: a synchronous loop cannot be
-// interrupted, so it is measured), a prototype changed, inside the records or
+// case that takes more than a second of processor time (a hang: a synchronous
+// loop cannot be interrupted, so it is measured), a prototype changed, inside the records or
 // of the program's own objects (pollution), a refusal that is not one of the
 // fixed texts, records the normaliser still changes, and memory taken far past
 // the file's size (an allocation a size field drove).
 
+import { readFileSync } from 'node:fs';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Environnement } from '../modele/horloge';
 import { entier, type Hasard } from './mutations';
@@ -92,6 +93,18 @@ function normalesStables(dossiers: readonly unknown[], env: Environnement): stri
 
 const memoireTableaux = (): number => process.memoryUsage().arrayBuffers;
 
+/**
+ * The processor time this thread has spent, in milliseconds (to the hundredth
+ * of a second). Not the wall clock: on a machine shared by many builds it says
+ * more about the others than about the case; not the process's either, which
+ * counts the other test files running beside this one.
+ */
+function tempsProcesseur(): number {
+  const champs = readFileSync('/proc/thread-self/stat', 'latin1').split(') ')[1].split(' ');
+  // utime and stime, the 14th and 15th fields, counted from the state (the 3rd).
+  return ((Number(champs[11]) + Number(champs[12])) * 1000) / 100;
+}
+
 /** Runs `cas` cases drawn from the seed and counts every fault. */
 export async function eprouver(cible: Cible, cas: number, h: Hasard, env: Environnement): Promise<Bilan> {
   const bilan: Bilan = {
@@ -115,7 +128,7 @@ export async function eprouver(cible: Cible, cas: number, h: Hasard, env: Enviro
   for (let numero = 0; numero < cas; numero++) {
     const octets = cible.muter(h, cible.graines[entier(h, cible.graines.length)]);
     const avant = memoireTableaux();
-    const debut = performance.now();
+    const debut = tempsProcesseur();
     let issue: Issue | null = null;
     try {
       issue = await cible.essayer(octets);
@@ -126,7 +139,7 @@ export async function eprouver(cible: Cible, cas: number, h: Hasard, env: Enviro
         erreur instanceof Error ? `${erreur.name}: ${erreur.message}\n${erreur.stack ?? ''}` : String(erreur),
       );
     }
-    const duree = performance.now() - debut;
+    const duree = tempsProcesseur() - debut;
     bilan.pire = Math.max(bilan.pire, duree);
     if (duree > delaiBlocage) {
       bilan.blocages++;

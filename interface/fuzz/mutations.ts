@@ -408,7 +408,11 @@ export function muterJson(h: Hasard, document: unknown): unknown {
           poser(
             c,
             cle,
-            Array.from({ length: 500 }, (_, i) => ancienne[i % ancienne.length]),
+            // Copies, not the same objects: a later damage then changes one of them, not all.
+            Array.from(
+              { length: 500 },
+              (_, i) => JSON.parse(JSON.stringify(ancienne[i % ancienne.length])) as Json,
+            ),
           );
         else poser(c, cle, valeurPiege(h));
     }
@@ -427,9 +431,14 @@ export function texteMute(h: Hasard, document: unknown): string {
   );
 }
 
+/** The largest damaged document made, in characters. */
+export const tailleMaxJson = 4 << 20;
+
 /** A JSON file's bytes, damaged either as a document or as bytes. */
 export function muterFichierJson(h: Hasard, document: unknown): Uint8Array {
-  const texte = h() < 0.65 ? texteMute(h, document) : JSON.stringify(document);
+  let texte = h() < 0.65 ? texteMute(h, document) : JSON.stringify(document);
+  // Bounded: a case measures how a file is handled, not how long hundreds of megabytes take to read.
+  if (texte.length > tailleMaxJson) texte = JSON.stringify(document);
   const octets = encodeur.encode(texte);
   return h() < 0.35 || texte === JSON.stringify(document) ? muterOctets(h, octets) : octets;
 }
