@@ -3,36 +3,19 @@
 // record's log. Nothing is ever sent by the program.
 
 import { useRef } from 'react';
-import type { IntentionCourrier, Modificateur } from '../demarrage/contexteEcran';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
-import type { Environnement } from '../modele/horloge';
-import type { Dossier, Inconnu, PieceCoffre, Profil, Reglages } from '../modele/types';
+import type { Inconnu, PieceCoffre } from '../modele/types';
 import { AtelierCourrier } from './AtelierCourrier';
 import { JournalCourriers } from './JournalCourriers';
 import { contactDestinataire, libelleDestinataire, libelleReference } from './lettres';
 import { destinatairesLettres } from './modelesLettres';
 import { DialogueModele, ListeModeles } from './ModelesCourriers';
-import { useEcranCourriers } from './useEcranCourriers';
+import { useEcranCourriers, type OptionsEcranCourriers } from './useEcranCourriers';
 import './courriers.css';
 
-export interface EcranCourriersProps {
-  dossier: Dossier;
-  setProfil: Modificateur<Profil>;
-  setCourriersEnvoyes: Modificateur<Inconnu[]>;
-  setCoffre: Modificateur<PieceCoffre[]>;
-  setReglages: Modificateur<Reglages>;
-  setModelesCourriers: Modificateur<Inconnu[]>;
-  /** A letter asked for by another screen, and the function that clears it. */
-  intention: IntentionCourrier | null;
-  effacerIntention: () => void;
-  /** The month selected by the frame; `mois` counts from 0. */
-  annee: number;
-  mois: number;
-  lectureSeule: boolean;
-  pro: boolean;
-  env?: Environnement;
-}
+/** The hook's options, and whether the screen is drawn in the professional workspace. */
+export type EcranCourriersProps = OptionsEcranCourriers & { pro: boolean };
 
 const texte = (v: unknown) => (typeof v === 'string' ? v : '');
 const liste = (v: unknown): unknown[] => (Array.isArray(v) ? v : []);

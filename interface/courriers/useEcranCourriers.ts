@@ -49,8 +49,10 @@ export interface OptionsEcranCourriers {
   setCoffre: Modificateur<PieceCoffre[]>;
   setReglages: Modificateur<Reglages>;
   setModelesCourriers: Modificateur<Inconnu[]>;
+  /** A letter asked for by another screen, and the function that clears it. */
   intention: IntentionCourrier | null;
   effacerIntention: () => void;
+  /** The month selected by the frame; `mois` counts from 0. */
   annee: number;
   mois: number;
   lectureSeule: boolean;
