@@ -224,7 +224,7 @@ const dictionnaire = {
     motSansRevenuSaisi: 'niciun venit introdus luna aceasta',
     motIncomplet: 'lună incompletă: un venit nu are suma netă',
     motEnCours: 'luna în curs',
-    resteAVivre: 'rămas pentru trai în luna aceasta',
+    resteAVivre: 'rămas pentru trai în lună',
     aria: 'Primit {recu}, de plătit {apayer}, rămas pentru trai {reste}: {mot}',
     mentionEnCours: 'Cifre la {date}: plățile care nu au sosit încă nu sunt socotite.',
   },
