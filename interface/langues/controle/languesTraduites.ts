@@ -17,4 +17,6 @@ export const languesTraduites: readonly CodeLangue[] = [
   'tr',
   'ro',
   'pl',
+  'bg',
+  'sq',
 ];
