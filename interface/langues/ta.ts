@@ -2166,7 +2166,7 @@ const dictionnaire = {
     retour: 'பின்செல்',
     continuer: 'தொடர்',
     suivant: 'அடுத்து',
-    precedent: 'முந்தைய',
+    precedent: 'முந்தையது',
     oui: 'ஆம்',
     non: 'இல்லை',
     erreurEcranTitre: 'இந்தத் திரையைக் காட்ட முடியவில்லை.',
@@ -2651,7 +2651,7 @@ const dictionnaire = {
     tipActivite: 'தேர்ந்தெடுத்த தொழிலின் கழிவு தானாகப் பொருந்தும்',
   },
   onb: {
-    precedent: '← முந்தைய',
+    precedent: '← முந்தையது',
   },
   legal: {
     avAria: 'முக்கிய எச்சரிக்கை',
