@@ -19,4 +19,6 @@ export const languesTraduites: readonly CodeLangue[] = [
   'pl',
   'bg',
   'sq',
+  'hi',
+  'ta',
 ];
