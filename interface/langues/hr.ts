@@ -58,7 +58,7 @@ const dictionnaire = {
     impConfirmeAnonyme:
       'Sadržaj otvorenog dosjea bit će zamijenjen sadržajem datoteke.\nNijedan drugi dosje nije zahvaćen, a vaša izvezena datoteka ne mijenja se.\n{alerte}\nNastaviti?',
     impPlusAncien:
-      '\nDatum ove datoteke: {fichier}. Vaš je dosje od tada izmijenjen: {actuel}.\nAko je uvezete, promjene napravljene od tada bit će zamijenjene.\n',
+      '\nOva je datoteka starija ({fichier}). Vaš je dosje od tada izmijenjen ({actuel}).\nAko je uvezete, promjene napravljene od tada bit će zamijenjene.\n',
     impAppauvrit:
       '\nOva datoteka sadrži manje podataka od vašeg dosjea.\nAko je uvezete, neki nedavni unosi bit će zamijenjeni.\n',
     impRecours: '\nNa kartici Datoteka moći ćete se vratiti na prethodno stanje.\n',
@@ -74,7 +74,7 @@ const dictionnaire = {
     impConfirmeReconnexion:
       'Ova datoteka odgovara već postojećem dosjeu „{nom}”, ali sadrži manje podataka od njega: ako je uvezete, neki nedavni unosi bit će zamijenjeni.\nNa kartici Datoteka moći ćete se vratiti na prethodno stanje.',
     impConfirmeReconnexionAncien:
-      'Ova datoteka odgovara već postojećem dosjeu „{nom}”. Datum datoteke: {fichier}; dosje je od tada izmijenjen: {actuel}.\nAko je uvezete, promjene napravljene od tada bit će zamijenjene.\nNa kartici Datoteka moći ćete se vratiti na prethodno stanje.',
+      'Ova datoteka odgovara već postojećem dosjeu „{nom}”. Ova je datoteka starija ({fichier}); dosje je od tada izmijenjen ({actuel}).\nAko je uvezete, promjene napravljene od tada bit će zamijenjene.\nNa kartici Datoteka moći ćete se vratiti na prethodno stanje.',
     msgFichierIllisible: 'Nečitljiva datoteka: program ne može pročitati ovaj dosje.',
     msgZipDeguise:
       'Ova je datoteka cijeli dosje (.zip) preimenovan u .json: vratite joj nastavak .zip i zatim je ponovno učitajte.',
@@ -1261,7 +1261,7 @@ const dictionnaire = {
     btnRessortir: 'Vrati u Moje dosjee',
     btnRessortirTip: 'Vrati ovaj dosje u Moje dosjee da biste ga mogli uređivati',
     heroInfoAria: 'O ovom arhiviranju',
-    heroInfo: 'Dosje u arhivi, čuva se do {date}. Da ga ponovno uređujete, vratite ga u Moje dosjee.',
+    heroInfo: 'Dosje u arhivi (čuva se do {date}). Da ga ponovno uređujete, vratite ga u Moje dosjee.',
     videTousArchives: 'Nema aktivnih dosjea. Vaši sačuvani dosjei nalaze se u „Mojoj arhivi”, niže.',
     rechercheArchives: 'Nijedan aktivni dosje ne odgovara. 1 podudaranje u „Mojoj arhivi”, niže.',
     rechercheArchivesPl: 'Nijedan aktivni dosje ne odgovara. Podudaranja u „Mojoj arhivi”, niže: {n}.',
@@ -1279,13 +1279,13 @@ const dictionnaire = {
     duree5: '5 godina',
     duree10: '10 godina',
     dureeLibre: 'Drugo trajanje (u godinama)',
-    jusquAuValider: 'Čuva se do {date}.',
+    jusquAuValider: 'Čuva se do {date}',
     btnArchiver: 'Arhiviraj',
     btnAnnuler: 'Odustani',
     ressortirAnnuler: 'Ostavi u arhivi',
     entreeTitre: 'Ulazite u arhivirani dosje',
     entreeTexte:
-      'Ovaj je dosje spremljen u arhivu i čuva se do {date}. Možete ga čitati, izvesti s dokumentima ili izbrisati, ali u njega ne možete ništa unositi. Da ga izmijenite, najprije ga morate izvaditi iz arhive.',
+      'Ovaj je dosje spremljen u arhivu (čuva se do {date}). Možete ga čitati, izvesti s dokumentima ili izbrisati, ali u njega ne možete ništa unositi. Da ga izmijenite, najprije ga morate izvaditi iz arhive.',
     entreeOk: 'Razumijem',
     tipRemettre: 'Vrati „{nom}” u Moje dosjee',
     ariaRemettre: 'Vrati dosje {nom} u Moje dosjee',
@@ -1793,7 +1793,7 @@ const dictionnaire = {
     passerAucunCocher:
       'Za osobu {nom} ne bi otišao nijedan dokument: ispod označite dokumente koje treba priložiti.',
     passerAucun: 'Nijedan dokument nije povezan s osobom {nom}: njezin će dosje sadržavati samo ime.',
-    passerDejaFait: 'Pozor: dosje za osobu {nom} već je pripremljen {date}. Datoteka: „{fichier}”.',
+    passerDejaFait: 'Pozor: dosje za osobu {nom} već je pripremljen ({date}). Datoteka: „{fichier}”.',
     passerDejaChemin: 'Spremljen je ovdje: {chemin}',
     passerReste:
       'Ovdje ostaju: svi iznosi, uključujući njezine, kao i proračun, dugovi, ugovori, ustanove, bilješke i dokumenti kućanstva ili drugih osoba.',
@@ -2538,7 +2538,7 @@ const dictionnaire = {
     confSuppOui: 'Izbriši',
     confSuppNon: 'Zadrži',
     confSuppMsg:
-      'Trajno izbrisati bilješku od {quand}?\n\n{extrait}\n\n{alerte}Ova se radnja ne može poništiti.',
+      'Trajno izbrisati bilješku ({quand})?\n\n{extrait}\n\n{alerte}Ova se radnja ne može poništiti.',
     sansDate: 'bez datuma',
     extrait: '„{debut}”',
     noteVide: '(prazna bilješka)',

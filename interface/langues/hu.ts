@@ -58,7 +58,7 @@ const dictionnaire = {
     impConfirmeAnonyme:
       'A megnyitott dosszié tartalmát a fájl tartalma váltja fel.\nMás dosszié nem változik, és az exportált fájl sem módosul.\n{alerte}\nFolytatja?',
     impPlusAncien:
-      '\nA fájl dátuma: {fichier}. A dossziéja azóta módosult: {actuel}.\nHa importálja, az azóta tett változtatások felülíródnak.\n',
+      '\nEz a fájl korábbi ({fichier}). A dossziéja azóta módosult ({actuel}).\nHa importálja, az azóta tett változtatások felülíródnak.\n',
     impAppauvrit:
       '\nEz a fájl kevesebb adatot tartalmaz, mint a dossziéja.\nHa importálja, néhány friss bejegyzés felülíródik.\n',
     impRecours: '\nA Fájl fülön később visszaállíthatja az előző állapotot.\n',
@@ -74,7 +74,7 @@ const dictionnaire = {
     impConfirmeReconnexion:
       'Ez a fájl a már meglévő „{nom}” dossziéhoz tartozik, de kevesebb adatot tartalmaz nála: ha importálja, néhány friss bejegyzés felülíródik.\nA Fájl fülön később visszaállíthatja az előző állapotot.',
     impConfirmeReconnexionAncien:
-      'Ez a fájl a már meglévő „{nom}” dossziéhoz tartozik. A fájl dátuma: {fichier}; a dosszié azóta módosult: {actuel}.\nHa importálja, az azóta tett változtatások felülíródnak.\nA Fájl fülön később visszaállíthatja az előző állapotot.',
+      'Ez a fájl a már meglévő „{nom}” dossziéhoz tartozik. A fájl korábbi ({fichier}); a dosszié azóta módosult ({actuel}).\nHa importálja, az azóta tett változtatások felülíródnak.\nA Fájl fülön később visszaállíthatja az előző állapotot.',
     msgFichierIllisible: 'Olvashatatlan fájl: ezt a dossziét a program nem tudja beolvasni.',
     msgZipDeguise:
       'Ez a fájl egy .json-ra átnevezett teljes dosszié (.zip): adja vissza neki a .zip kiterjesztést, majd töltse be újra.',
@@ -221,10 +221,9 @@ const dictionnaire = {
     motSansRevenuSaisi: 'ebben a hónapban nincs rögzített jövedelem',
     motIncomplet: 'hiányos hónap: egy jövedelemnél hiányzik a nettó',
     motEnCours: 'folyamatban lévő hónap',
-    resteAVivre: 'a hónapban megélhetésre marad',
+    resteAVivre: 'megélhetésre marad',
     aria: 'Beérkezett {recu}, fizetendő {apayer}, megélhetésre marad {reste}: {mot}',
-    mentionEnCours:
-      'Számok a következő napig: {date}. A még be nem érkezett kifizetések nincsenek beszámítva.',
+    mentionEnCours: 'Állapot: {date} – a még be nem érkezett kifizetések nincsenek beszámítva.',
   },
   as: {
     titre: 'Segítőim',
@@ -982,8 +981,7 @@ const dictionnaire = {
       'A szín a bejelölt kiadásait veti össze azzal, amit ebben a hónapban kapott. 70 %-ig rendben van (zöld). 70 % felett a tartalék szűkössé válik (narancs). 85 % felett, vagy ha a kiadások meghaladják a jövedelmet, piros.',
     seuilsP2:
       'Ezek tájékozódási pontok, nem ítéletek: minden szervezetnek saját szempontjai vannak, és a szociális munkása másokat is figyelembe vehet.',
-    mentionEnCours:
-      'Számok a következő napig: {date}. A még be nem érkezett kifizetések nincsenek beszámítva.',
+    mentionEnCours: 'Állapot: {date} – a még be nem érkezett kifizetések nincsenek beszámítva.',
     ligneRessources: 'Bevételek (kapott nettó)',
     ligneCharges: '− Beszámított kiadások',
     ligneReste: '= Megélhetésre marad',
@@ -1136,8 +1134,7 @@ const dictionnaire = {
     parJourPersSeulTip:
       'A háztartás nincs megadva: ez az összeg egyedül élő személyt feltételez. Kiegészíthető a Háztartásom fülön',
     siSeul: 'ha egyedül él',
-    mentionEnCours:
-      'Számok a következő napig: {date}. A még be nem érkezett kifizetések nincsenek beszámítva.',
+    mentionEnCours: 'Állapot: {date} – a még be nem érkezett kifizetések nincsenek beszámítva.',
     motSansRevenu: 'jövedelem nélkül a kiadások nincsenek fedezve',
     indicateursTitre: 'Mutatók: a hónap tájékozódási pontjai',
     objectifsTitre: 'Célok / tervek',
@@ -1275,7 +1272,7 @@ const dictionnaire = {
     btnRessortirTip: 'A dosszié visszahelyezése a Dossziéim közé, hogy szerkeszthető legyen',
     heroInfoAria: 'Az archiválásról',
     heroInfo:
-      'Archivált dosszié, megőrzendő eddig: {date}. Ha újra szerkeszteni szeretné, helyezze vissza a Dossziéim közé.',
+      'Archivált dosszié (megőrzendő eddig: {date}). Ha újra szerkeszteni szeretné, helyezze vissza a Dossziéim közé.',
     videTousArchives: 'Nincs aktív dosszié. A megőrzött dossziéi lejjebb, az „Archívumom” részben vannak.',
     rechercheArchives: 'Egyetlen aktív dosszié sem felel meg. 1 találat az „Archívumom” részben, lejjebb.',
     rechercheArchivesPl:
@@ -1295,13 +1292,13 @@ const dictionnaire = {
     duree5: '5 év',
     duree10: '10 év',
     dureeLibre: 'Más időtartam (években)',
-    jusquAuValider: 'Megőrzendő eddig: {date}.',
+    jusquAuValider: 'Megőrzendő eddig: {date}',
     btnArchiver: 'Archiválás',
     btnAnnuler: 'Mégse',
     ressortirAnnuler: 'Maradjon archiválva',
     entreeTitre: 'Egy archivált dossziéba lép be',
     entreeTexte:
-      'Ez a dosszié archiválva van, megőrzendő eddig: {date}. Elolvashatja, exportálhatja a dokumentumaival együtt, vagy törölheti, de semmit sem rögzíthet benne. A szerkesztéshez előbb ki kell venni az archívumból.',
+      'Ez a dosszié archiválva van (megőrzendő eddig: {date}). Elolvashatja, exportálhatja a dokumentumaival együtt, vagy törölheti, de semmit sem rögzíthet benne. A szerkesztéshez előbb ki kell venni az archívumból.',
     entreeOk: 'Értem',
     tipRemettre: '„{nom}” visszahelyezése a Dossziéim közé',
     ariaRemettre: '{nom} dosszié visszahelyezése a Dossziéim közé',
@@ -1325,7 +1322,7 @@ const dictionnaire = {
     aSupprimerPl: '{n} lejárt archívum, törlendő',
     aSupprimerTip:
       'Elérték a megőrzési idejüket. A program magától semmit sem töröl: ezt Önnek kell megtennie, a kártya kuka gombjával.',
-    jusquAuEchu: 'Az idő lejárt: {date}. Törlendő',
+    jusquAuEchu: 'Az idő lejárt ({date}): törlendő',
     optTitre: 'Archiválási beállítások',
     optDuree: 'Javasolt megőrzési idő',
     optDureeAide:
@@ -1815,8 +1812,7 @@ const dictionnaire = {
       'Egyetlen dokumentum sem kerülne át ({nom}): alább jelölje be a csatolandó dokumentumokat.',
     passerAucun:
       'Egyetlen dokumentum sincs ehhez a személyhez rendelve: {nom}. A dossziéja csak a nevét fogja tartalmazni.',
-    passerDejaFait:
-      'Figyelem: ehhez a személyhez ({nom}) már készült dosszié, dátum: {date}. Fájl: „{fichier}”.',
+    passerDejaFait: 'Figyelem: ehhez a személyhez ({nom}) már készült dosszié ({date}). Fájl: „{fichier}”.',
     passerDejaChemin: 'Itt lett mentve: {chemin}',
     passerReste:
       'Itt marad: minden összeg, az övéi is, valamint a költségvetés, a tartozások, a szerződések, a szervezetek, a jegyzetek, és a háztartás vagy más személyek dokumentumai.',
