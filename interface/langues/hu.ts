@@ -283,7 +283,7 @@ const dictionnaire = {
     confSupp2Oui: 'Igen, törlés',
     confSupp2Non: 'Nem',
     btnTermine: 'Kész',
-    avecNom: 'vele: {nom}',
+    avecNom: '{nom} részvételével',
     rdvSous: '· az időpont bekerül a naptárába, és elkészül egy kérelmező levél',
     fldDateRdv: 'Kívánt dátum',
     fldHeure: 'Időpont',
