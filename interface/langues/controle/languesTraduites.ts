@@ -21,4 +21,6 @@ export const languesTraduites: readonly CodeLangue[] = [
   'sq',
   'hi',
   'ta',
+  'hu',
+  'hr',
 ];
