@@ -1,6 +1,6 @@
 # The platform layer (the only code that sees GTK, GLib and WebKit) and the
 # executable.
-pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk4 gtk4-x11 webkitgtk-6.0 x11)
+pkg_check_modules(GTK REQUIRED IMPORTED_TARGET gtk4 gtk4-x11 webkitgtk-6.0 x11 epoxy)
 
 file(GLOB_RECURSE ORV_SOURCES_PLATEFORME CONFIGURE_DEPENDS src/plateforme/gtk/*.cpp)
 add_library(orv_plateforme_gtk STATIC ${ORV_SOURCES_PLATEFORME})

@@ -6,7 +6,7 @@ set -euo pipefail
 paquets=(
   # build
   build-essential cmake ninja-build pkg-config clang-format
-  libgtk-4-dev libwebkitgtk-6.0-dev libx11-dev libxdamage-dev nlohmann-json3-dev libbrotli-dev libgtest-dev
+  libgtk-4-dev libepoxy-dev libwebkitgtk-6.0-dev libx11-dev libxdamage-dev nlohmann-json3-dev libbrotli-dev libgtest-dev
   # running the real window in tests, and media playback of the intro video
   xvfb xauth openbox dbus dbus-x11 webkit2gtk-driver xdotool x11-utils libglib2.0-bin
   gstreamer1.0-plugins-good gstreamer1.0-libav

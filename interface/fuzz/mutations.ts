@@ -411,7 +411,9 @@ export function muterJson(h: Hasard, document: unknown): unknown {
             // Copies, not the same objects: a later damage then changes one of them, not all.
             Array.from(
               { length: 500 },
-              (_, i) => JSON.parse(JSON.stringify(ancienne[i % ancienne.length])) as Json,
+              // An earlier damage of this case may have left a hole in the list (a stale
+              // position written past its end): a hole is copied as the null it is written as.
+              (_, i) => JSON.parse(JSON.stringify(ancienne[i % ancienne.length] ?? null)) as Json,
             ),
           );
         else poser(c, cle, valeurPiege(h));

@@ -14,6 +14,7 @@
 #include "plateforme/gtk/fenetre_gtk.hpp"
 #include "plateforme/gtk/menu_gtk.hpp"
 #include "plateforme/gtk/objets.hpp"
+#include "plateforme/gtk/peinture_gtk.hpp"
 #include "plateforme/gtk/schema_gtk.hpp"
 #include "plateforme/gtk/systeme_gtk.hpp"
 #include "plateforme/gtk/telechargements_gtk.hpp"
@@ -81,6 +82,7 @@ class CoquilleGtk : public Coquille {
       return;
     }
     demarre_ = true;
+    choisir_peinture();
     preparer_vue_web();
     const auto& c = contexte_.configuration.fenetres.front();
     principale_ = std::make_unique<FenetreGtk>(

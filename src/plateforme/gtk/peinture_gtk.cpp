@@ -1,0 +1,38 @@
+#include "plateforme/gtk/peinture_gtk.hpp"
+
+#include <epoxy/gl.h>
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "shell/peinture.hpp"
+
+namespace orv::plateforme {
+
+namespace {
+
+// The display's OpenGL renderer, or an empty text when it has none.
+std::string moteur_gl() {
+  GdkDisplay* affichage = gdk_display_get_default();
+  if (!affichage) return {};
+  GError* erreur = nullptr;
+  GdkGLContext* contexte = gdk_display_create_gl_context(affichage, &erreur);
+  std::string moteur;
+  if (contexte && gdk_gl_context_realize(contexte, &erreur)) {
+    gdk_gl_context_make_current(contexte);
+    if (const auto* texte = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) moteur = texte;
+    gdk_gl_context_clear_current();
+  }
+  g_clear_error(&erreur);
+  if (contexte) g_object_unref(contexte);
+  return moteur;
+}
+
+}  // namespace
+
+void choisir_peinture() {
+  if (g_getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING")) return;
+  if (shell::rendu_logiciel(moteur_gl())) g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+}
+
+}  // namespace orv::plateforme
