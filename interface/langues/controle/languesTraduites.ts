@@ -23,4 +23,6 @@ export const languesTraduites: readonly CodeLangue[] = [
   'ta',
   'hu',
   'hr',
+  'el',
+  'ru',
 ];
