@@ -147,7 +147,7 @@ const horsFace = (face, ecriture) =>
      for (let n = marche.nextNode(); n; n = marche.nextNode()) {
        const e = n.parentElement;
        if (!e || !lettres.test(n.data) || !e.getClientRects().length) continue;
-       if (!getComputedStyle(e).fontFamily.includes(face)) fautes.add(n.data.trim().slice(0, 40));
+       if (!getComputedStyle(e).fontFamily.includes(face)) fautes.add(e.localName + (e.className ? '.' + e.className : '') + ' : ' + n.data.trim().slice(0, 40));
      }
      return [...fautes];`,
     [face, ecriture],
