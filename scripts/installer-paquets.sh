@@ -14,8 +14,8 @@ paquets=(
   chromium unzip zip
   # printed pages checked as PDF and turned into images
   poppler-utils
-  # assets made by our own scripts
-  ffmpeg
+  # assets made by our own scripts (the Chinese face's subset: scripts/polices.mjs)
+  ffmpeg python3-fonttools python3-brotli
   # the Debian package and its checks; the development loop's server check
   desktop-file-utils appstream lintian curl
 )

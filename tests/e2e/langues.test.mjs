@@ -1,7 +1,9 @@
 // The interface languages in the real program's window, at 1024 × 640: the language
-// bar switches a station and a record's dashboard to Arabic (right to left), English
-// and German, each drawn again in its language with nothing overflowing its button or
-// tile; and a preparation printed while the interface is in English is printed in French.
+// bar switches a station and a record's dashboard to Arabic (right to left), English,
+// German, Chinese, Hindi and Tamil, each drawn again in its language, in the face the
+// interface carries for its script where it has one, with nothing overflowing its
+// button or tile; and a preparation printed while the interface is in English is
+// printed in French.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -75,7 +77,7 @@ async function choisir(nom, code) {
   );
   await cliquer('.bl-eventail button', nom);
   await attendreQue(
-    () => pilote.executer(`return document.documentElement.lang === arguments[0];`, [code]),
+    () => pilote.executer(`return document.documentElement.lang.split('-')[0] === arguments[0];`, [code]),
     `la page ne passe pas en ${code}`,
   );
 }
@@ -125,10 +127,39 @@ after(async () => {
   personnel?.supprimer();
 });
 
-for (const [nom, code, sens] of [
-  ['العربية', 'ar', 'rtl'],
-  ['English', 'en', 'ltr'],
-  ['Deutsch', 'de', 'ltr'],
+/** Whether the page has loaded at least one file of the face `famille`. */
+const faceChargee = (famille) =>
+  pilote.executer(
+    `return [...document.fonts].some((f) => f.family.replace(/["']/g, '') === arguments[0] && f.status === 'loaded');`,
+    [famille],
+  );
+
+/**
+ * Texts written in the language's script whose element is not drawn in the language's
+ * face: a control left on the system's own font shows empty boxes where it has none.
+ */
+const horsFace = (face, ecriture) =>
+  pilote.executer(
+    `const [face, ecriture] = arguments;
+     const lettres = new RegExp(ecriture, 'u');
+     const fautes = new Set();
+     const marche = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+     for (let n = marche.nextNode(); n; n = marche.nextNode()) {
+       const e = n.parentElement;
+       if (!e || !lettres.test(n.data) || !e.getClientRects().length) continue;
+       if (!getComputedStyle(e).fontFamily.includes(face)) fautes.add(e.localName + (e.className ? '.' + e.className : '') + ' : ' + n.data.trim().slice(0, 40));
+     }
+     return [...fautes];`,
+    [face, ecriture],
+  );
+
+for (const [nom, code, sens, face, ecriture] of [
+  ['العربية', 'ar', 'rtl', 'Noto Sans Arabic', '\\p{Script=Arabic}'],
+  ['English', 'en', 'ltr', null, null],
+  ['Deutsch', 'de', 'ltr', null, null],
+  ['中文', 'zh', 'ltr', 'Noto Sans SC', '\\p{Script=Han}'],
+  ['हिन्दी', 'hi', 'ltr', 'Noto Sans Devanagari', '\\p{Script=Devanagari}'],
+  ['தமிழ்', 'ta', 'ltr', 'Noto Sans Tamil', '\\p{Script=Tamil}'],
 ]) {
   test(`${nom} : la station et le tableau de bord d'un dossier, dans la langue et le bon sens`, async () => {
     const dict = await dictionnaire(code);
@@ -139,9 +170,11 @@ for (const [nom, code, sens] of [
       `la station ne dit pas « ${titre} »`,
     );
     assert.equal(await pilote.executer(`return document.documentElement.dir;`), sens);
+    if (face) await attendreQue(() => faceChargee(face), `la police ${face} n'est pas chargée`);
     assert.ok((await pilote.executer(`return innerWidth;`)) <= 1024, 'fenêtre de 1024 px au plus');
     await capture(`e2e-langue-${code}-station`);
     assert.deepEqual(await debordements(), [], 'station');
+    if (face) assert.deepEqual(await horsFace(face, ecriture), [], 'station');
 
     const ouvrir = texte(dict, 'station.ariaOuvrir').replace('{nom}', 'Nadia MARTIN');
     await cliquer('button, [role=button]', ouvrir);
@@ -152,6 +185,7 @@ for (const [nom, code, sens] of [
     );
     await capture(`e2e-langue-${code}-tableau`);
     assert.deepEqual(await debordements(), [], 'tableau de bord');
+    if (face) assert.deepEqual(await horsFace(face, ecriture), [], 'tableau de bord');
     await cliquer('button', texte(dict, 'chrome.boutonAccueil'));
   });
 }

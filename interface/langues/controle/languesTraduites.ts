@@ -19,6 +19,7 @@ export const languesTraduites: readonly CodeLangue[] = [
   'pl',
   'bg',
   'sq',
+  'zh',
   'hi',
   'ta',
   'hu',
