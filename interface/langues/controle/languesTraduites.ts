@@ -15,4 +15,5 @@ export const languesTraduites: readonly CodeLangue[] = [
   'ar',
   'uk',
   'tr',
+  'cs',
 ];
