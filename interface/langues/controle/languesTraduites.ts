@@ -16,4 +16,5 @@ export const languesTraduites: readonly CodeLangue[] = [
   'uk',
   'tr',
   'cs',
+  'el',
 ];
