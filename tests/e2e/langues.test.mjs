@@ -1,7 +1,8 @@
 // The interface languages in the real program's window, at 1024 × 640: the language
-// bar switches a station and a record's dashboard to Arabic (right to left), English
-// and German, each drawn again in its language with nothing overflowing its button or
-// tile; and a preparation printed while the interface is in English is printed in French.
+// bar switches a station and a record's dashboard to Arabic (right to left), English,
+// German, Ukrainian, Greek and Turkish, each drawn again in its language with nothing
+// overflowing its button or tile, Cyrillic and Greek by the face the interface carries;
+// and a preparation printed while the interface is in English is printed in French.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -81,6 +82,8 @@ async function choisir(nom, code) {
 }
 
 const capture = async (nom) => {
+  // Text in a script whose face is still loading is drawn once the face is in.
+  await pilote.executer(`return document.fonts.ready.then(() => true);`);
   mkdirSync(CAPTURES, { recursive: true });
   writeFileSync(join(CAPTURES, `${nom}.png`), await pilote.capture());
 };
@@ -125,23 +128,65 @@ after(async () => {
   personnel?.supprimer();
 });
 
-for (const [nom, code, sens] of [
+/**
+ * For each weight, whether `texte` in the page's sans stack is drawn exactly as by the
+ * carried file `fichier` (Source Sans 3's subset for that script, as the page declares it):
+ * the same advance at 64 px, so neither a system face nor boxes. The sample holds letters
+ * of the script only: the subset has no space or punctuation.
+ */
+const dessinParFace = (fichier, texte, poids) =>
+  pilote.executer(
+    `const [fichier, texte, poids] = arguments;
+     const src = [...document.styleSheets]
+       .flatMap((f) => [...f.cssRules])
+       .filter((r) => r instanceof CSSFontFaceRule)
+       .map((r) => r.style.getPropertyValue('src'))
+       .find((v) => v.includes(fichier));
+     if (!src) return 'pas de ' + fichier;
+     const temoin = new FontFace('Temoin ecriture', src);
+     return temoin.load().then(() => {
+       document.fonts.add(temoin);
+       const c = document.createElement('canvas').getContext('2d');
+       const largeur = (police) => { c.font = police; return Math.round(c.measureText(texte).width); };
+       const sans = getComputedStyle(document.documentElement).getPropertyValue('--sans');
+       const attendu = largeur('64px "Temoin ecriture"');
+       document.fonts.delete(temoin);
+       return Object.fromEntries(poids.map((p) => [p, largeur(p + ' 64px ' + sans) === attendu]));
+     });`,
+    [fichier, texte, poids],
+  );
+
+// name in the fan, code, direction, and for a script the interface carries a face for,
+// that face's file and a sample of the script
+for (const [nom, code, sens, ecriture] of [
   ['العربية', 'ar', 'rtl'],
   ['English', 'en', 'ltr'],
   ['Deutsch', 'de', 'ltr'],
+  ['Українська', 'uk', 'ltr', { fichier: 'source-sans-3-cyrillic-700', texte: 'ҐрунтЇжіЩастя' }],
+  ['Ελληνικά', 'el', 'ltr', { fichier: 'source-sans-3-greek-700', texte: 'ΨυχοφθόραΒδελυγμία' }],
+  ['Türkçe', 'tr', 'ltr'],
 ]) {
   test(`${nom} : la station et le tableau de bord d'un dossier, dans la langue et le bon sens`, async () => {
     const dict = await dictionnaire(code);
     await choisir(nom, code);
-    const titre = texte(dict, 'station.titre');
-    await attendreQue(
-      () => pilote.executer(`return document.body.innerText.includes(arguments[0]);`, [titre]),
-      `la station ne dit pas « ${titre} »`,
-    );
+    // The title, the agenda box and the record's card: the whole station in the language.
+    for (const cle of ['station.titre', 'proLume.agendaTitre', 'station.btnNouveau']) {
+      const attendu = texte(dict, cle);
+      await attendreQue(
+        () => pilote.executer(`return document.body.innerText.includes(arguments[0]);`, [attendu]),
+        `la station ne dit pas « ${attendu} »`,
+      );
+    }
     assert.equal(await pilote.executer(`return document.documentElement.dir;`), sens);
     assert.ok((await pilote.executer(`return innerWidth;`)) <= 1024, 'fenêtre de 1024 px au plus');
     await capture(`e2e-langue-${code}-station`);
     assert.deepEqual(await debordements(), [], 'station');
+    if (ecriture) {
+      // Every weight the interface uses, drawn by the carried face as the Latin text is.
+      const poids = [400, 500, 600, 700, 800];
+      const dessin = await dessinParFace(ecriture.fichier, ecriture.texte, poids);
+      assert.deepEqual(dessin, Object.fromEntries(poids.map((p) => [p, true])));
+    }
 
     const ouvrir = texte(dict, 'station.ariaOuvrir').replace('{nom}', 'Nadia MARTIN');
     await cliquer('button, [role=button]', ouvrir);
