@@ -1105,7 +1105,7 @@ const dictionnaire = {
     asEnregistrer: 'Uložit mou sociální pracovnici',
     btnMasquer: 'skrýt',
     asMasquerTip: 'Skrýt pro toto sezení: zpráva nikdy nic neblokuje',
-    santeTitre: 'Zdraví měsíce',
+    santeTitre: 'Stav měsíce',
     badgeSimulation: 'režim simulace',
     videSante: 'Za {mois} {a} není zadán žádný příjem',
     pillPasDeDonnees: 'žádné údaje',
