@@ -17,4 +17,5 @@ export const languesTraduites: readonly CodeLangue[] = [
   'tr',
   'cs',
   'el',
+  'ru',
 ];
