@@ -1,8 +1,9 @@
 // The interface languages in the real program's window, at 1024 × 640: the language
 // bar switches a station and a record's dashboard to Arabic (right to left), English,
-// German, Ukrainian, Greek, Turkish and Czech, each drawn again in its language with nothing
-// overflowing its button or tile, Cyrillic and Greek by the face the interface carries;
-// and a preparation printed while the interface is in English is printed in French.
+// German, Ukrainian, Russian, Greek, Turkish and Czech, each drawn again in its language
+// with nothing overflowing its button or tile, Cyrillic and Greek by the face the
+// interface carries; and a preparation printed while the interface is in English is
+// printed in French.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -157,12 +158,13 @@ const dessinParFace = (fichier, texte, poids) =>
   );
 
 // name in the fan, code, direction, and for a script the interface carries a face for,
-// that face's file and a sample of the script (Ukrainian and Russian letters for Cyrillic)
+// that face's file and a sample of the script
 for (const [nom, code, sens, ecriture] of [
   ['العربية', 'ar', 'rtl'],
   ['English', 'en', 'ltr'],
   ['Deutsch', 'de', 'ltr'],
-  ['Українська', 'uk', 'ltr', { fichier: 'source-sans-3-cyrillic-700', texte: 'ҐрунтЇжіЩастяЁжикЪыэ' }],
+  ['Українська', 'uk', 'ltr', { fichier: 'source-sans-3-cyrillic-700', texte: 'ҐрунтЇжіЩастя' }],
+  ['Русский', 'ru', 'ltr', { fichier: 'source-sans-3-cyrillic-700', texte: 'СъешьЕщёЭтихМягких' }],
   ['Ελληνικά', 'el', 'ltr', { fichier: 'source-sans-3-greek-700', texte: 'ΨυχοφθόραΒδελυγμία' }],
   ['Türkçe', 'tr', 'ltr'],
   ['Čeština', 'cs', 'ltr'],
