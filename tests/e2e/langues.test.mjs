@@ -83,8 +83,12 @@ async function choisir(nom, code) {
 }
 
 const capture = async (nom) => {
-  // Text in a script whose face is still loading is drawn once the face is in.
-  await pilote.executer(`return document.fonts.ready.then(() => true);`);
+  // The window paints a change of language a little after the page holds it (the faces
+  // of a new script load first): the capture waits for the faces and two painted frames.
+  await pilote.executer(
+    `return document.fonts.ready.then(() => new Promise((ok) =>
+       requestAnimationFrame(() => requestAnimationFrame(() => ok(true)))));`,
+  );
   mkdirSync(CAPTURES, { recursive: true });
   writeFileSync(join(CAPTURES, `${nom}.png`), await pilote.capture());
 };
