@@ -824,7 +824,7 @@ const dictionnaire = {
     segNom: 'Jejich jména',
     noteVoilePartis:
       'Ve výchozím stavu se zobrazuje jen jejich role („Partner“, „Dítě“…): praktické, když obrazovku vidí někdo jiný. Jejich jméno zůstává ve spisu.',
-    ancienEntreLe: 'v domácnosti od {mois} ·',
+    ancienEntreLe: 'v domácnosti od: {mois} ·',
     lblSortieLe: 'odešel/odešla v',
     tipSortieLe:
       'Měsíc odchodu. Tento měsíc se ještě počítá: příjmy této osoby se přestanou započítávat od následujícího měsíce.',
@@ -1192,7 +1192,7 @@ const dictionnaire = {
     bandeInfo3Aucun: 'Kliknutím na měsíc ho otevřete.',
     bandeInfo4: '<b>Posuňte pás</b> nebo na něm otočte kolečkem a vraťte se v čase.',
     bandeAria: 'Zbytek na živobytí: zadané měsíce: {n}',
-    repTitre: 'Co se stalo v {mois} {a}',
+    repTitre: 'Co se stalo: {mois} {a}',
     repAideBtn: 'K čemu jsou tyto body?',
     repAide:
       'Bod na pásu označuje událost měsíce: změnu v práci, zdraví, domácnosti, bydlení, penězích nebo nějaké vyřizování. Později pomůže pochopit, proč se čísla změnila. Body, které program přidá sám, pocházejí z dat v „Mé domácnosti“.',
@@ -1620,7 +1620,7 @@ const dictionnaire = {
     btnPayee: 'Označit jako zaplacené',
     btnAnnuler: 'Zrušit',
     tropDeMensualites:
-      'Při splátce {mensualite} by dluh {total} vyžadoval splátek: {n}. Splátkový kalendář jich má nejvýše {max} (50 let). Počítejte s vyšší splátkou.',
+      'Při splátce {mensualite} by dluh {total} vyžadoval tento počet splátek: {n}. Splátkový kalendář jich má nejvýše {max} (50 let). Počítejte s vyšší splátkou.',
     titre: 'Dluhy a splátkové kalendáře',
     sousTitre: '· nastavené podle zbytku na živobytí, nikdy podle slibu',
     creancierDefaut: 'Věřitel',
@@ -2268,7 +2268,7 @@ const dictionnaire = {
     btnVider: 'Vysypat koš',
     btnFermer: 'Zavřít',
     sansNom: 'Spis bez názvu',
-    dates: 'Smazáno {supprime} · definitivně smazáno {efface}',
+    dates: 'Smazáno {supprime} · definitivní smazání {efface}',
     btnRestaurer: 'Obnovit',
     vide: 'Koš je prázdný.',
     btnOuvrir: 'Koš ({n})',
@@ -2354,7 +2354,7 @@ const dictionnaire = {
     impUneLigne: '1 řádek',
     impNLignes: 'řádky: {n}',
     impLignePaiement: 'Platba',
-    impToutLeMois: 'Celý {mois} {annee} ({n})',
+    impToutLeMois: 'Celý měsíc {mois} {annee} ({n})',
     impVoirToutesAnneesBtn: 'Zobrazit všechny roky',
     impSeulementAnnee: 'Jen {annee}',
     impToutDecocher: 'Odškrtnout vše',
@@ -2892,7 +2892,7 @@ const dictionnaire = {
     p3_profil:
       'Partner odešel před jedenácti měsíci, nejstarší dítě před pěti měsíci, babička přišla dvakrát: každé období přítomnosti je zapsáno zde.',
     p3_saisie:
-      'Před dvěma měsíci ještě mzda Nadii nemá čistou částku: měsíc zůstává neúplný, dokud není zadána.',
+      'Mzda Nadii za měsíc před dvěma měsíci ještě nemá čistou částku: měsíc zůstává neúplný, dokud není zadána.',
     p3_net: 'Výdaje se v průběhu let měnily: otevřete starý měsíc, tehdejší částky zůstaly beze změny.',
     p3_documents:
       'Dvacet tři dokumentů za pět let: filtrujte podle osoby a najdete dokumenty každého z nich.',
