@@ -24,6 +24,7 @@ export const languesTraduites: readonly CodeLangue[] = [
   'ta',
   'hu',
   'hr',
+  'cs',
   'el',
   'ru',
 ];
