@@ -160,12 +160,13 @@ const horsFace = (face, ecriture) =>
   );
 
 /**
- * For each weight, whether `texte` in the page's sans stack is drawn exactly as by the
- * carried file `fichier` (Source Sans 3's subset for that script, as the page declares it):
- * the same advance at 64 px, so neither a system face nor boxes. The sample holds letters
- * of the script only: the subset has no space or punctuation.
+ * For each weight, which face draws `texte` in the page's sans stack: the carried file
+ * `fichier` (Source Sans 3's subset for that script, as the page declares it), the system
+ * face that stands in for the lighter weights, or another (a fallback, or boxes), told by
+ * the advance at 64 px. The sample holds letters of the script only: the subset has no
+ * space or punctuation.
  */
-const dessinParFace = (fichier, texte, poids) =>
+const faceParPoids = (fichier, texte, poids) =>
   pilote.executer(
     `const [fichier, texte, poids] = arguments;
      const src = [...document.styleSheets]
@@ -180,16 +181,19 @@ const dessinParFace = (fichier, texte, poids) =>
        const c = document.createElement('canvas').getContext('2d');
        const largeur = (police) => { c.font = police; return Math.round(c.measureText(texte).width); };
        const sans = getComputedStyle(document.documentElement).getPropertyValue('--sans');
-       const attendu = largeur('64px "Temoin ecriture"');
+       const porte = largeur('64px "Temoin ecriture"');
        document.fonts.delete(temoin);
-       return Object.fromEntries(poids.map((p) => [p, largeur(p + ' 64px ' + sans) === attendu]));
+       return Object.fromEntries(poids.map((p) => {
+         const l = largeur(p + ' 64px ' + sans);
+         return [p, l === porte ? 'portée' : l === largeur(p + ' 64px "DejaVu Sans"') ? 'système' : 'autre'];
+       }));
      });`,
     [fichier, texte, poids],
   );
 
 // name in the fan, code, direction; for a script with a face of its own, that face and a
-// pattern of the script's letters; for Cyrillic and Greek, drawn by the Latin text's carried
-// face, that face's file and a sample of the script
+// pattern of the script's letters; for Cyrillic and Greek, drawn by the Latin text's faces,
+// the carried file of their heavy weight and a sample of the script
 for (const [nom, code, sens, face, ecriture, trace] of [
   ['العربية', 'ar', 'rtl', 'Noto Sans Arabic', '\\p{Script=Arabic}'],
   ['English', 'en', 'ltr'],
@@ -198,7 +202,14 @@ for (const [nom, code, sens, face, ecriture, trace] of [
   ['हिन्दी', 'hi', 'ltr', 'Noto Sans Devanagari', '\\p{Script=Devanagari}'],
   ['தமிழ்', 'ta', 'ltr', 'Noto Sans Tamil', '\\p{Script=Tamil}'],
   ['Українська', 'uk', 'ltr', null, null, { fichier: 'source-sans-3-cyrillic-700', texte: 'ҐрунтЇжіЩастя' }],
-  ['Русский', 'ru', 'ltr', null, null, { fichier: 'source-sans-3-cyrillic-700', texte: 'СъешьЕщёЭтихМягких' }],
+  [
+    'Русский',
+    'ru',
+    'ltr',
+    null,
+    null,
+    { fichier: 'source-sans-3-cyrillic-700', texte: 'СъешьЕщёЭтихМягких' },
+  ],
   ['Ελληνικά', 'el', 'ltr', null, null, { fichier: 'source-sans-3-greek-700', texte: 'ΨυχοφθόραΒδελυγμία' }],
   ['Türkçe', 'tr', 'ltr'],
   ['Čeština', 'cs', 'ltr'],
@@ -221,10 +232,16 @@ for (const [nom, code, sens, face, ecriture, trace] of [
     assert.deepEqual(await debordements(), [], 'station');
     if (face) assert.deepEqual(await horsFace(face, ecriture), [], 'station');
     if (trace) {
-      // Every weight the interface uses, drawn by the carried face as the Latin text is.
-      const poids = [400, 500, 600, 700, 800];
-      const dessin = await dessinParFace(trace.fichier, trace.texte, poids);
-      assert.deepEqual(dessin, Object.fromEntries(poids.map((p) => [p, true])));
+      // Every weight the interface uses, drawn as the Latin text is: the system's face up
+      // to bold, the carried face for the heavy weight.
+      const faces = await faceParPoids(trace.fichier, trace.texte, [400, 500, 600, 700, 800]);
+      assert.deepEqual(faces, {
+        400: 'système',
+        500: 'système',
+        600: 'système',
+        700: 'système',
+        800: 'portée',
+      });
     }
 
     const ouvrir = texte(dict, 'station.ariaOuvrir').replace('{nom}', 'Nadia MARTIN');
