@@ -145,11 +145,11 @@ Resultat<std::vector<std::uint8_t>> lire_document_coffre(const plateforme::Syste
 }
 
 Resultat<PieceSauvegardee> copier_document_sauvegarde(const plateforme::Systeme& systeme,
-                                                       std::string_view sous_dossier, std::string_view nom,
-                                                       const Racine& racine,
-                                                       const std::string& racine_sauvegarde,
-                                                       const std::optional<PiecePrecedente>& precedente,
-                                                       const Pause& pause) {
+                                                      std::string_view sous_dossier, std::string_view nom,
+                                                      const Racine& racine,
+                                                      const std::string& racine_sauvegarde,
+                                                      const std::optional<PiecePrecedente>& precedente,
+                                                      const Pause& pause) {
   auto octets = lire_document_coffre(systeme, sous_dossier, nom, racine);
   if (!octets) return echec(octets.error());
   PieceSauvegardee piece;

@@ -34,10 +34,10 @@ Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
 
 // A record's vault document as the backup run copied it into its own folder.
 struct PieceSauvegardee {
-  std::uint64_t taille = 0;  // 0: an empty document, not copied
-  std::uint32_t empreinte = 0;  // the CRC-32 of the bytes read
+  std::uint64_t taille = 0;            // 0: an empty document, not copied
+  std::uint32_t empreinte = 0;         // the CRC-32 of the bytes read
   std::optional<std::string> fichier;  // the name stored under; none when the copy failed
-  std::string erreur;  // why the copy failed
+  std::string erreur;                  // why the copy failed
 };
 
 // The name, size and CRC-32 the record's last backup stored a document under.
@@ -53,11 +53,11 @@ struct PiecePrecedente {
 // bytes', else under `nom`. Fails only when the vault document cannot be read;
 // a failed copy is reported in the result, with the size and CRC-32 read.
 Resultat<PieceSauvegardee> copier_document_sauvegarde(const plateforme::Systeme& systeme,
-                                                       std::string_view sous_dossier, std::string_view nom,
-                                                       const Racine& racine,
-                                                       const std::string& racine_sauvegarde,
-                                                       const std::optional<PiecePrecedente>& precedente,
-                                                       const Pause& pause = pause_reelle);
+                                                      std::string_view sous_dossier, std::string_view nom,
+                                                      const Racine& racine,
+                                                      const std::string& racine_sauvegarde,
+                                                      const std::optional<PiecePrecedente>& precedente,
+                                                      const Pause& pause = pause_reelle);
 
 // The record folder's visible documents (regular files, UTF-8 names not
 // starting with "." and not a write's temporary file), in folder order;

@@ -145,8 +145,9 @@ TEST(CopierDocumentSauvegarde, VideIllisibleEtCopieRatee) {
   EXPECT_EQ(vide->taille, 0u);
   EXPECT_FALSE(vide->fichier);
   EXPECT_FALSE(fs::exists(sauve));
-  EXPECT_EQ(copier_document_sauvegarde(c.systeme, "k", "absent.pdf", {}, sauve.string(), {}, kSansPause).error(),
-            "No such file or directory (os error 2)");
+  EXPECT_EQ(
+      copier_document_sauvegarde(c.systeme, "k", "absent.pdf", {}, sauve.string(), {}, kSansPause).error(),
+      "No such file or directory (os error 2)");
   test::ecrire_fichier_test(c.d / "fichier", "x");
   auto ratee =
       copier_document_sauvegarde(c.systeme, "k", "a.pdf", {}, (c.d / "fichier").string(), {}, kSansPause);
