@@ -74,8 +74,9 @@ savings, the household, documents, letters, the calendar, tax-return and
 family-benefit preparation, and each month's balance and what is left to
 live on. Everything stays on the computer; nothing is sent anywhere.")
 # The run-time libraries come from the executable's own links; the intro film
-# needs GStreamer's MP4 demuxer and H.264 decoder, which no link names.
+# needs GStreamer's MP4 demuxer and H.264 decoder, and the interface's lighter
+# weights DejaVu Sans where the Windows faces are missing: no link names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -12,10 +12,12 @@ paquets=(
   gstreamer1.0-plugins-good gstreamer1.0-libav
   # browser tests and file-format checks
   chromium unzip zip
+  # the system face Chromium draws Latin, Cyrillic and Greek text with below the heavy weight
+  fonts-dejavu-core
   # printed pages checked as PDF and turned into images
   poppler-utils
-  # assets made by our own scripts
-  ffmpeg
+  # assets made by our own scripts (the Chinese face's subset: scripts/polices.mjs)
+  ffmpeg python3-fonttools python3-brotli
   # the Debian package and its checks; the development loop's server check
   desktop-file-utils appstream lintian curl
 )

@@ -9,7 +9,7 @@ import { initialiserLangue } from './langue';
 import { interceptionLiens } from './interceptionLiens';
 import { ecouterContraste } from './livrees';
 import { produitCourant, resoudreProduit } from './marqueProduit';
-import { suivrePoliceArabe } from './policeArabe';
+import { suivrePolicesLangues } from './policesLangues';
 import { initialiserZoom } from './zoom';
 
 // 1. Themes: re-applied at every change of the system's contrast preference; none is
@@ -21,10 +21,10 @@ demarrerDeriveHalos();
 // 2. Identity: `marqueProduit` and the two names derived from it are fixed when their
 //    module is evaluated (imported above).
 
-// 3. Language: stored choice, page language and direction, dictionary load; the Arabic
-//    face follows Arabic.
+// 3. Language: stored choice, page language and direction, dictionary load; a language
+//    written in a script the usual faces lack brings its own face.
 initialiserLangue();
-suivrePoliceArabe();
+suivrePolicesLangues();
 
 // 4. Product guard: a build for an unknown product renders nothing.
 if (!resoudreProduit(produitCourant)) throw new Error('PRODUIT non résolu');

@@ -23,6 +23,13 @@ cpack --config "$construction/CPackConfig.cmake" -B "$travail/deb" >"$travail/cp
 paquet=$(ls "$travail"/deb/orv-lumesse_*_amd64.deb)
 echo "paquet : $(basename "$paquet") ($(stat -c %s "$paquet") octets)"
 
+# What no link of the executable names is declared: the intro film's decoders and the
+# face of the interface's lighter weights.
+dependances=$(dpkg-deb -f "$paquet" Depends)
+for d in gstreamer1.0-plugins-good gstreamer1.0-libav fonts-dejavu-core; do
+  [[ ", $dependances," == *", $d,"* ]] || echec "dépendance absente : $d ($dependances)"
+done
+
 # lintian refuses nothing (warnings are printed, errors fail).
 lintian --fail-on error --tag-display-limit 0 "$paquet" >"$travail/lintian.log" 2>&1 ||
   { cat "$travail/lintian.log" >&2; echec "lintian signale une erreur"; }

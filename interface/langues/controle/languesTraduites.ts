@@ -19,8 +19,12 @@ export const languesTraduites: readonly CodeLangue[] = [
   'pl',
   'bg',
   'sq',
+  'zh',
   'hi',
   'ta',
   'hu',
   'hr',
+  'cs',
+  'el',
+  'ru',
 ];
