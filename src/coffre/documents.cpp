@@ -159,6 +159,11 @@ Resultat<PieceSauvegardee> copier_document_sauvegarde(const plateforme::Systeme&
   const bool meme_piece =
       precedente && precedente->taille == piece.taille && precedente->empreinte == piece.empreinte;
   const std::string_view cible = meme_piece ? std::string_view(precedente->fichier) : nom;
+  // A blank root would name the vault itself: a backup never copies there.
+  if (rogner_blancs(racine_sauvegarde).empty()) {
+    piece.erreur = "dossier de sauvegarde absent";
+    return piece;
+  }
   auto place = ecrire_document_coffre(systeme, sous_dossier, cible, *octets, racine_sauvegarde, pause);
   if (place)
     piece.fichier = std::move(*place);

@@ -156,6 +156,10 @@ TEST(CopierDocumentSauvegarde, VideIllisibleEtCopieRatee) {
   EXPECT_EQ(ratee->empreinte, 0x352441c2u);
   EXPECT_FALSE(ratee->fichier);
   EXPECT_EQ(ratee->erreur, "Not a directory (os error 20)");
+  auto sans_racine = copier_document_sauvegarde(c.systeme, "k", "a.pdf", {}, "  ", {}, kSansPause);
+  ASSERT_TRUE(sans_racine);
+  EXPECT_FALSE(sans_racine->fichier);
+  EXPECT_EQ(tries(lister(c.racine() / "k")), (std::vector<std::string>{"a.pdf", "vide.pdf"}));
 }
 
 // --- importer_document
