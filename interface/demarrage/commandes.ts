@@ -12,6 +12,14 @@ export interface Generation {
   readonly octets: number;
 }
 
+/** A vault document as the backup copied it: its size and CRC-32, and the name stored (null: the copy failed). */
+export interface PieceSauvegardee {
+  readonly taille: number;
+  readonly empreinte: number;
+  readonly fichier: string | null;
+  readonly erreur: string;
+}
+
 interface Commande<A, R> {
   readonly args: A;
   readonly reponse: R;
@@ -70,6 +78,18 @@ export interface Commandes {
     string
   >;
   lister_documents_coffre: Commande<{ readonly sousDossier: string } & AvecRacine, string[]>;
+  /** Reads a vault document once and stores those bytes under the backup's documents root. */
+  copier_document_sauvegarde: Commande<
+    {
+      readonly sousDossier: string;
+      readonly nom: string;
+      readonly racineSauvegarde: string;
+      readonly fichierPrecedent?: string;
+      readonly taillePrecedente?: number;
+      readonly empreintePrecedente?: number;
+    } & AvecRacine,
+    PieceSauvegardee
+  >;
   marquer_dossier_sauvegarde: Commande<{ readonly chemin: string }, null>;
 
   // Platform commands answered by the shell itself

@@ -25,6 +25,16 @@ const WRAPPERS: [string, () => Promise<unknown>, unknown][] = [
   ['listerGenerations', () => pont.listerGenerations('/sauvegardes'), []],
   ['lireGeneration', () => pont.lireGeneration('/sauvegardes', 'a.zip'), null],
   ['ecrireDocumentCoffre', () => pont.ecrireDocumentCoffre('Famille__d1', 'a.pdf', OCTETS), null],
+  [
+    'copierDocumentSauvegarde',
+    () =>
+      pont.copierDocumentSauvegarde('Famille__d1', 'a.pdf', '/sauvegardes/documents', {
+        fichier: 'a_1.pdf',
+        taille: 3,
+        empreinte: 7,
+      }),
+    null,
+  ],
 ];
 
 // The command and exact JSON arguments each wrapper sends (no vault root stored).
@@ -58,6 +68,18 @@ const ENVOIS: [string, string, unknown][] = [
     'ecrire_document_coffre',
     { sousDossier: 'Famille__d1', nom: 'a.pdf', octets: [0, 16, 255] },
   ],
+  [
+    'copierDocumentSauvegarde',
+    'copier_document_sauvegarde',
+    {
+      sousDossier: 'Famille__d1',
+      nom: 'a.pdf',
+      racineSauvegarde: '/sauvegardes/documents',
+      fichierPrecedent: 'a_1.pdf',
+      taillePrecedente: 3,
+      empreintePrecedente: 7,
+    },
+  ],
 ];
 const VAULT_COMMANDS = new Set([
   'importer_document',
@@ -70,6 +92,7 @@ const VAULT_COMMANDS = new Set([
   'renommer_coffre',
   'migrer_coffre_par_id',
   'ecrire_document_coffre',
+  'copier_document_sauvegarde',
 ]);
 
 const appeler = (nom: string) => WRAPPERS.find(([n]) => n === nom)![1]();
@@ -242,6 +265,9 @@ describe('ecrireFichier', () => {
   });
 });
 
+const PIECE = { taille: 3, empreinte: 7, fichier: 'a_1.pdf', erreur: '' };
+const PIECE_RATEE = { taille: 3, empreinte: 7, fichier: null, erreur: 'disque plein' };
+
 describe('replies', () => {
   const generation = {
     fichier: 'A__d1__2026-04-02_10h00m00.zip',
@@ -277,6 +303,10 @@ describe('replies', () => {
     ['ecrireDocumentCoffre', 'ecrire_document_coffre', 'a (2).pdf', 'a (2).pdf'],
     ['ecrireDocumentCoffre', 'ecrire_document_coffre', '', 'a.pdf'],
     ['ecrireDocumentCoffre', 'ecrire_document_coffre', null, 'a.pdf'],
+    ['copierDocumentSauvegarde', 'copier_document_sauvegarde', PIECE, PIECE],
+    ['copierDocumentSauvegarde', 'copier_document_sauvegarde', PIECE_RATEE, PIECE_RATEE],
+    ['copierDocumentSauvegarde', 'copier_document_sauvegarde', { taille: '3', empreinte: 7 }, null],
+    ['copierDocumentSauvegarde', 'copier_document_sauvegarde', 'a_1.pdf', null],
   ])('%s: a reply %j of %s gives %j', async (wrapper, commande, reponse, attendu) => {
     factice = installerPontFactice({ [commande]: () => reponse } as Gestionnaires);
     await expect(appeler(wrapper)).resolves.toStrictEqual(attendu);

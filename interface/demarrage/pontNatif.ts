@@ -11,9 +11,11 @@ import type {
   NomCommandeJson,
   NomEvenement,
   ObjetPontNatif,
+  PieceSauvegardee,
   ReponseCommande,
 } from './commandes';
 import { dictionnaireFr } from '../langues/fr';
+import { estObjet } from '../modele/commun';
 import { cleRacineCoffre } from '../persistance/cles';
 import { traduireOu, type ValeursTexte } from './langue';
 import { nomCourtProduit } from './marqueProduit';
@@ -349,6 +351,45 @@ export async function ecrireDocumentCoffre(
   );
   if (!issue.ok) return null;
   return typeof issue.reponse === 'string' && issue.reponse !== '' ? issue.reponse : nom;
+}
+
+/**
+ * Copies a vault document of the record folder `sousDossier` (from the vault root
+ * in use) into the same record folder under `racineSauvegarde`, under `precedente`'s
+ * name when the bytes have its size and CRC-32. The bytes stay in the shell: only
+ * their size, CRC-32 and stored name come back. Null when the document cannot be read.
+ */
+export async function copierDocumentSauvegarde(
+  sousDossier: string,
+  nom: string,
+  racineSauvegarde: string,
+  precedente?: { readonly fichier: string; readonly taille: number; readonly empreinte: number },
+): Promise<PieceSauvegardee | null> {
+  if (!estNatif()) return null;
+  const issue = await appeler(
+    'copier_document_sauvegarde',
+    avecRacine({
+      sousDossier,
+      nom,
+      racineSauvegarde,
+      ...(precedente
+        ? {
+            fichierPrecedent: precedente.fichier,
+            taillePrecedente: precedente.taille,
+            empreintePrecedente: precedente.empreinte,
+          }
+        : {}),
+    }),
+  );
+  if (!issue.ok || !estObjet(issue.reponse)) return null;
+  const { taille, empreinte, fichier, erreur } = issue.reponse;
+  if (typeof taille !== 'number' || typeof empreinte !== 'number') return null;
+  return {
+    taille,
+    empreinte,
+    fichier: typeof fichier === 'string' && fichier !== '' ? fichier : null,
+    erreur: typeof erreur === 'string' ? erreur : '',
+  };
 }
 
 // ---------------------------------------------------------------------------

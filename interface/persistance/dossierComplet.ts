@@ -396,6 +396,14 @@ export interface DocumentsCoffre {
   manquants: string[];
 }
 
+/** The names of a record's vault documents, its folder brought up to date first. */
+export async function listerPiecesCoffre(dossier: Record<string, unknown>): Promise<string[]> {
+  const cle = cleDossierCoffre(dossier);
+  const id = typeof dossier.id === 'string' ? dossier.id : '';
+  await migrerCoffreParId(id, cle, libelleOuDossier(dossier));
+  return listerDocumentsCoffre(cle);
+}
+
 /**
  * Walks a record's vault folder (brought up to date first) one document after the
  * other: each non-empty one is handed to `traiter` with its manifest line before the
@@ -409,9 +417,7 @@ export async function parcourirPiecesCoffre(
   const manquants: string[] = [];
   if (!estNatif() || !estObjet(dossier)) return manquants;
   const cle = cleDossierCoffre(dossier);
-  const id = typeof dossier.id === 'string' ? dossier.id : '';
-  await migrerCoffreParId(id, cle, libelleOuDossier(dossier));
-  for (const nom of await listerDocumentsCoffre(cle)) {
+  for (const nom of await listerPiecesCoffre(dossier)) {
     const data = await lireDocumentCoffre(cle, nom);
     if (!data || data.length === 0) {
       manquants.push(nom);
@@ -475,8 +481,15 @@ export async function deposerUn(
   sous?: string,
 ): Promise<void> {
   if (!doc?.nom) return;
-  const nom = doc.nom;
-  const place = doc.data ? await ecrireDocumentCoffre(cle, sous ?? nom, doc.data, racine) : null;
+  const place = doc.data ? await ecrireDocumentCoffre(cle, sous ?? doc.nom, doc.data, racine) : null;
+  noterDepot(depot, doc.nom, place, sous);
+}
+
+/**
+ * Enters in `depot` where the document `nom` was stored (null: its copy failed),
+ * `sous` being the name it was asked to go under when that is not its own.
+ */
+export function noterDepot(depot: Depot, nom: string, place: string | null, sous?: string): void {
   if (place === null) {
     depot.echecs.push(nom);
     return;

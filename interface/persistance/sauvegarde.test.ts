@@ -157,17 +157,27 @@ describe('sauvegarderTout', () => {
     });
   });
 
-  it('un document que la dernière archive garantit n’est pas renvoyé à la coquille ; sa copie effacée est refaite', async () => {
+  it('aucun document ne traverse le pont ; une copie effacée ou changée dans la sauvegarde est refaite', async () => {
     const d = disque();
     await courir(envAu(2026, 12, 16, 9));
-    const copies = () => d.pont.appelsDe('ecrire_document_coffre').length;
-    const avant = copies();
     expect(await courir(envAu(2026, 12, 17, 9))).toMatchObject({ ecrits: 2, manquants: [], tenus: [] });
-    expect(copies()).toBe(avant);
-    d.fichiers.delete(`${SAUVE}/documents/${cleDossierCoffre(SAM)}/caf.pdf`);
-    expect(await courir(envAu(2026, 12, 18, 9))).toMatchObject({ ecrits: 2 });
-    expect(copies()).toBe(avant + 1);
-    expect(d.lister(`${SAUVE}/documents/${cleDossierCoffre(SAM)}`)).toContain('caf.pdf');
+    expect([
+      ...d.pont.appelsDe('lire_document_coffre'),
+      ...d.pont.appelsDe('ecrire_document_coffre'),
+    ]).toEqual([]);
+    const sam = `${SAUVE}/documents/${cleDossierCoffre(SAM)}`;
+    d.fichiers.delete(`${sam}/caf.pdf`);
+    d.fichiers.set(`${SAUVE}/documents/${cleDossierCoffre(LEA)}/bulletin.pdf`, octets('%PDF abîmé'));
+    expect(await courir(envAu(2026, 12, 18, 9))).toMatchObject({
+      ecrits: 2,
+      renommes: [{ dossier: 'Léa Martin', sur: [{ avant: 'bulletin.pdf', apres: 'bulletin_1.pdf' }] }],
+    });
+    expect(Array.from(d.lire(`${sam}/caf.pdf`) ?? [])).toEqual(Array.from(octets('%PDF caf de Sam')));
+    const lea = d
+      .generations(SAUVE)
+      .filter((n) => n.includes('d_lea'))
+      .pop()!;
+    expect(manifeste(d, lea).documents[1]).toMatchObject({ nom: 'bulletin.pdf', fichier: 'bulletin_1.pdf' });
   });
 
   it('un document vide est laissé de côté et signalé manquant', async () => {
@@ -279,7 +289,7 @@ describe('sauvegarderTout', () => {
       expect(d.dossiers.has(SAUVE)).toBe(false);
       expect(
         d.pont
-          .appelsDe('ecrire_document_coffre')
+          .appelsDe('copier_document_sauvegarde')
           .filter((a) => String(JSON.stringify(a.args)).includes('caf.pdf')),
       ).toEqual([]);
       expect(d.messages).toEqual([messageDossierIntrouvable(SAUVE)]);

@@ -8,13 +8,13 @@
 
 import {
   cleDossierCoffre,
+  copierDocumentSauvegarde,
   dossierExiste,
   ecrireFichier,
   elaguerGenerations,
   estNatif,
   invoquer,
   lireGeneration,
-  listerDocumentsCoffre,
   listerGenerations,
   marquerDossierSauvegarde,
 } from '../demarrage/pontNatif';
@@ -26,10 +26,10 @@ import { instant, type Environnement } from '../modele/horloge';
 import { cleDerniereSauvegarde } from './cles';
 import {
   depotVide,
-  deposerUn,
+  listerPiecesCoffre,
   nettoyerNomPiece,
+  noterDepot,
   ouvrirDossierComplet,
-  parcourirPiecesCoffre,
   preparerColisBibliotheque,
   racineDocumentsSauvegarde,
   tailleArchiveMax,
@@ -252,30 +252,29 @@ async function sauvegarderUn(d: unknown, p: Passe): Promise<void> {
     return;
   }
 
-  // Each document read from the vault, then copied, before the next is read.
+  // Each document is read once by the shell, which stores those very bytes in the
+  // backup and gives back their size and CRC-32: no document crosses the bridge.
   const racine = racineDocumentsSauvegarde(travail);
   const cle = cleDossierCoffre(estObjet(d) ? d : null);
   const depot = depotVide();
   const fiches: LigneManifeste[] = [];
-  let precedentes: Map<string, LigneManifeste & { fichier: string }> | null = null;
-  let presents: Set<string> | null = null;
-  const manquants = await parcourirPiecesCoffre(d, async (doc, ligne) => {
-    fiches.push(ligne);
-    precedentes ??= await placesPrecedentes(travail, p.dernieres.get(idNomGeneration(d)));
-    const avant = precedentes.get(nettoyerNomPiece(doc.nom));
-    const memes = avant && avant.taille === ligne.taille && avant.empreinte === ligne.empreinte;
-    if (memes) {
-      // The last verified archive vouches for these very bytes under that name: when
-      // the file is still there they need not cross to the shell again to be compared.
-      presents ??= new Set(await listerDocumentsCoffre(cle, racine));
-      if (presents.has(avant.fichier)) {
-        depot.ecrits++;
-        depot.places.set(doc.nom, avant.fichier);
-        return;
+  const manquants: string[] = [];
+  if (estObjet(d)) {
+    let precedentes: Map<string, LigneManifeste & { fichier: string }> | null = null;
+    for (const nomDoc of await listerPiecesCoffre(d)) {
+      precedentes ??= await placesPrecedentes(travail, p.dernieres.get(idNomGeneration(d)));
+      const avant = precedentes.get(nettoyerNomPiece(nomDoc));
+      const piece = await copierDocumentSauvegarde(cle, nomDoc, racine, avant);
+      // A document that cannot be read, or is empty, is not in the backup.
+      if (!piece || piece.taille === 0) {
+        manquants.push(nomDoc);
+        continue;
       }
+      fiches.push({ nom: nomDoc, taille: piece.taille, empreinte: piece.empreinte });
+      const memes = avant && avant.taille === piece.taille && avant.empreinte === piece.empreinte;
+      noterDepot(depot, nomDoc, piece.fichier, memes ? avant.fichier : undefined);
     }
-    await deposerUn(depot, cle, doc, racine, memes ? avant.fichier : undefined);
-  });
+  }
   if (depot.renommes.length > 0) bilan.renommes.push({ dossier: nom, sur: depot.renommes });
   const copieRatee = depot.echecs.length > 0;
   manquants.push(...depot.echecs);

@@ -7,6 +7,7 @@
 #include "coffre/marqueurs.hpp"
 #include "coffre/noms.hpp"
 #include "coffre/racine.hpp"
+#include "commun/crc32.hpp"
 #include "commun/fichiers.hpp"
 #include "commun/utf8.hpp"
 
@@ -141,6 +142,34 @@ Resultat<std::vector<std::uint8_t>> lire_document_coffre(const plateforme::Syste
   auto chemin = chemin_document(systeme, sous_dossier, nom, racine);
   if (!chemin) return echec(chemin.error());
   return lire_octets(*chemin);
+}
+
+Resultat<PieceSauvegardee> copier_document_sauvegarde(const plateforme::Systeme& systeme,
+                                                      std::string_view sous_dossier, std::string_view nom,
+                                                      const Racine& racine,
+                                                      const std::string& racine_sauvegarde,
+                                                      const std::optional<PiecePrecedente>& precedente,
+                                                      const Pause& pause) {
+  auto octets = lire_document_coffre(systeme, sous_dossier, nom, racine);
+  if (!octets) return echec(octets.error());
+  PieceSauvegardee piece;
+  piece.taille = octets->size();
+  if (piece.taille == 0) return piece;
+  piece.empreinte = crc32(*octets);
+  const bool meme_piece =
+      precedente && precedente->taille == piece.taille && precedente->empreinte == piece.empreinte;
+  const std::string_view cible = meme_piece ? std::string_view(precedente->fichier) : nom;
+  // A blank root would name the vault itself: a backup never copies there.
+  if (rogner_blancs(racine_sauvegarde).empty()) {
+    piece.erreur = "dossier de sauvegarde absent";
+    return piece;
+  }
+  auto place = ecrire_document_coffre(systeme, sous_dossier, cible, *octets, racine_sauvegarde, pause);
+  if (place)
+    piece.fichier = std::move(*place);
+  else
+    piece.erreur = std::move(place.error());
+  return piece;
 }
 
 Resultat<void> ouvrir_document(plateforme::Systeme& systeme, std::string_view sous_dossier,

@@ -32,6 +32,33 @@ Resultat<std::string> ecrire_document_coffre(const plateforme::Systeme& systeme,
                                              std::span<const std::uint8_t> octets, const Racine& racine,
                                              const Pause& pause = pause_reelle);
 
+// A record's vault document as the backup run copied it into its own folder.
+struct PieceSauvegardee {
+  std::uint64_t taille = 0;            // 0: an empty document, not copied
+  std::uint32_t empreinte = 0;         // the CRC-32 of the bytes read
+  std::optional<std::string> fichier;  // the name stored under; none when the copy failed
+  std::string erreur;                  // why the copy failed
+};
+
+// The name, size and CRC-32 the record's last backup stored a document under.
+struct PiecePrecedente {
+  std::string fichier;
+  std::uint64_t taille = 0;
+  std::uint32_t empreinte = 0;
+};
+
+// Reads the vault document `nom` once and stores those very bytes, as
+// ecrire_document_coffre does, into the same record folder under the backup's
+// documents root: under `precedente`'s name when its size and CRC-32 are the
+// bytes', else under `nom`. Fails only when the vault document cannot be read;
+// a failed copy is reported in the result, with the size and CRC-32 read.
+Resultat<PieceSauvegardee> copier_document_sauvegarde(const plateforme::Systeme& systeme,
+                                                      std::string_view sous_dossier, std::string_view nom,
+                                                      const Racine& racine,
+                                                      const std::string& racine_sauvegarde,
+                                                      const std::optional<PiecePrecedente>& precedente,
+                                                      const Pause& pause = pause_reelle);
+
 // The record folder's visible documents (regular files, UTF-8 names not
 // starting with "." and not a write's temporary file), in folder order;
 // empty when the folder is absent, an error when it cannot be reached.

@@ -102,4 +102,26 @@ Reponse executer_lister_documents_coffre(const Requete& requete, Contexte& conte
   return repondre(coffre::lister_documents_coffre(contexte.systeme, sous_dossier, racine), encoder_textes);
 }
 
+Reponse executer_copier_document_sauvegarde(const Requete& requete, Contexte& contexte) {
+  Decodeur d(requete);
+  std::string sous_dossier = d.texte("sousDossier");
+  std::string nom = d.texte("nom");
+  auto racine = d.texte_optionnel("racine");
+  std::string racine_sauvegarde = d.texte("racineSauvegarde");
+  auto fichier_precedent = d.texte_optionnel("fichierPrecedent");
+  std::optional<coffre::PiecePrecedente> precedente;
+  if (fichier_precedent) {
+    std::uint64_t taille = d.compte("taillePrecedente");
+    std::uint64_t empreinte = d.compte("empreintePrecedente");
+    // A fingerprint no CRC-32 can have matches no document.
+    if (empreinte <= 0xffffffffu)
+      precedente = coffre::PiecePrecedente{std::move(*fichier_precedent), taille,
+                                           static_cast<std::uint32_t>(empreinte)};
+  }
+  if (d.echec()) return echec(d.erreur());
+  return repondre(coffre::copier_document_sauvegarde(contexte.systeme, sous_dossier, nom, racine,
+                                                     racine_sauvegarde, precedente, contexte.pause),
+                  encoder_piece_sauvegardee);
+}
+
 }  // namespace orv::commandes

@@ -15,5 +15,6 @@ Reponse executer_lire_document_coffre(const Requete& requete, Contexte& contexte
 Reponse executer_migrer_coffre_par_id(const Requete& requete, Contexte& contexte);
 Reponse executer_ecrire_document_coffre(const Requete& requete, Contexte& contexte);
 Reponse executer_lister_documents_coffre(const Requete& requete, Contexte& contexte);
+Reponse executer_copier_document_sauvegarde(const Requete& requete, Contexte& contexte);
 
 }  // namespace orv::commandes

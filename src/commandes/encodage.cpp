@@ -68,4 +68,10 @@ std::string encoder_generations(const std::vector<sauvegarde::Generation>& gener
   return r;
 }
 
+std::string encoder_piece_sauvegardee(const coffre::PieceSauvegardee& piece) {
+  return "{\"taille\":" + encoder_compte(piece.taille) + ",\"empreinte\":" + encoder_compte(piece.empreinte) +
+         ",\"fichier\":" + encoder_texte_optionnel(piece.fichier) +
+         ",\"erreur\":" + encoder_texte(piece.erreur) + "}";
+}
+
 }  // namespace orv::commandes

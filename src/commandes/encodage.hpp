@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "coffre/documents.hpp"
 #include "commandes/requete.hpp"
 #include "sauvegarde/generations.hpp"
 
@@ -24,5 +25,7 @@ std::string encoder_octets(std::span<const std::uint8_t> octets);
 std::string encoder_octets_pour(const Requete& requete, std::span<const std::uint8_t> octets);
 // [{"fichier":…,"id":…,"nom":…,"stamp":…,"octets":N},…], keys in that order.
 std::string encoder_generations(const std::vector<sauvegarde::Generation>& generations);
+// {"taille":N,"empreinte":N,"fichier":…|null,"erreur":…}: "fichier" null when the copy failed.
+std::string encoder_piece_sauvegardee(const coffre::PieceSauvegardee& piece);
 
 }  // namespace orv::commandes

@@ -30,6 +30,7 @@ constexpr Commande kCommandes[] = {
     {"ecrire_espace_durable", executer_ecrire_espace_durable},
     {"ecrire_document_coffre", executer_ecrire_document_coffre},
     {"lister_documents_coffre", executer_lister_documents_coffre},
+    {"copier_document_sauvegarde", executer_copier_document_sauvegarde},
     {"marquer_dossier_sauvegarde", executer_marquer_dossier_sauvegarde},
 };
 

@@ -3,6 +3,7 @@
 // an export or a synchronisation runs whole in a test. Each failure the tests
 // need is a switch of its own.
 
+import { crc32 } from '../../interface/persistance/zip';
 import { installerPontFactice, type Gestionnaires } from './pontFactice';
 
 export const racineCoffreParDefaut = '/home/u/Documents/ORV Lumesse/documents';
@@ -146,29 +147,52 @@ export function installerDisqueFactice(options: OptionsDisque = {}) {
     ecrire_document_coffre: ({ sousDossier, nom, octets, racine }) => {
       if (racine !== undefined && reglages.refuserCopie(nom))
         throw new Error('No space left on device (os error 28)');
-      const dossier = `${racineDe(racine)}/${sousDossier}`;
-      // As the shell does: the record's folder and its parents are created.
-      creerDossier(dossier);
-      fichiers.set(`${dossier}/.coffre-dossier.json`, new Uint8Array([123, 125]));
-      const propre = nomPropre(nom);
-      const bytes = Uint8Array.from(octets);
-      const existant = fichiers.get(`${dossier}/${propre}`);
-      if (!existant) {
-        fichiers.set(`${dossier}/${propre}`, bytes);
-        return propre;
-      }
-      if (memes(existant, bytes)) return propre;
-      const point = propre.lastIndexOf('.');
-      const [tige, ext] = point > 0 ? [propre.slice(0, point), propre.slice(point)] : [propre, ''];
-      for (let n = 1; ; n++) {
-        const libre = `${tige}_${n}${ext}`;
-        if (!fichiers.has(`${dossier}/${libre}`)) {
-          fichiers.set(`${dossier}/${libre}`, bytes);
-          return libre;
-        }
-      }
+      return deposer(sousDossier, nom, octets, racine);
+    },
+    copier_document_sauvegarde: (args) => {
+      const { sousDossier, nom, racine, racineSauvegarde, fichierPrecedent } = args;
+      const octets = fichiers.get(`${racineDe(racine)}/${sousDossier}/${nomPropre(nom)}`);
+      if (!octets) throw new Error('No such file or directory (os error 2)');
+      const piece = {
+        taille: octets.length,
+        empreinte: crc32(octets),
+        fichier: null as string | null,
+        erreur: '',
+      };
+      if (octets.length === 0) return piece;
+      const memes =
+        fichierPrecedent !== undefined &&
+        args.taillePrecedente === piece.taille &&
+        args.empreintePrecedente === piece.empreinte;
+      const cible = memes ? fichierPrecedent : nom;
+      if (reglages.refuserCopie(cible)) return { ...piece, erreur: 'No space left on device (os error 28)' };
+      return { ...piece, fichier: deposer(sousDossier, cible, octets, racineSauvegarde) };
     },
   };
+  /** As the shell stores a document: the plain name compared, else the first free numbered name. */
+  function deposer(sousDossier: string, nom: string, octets: ArrayLike<number>, racine: string | undefined) {
+    const dossier = `${racineDe(racine)}/${sousDossier}`;
+    // As the shell does: the record's folder and its parents are created.
+    creerDossier(dossier);
+    fichiers.set(`${dossier}/.coffre-dossier.json`, new Uint8Array([123, 125]));
+    const propre = nomPropre(nom);
+    const bytes = Uint8Array.from(octets);
+    const existant = fichiers.get(`${dossier}/${propre}`);
+    if (!existant) {
+      fichiers.set(`${dossier}/${propre}`, bytes);
+      return propre;
+    }
+    if (memes(existant, bytes)) return propre;
+    const point = propre.lastIndexOf('.');
+    const [tige, ext] = point > 0 ? [propre.slice(0, point), propre.slice(point)] : [propre, ''];
+    for (let n = 1; ; n++) {
+      const libre = `${tige}_${n}${ext}`;
+      if (!fichiers.has(`${dossier}/${libre}`)) {
+        fichiers.set(`${dossier}/${libre}`, bytes);
+        return libre;
+      }
+    }
+  }
   const pont = installerPontFactice(gestionnaires);
 
   return {

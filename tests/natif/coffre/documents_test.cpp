@@ -103,6 +103,65 @@ TEST(EcrireDocumentCoffre, DossierImpossibleACreer) {
   EXPECT_EQ(ecrire_document_coffre(sans_documents, "k", "a", {}, {}, kSansPause).error(), "unknown path");
 }
 
+// --- copier_document_sauvegarde
+
+TEST(CopierDocumentSauvegarde, CopieLesOctetsLusEtDonneTailleEtEmpreinte) {
+  CoffreTemporaire c;
+  const std::string sauve = (c.d / "sauvegarde" / "documents").string();
+  fs::create_directories(c.racine() / "k");
+  test::ecrire_fichier_test(c.racine() / "k" / "releve.pdf", "123456789");
+  auto copier = [&](const std::optional<PiecePrecedente>& precedente = std::nullopt) {
+    auto r = copier_document_sauvegarde(c.systeme, "k", "releve.pdf", {}, sauve, precedente, kSansPause);
+    if (!r) ADD_FAILURE() << r.error();
+    return r ? *r : PieceSauvegardee{};
+  };
+  auto p = copier();
+  EXPECT_EQ(p.taille, 9u);
+  EXPECT_EQ(p.empreinte, 0xcbf43926u);
+  EXPECT_EQ(p.fichier, "releve.pdf");
+  EXPECT_EQ(lire_fichier(fs::path(sauve) / "k" / "releve.pdf"), "123456789");
+  // The same bytes again: the copy is left as it is, the name given back.
+  EXPECT_EQ(copier().fichier, "releve.pdf");
+  // Bytes the last backup stored under another name go back there…
+  test::ecrire_fichier_test(fs::path(sauve) / "k" / "releve_1.pdf", "123456789");
+  EXPECT_EQ(copier(PiecePrecedente{"releve_1.pdf", 9, 0xcbf43926u}).fichier, "releve_1.pdf");
+  // …but only when its size and fingerprint are theirs.
+  EXPECT_EQ(copier(PiecePrecedente{"releve_1.pdf", 9, 1}).fichier, "releve.pdf");
+  // A copy changed in the backup is compared, never trusted: the bytes go to a free name.
+  test::ecrire_fichier_test(fs::path(sauve) / "k" / "releve_1.pdf", "12345678X");
+  EXPECT_EQ(copier(PiecePrecedente{"releve_1.pdf", 9, 0xcbf43926u}).fichier, "releve_1_1.pdf");
+  EXPECT_EQ(lire_fichier(fs::path(sauve) / "k" / "releve_1_1.pdf"), "123456789");
+  EXPECT_EQ(lister(c.racine() / "k"), (std::vector<std::string>{"releve.pdf"}));
+}
+
+TEST(CopierDocumentSauvegarde, VideIllisibleEtCopieRatee) {
+  CoffreTemporaire c;
+  const fs::path sauve = c.d / "sauvegarde" / "documents";
+  fs::create_directories(c.racine() / "k");
+  test::ecrire_fichier_test(c.racine() / "k" / "vide.pdf", "");
+  test::ecrire_fichier_test(c.racine() / "k" / "a.pdf", "abc");
+  auto vide = copier_document_sauvegarde(c.systeme, "k", "vide.pdf", {}, sauve.string(), {}, kSansPause);
+  ASSERT_TRUE(vide);
+  EXPECT_EQ(vide->taille, 0u);
+  EXPECT_FALSE(vide->fichier);
+  EXPECT_FALSE(fs::exists(sauve));
+  EXPECT_EQ(
+      copier_document_sauvegarde(c.systeme, "k", "absent.pdf", {}, sauve.string(), {}, kSansPause).error(),
+      "No such file or directory (os error 2)");
+  test::ecrire_fichier_test(c.d / "fichier", "x");
+  auto ratee =
+      copier_document_sauvegarde(c.systeme, "k", "a.pdf", {}, (c.d / "fichier").string(), {}, kSansPause);
+  ASSERT_TRUE(ratee);
+  EXPECT_EQ(ratee->taille, 3u);
+  EXPECT_EQ(ratee->empreinte, 0x352441c2u);
+  EXPECT_FALSE(ratee->fichier);
+  EXPECT_EQ(ratee->erreur, "Not a directory (os error 20)");
+  auto sans_racine = copier_document_sauvegarde(c.systeme, "k", "a.pdf", {}, "  ", {}, kSansPause);
+  ASSERT_TRUE(sans_racine);
+  EXPECT_FALSE(sans_racine->fichier);
+  EXPECT_EQ(tries(lister(c.racine() / "k")), (std::vector<std::string>{"a.pdf", "vide.pdf"}));
+}
+
 // --- importer_document
 
 TEST(ImporterDocument, CopieSousLeNomNettoyeEtLibre) {

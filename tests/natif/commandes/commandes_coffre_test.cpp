@@ -20,7 +20,7 @@ struct Banc {
   Reponse json(std::string nom, std::string_view corps) { return test::repartir_json(contexte, nom, corps); }
 };
 
-TEST(TableCommandes, LesVingtDeuxNoms) {
+TEST(TableCommandes, LesVingtTroisNoms) {
   std::vector<std::string> noms;
   for (const auto& c : table_commandes()) noms.emplace_back(c.nom);
   std::vector<std::string> attendus = {"ouvrir_lien",
@@ -44,6 +44,7 @@ TEST(TableCommandes, LesVingtDeuxNoms) {
                                        "ecrire_espace_durable",
                                        "ecrire_document_coffre",
                                        "lister_documents_coffre",
+                                       "copier_document_sauvegarde",
                                        "marquer_dossier_sauvegarde"};
   EXPECT_EQ(noms, attendus);
 }

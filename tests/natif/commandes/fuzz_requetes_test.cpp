@@ -272,6 +272,9 @@ const std::map<std::string, std::vector<std::string>> kArguments = {
     {"ecrire_espace_durable", {"contenu"}},
     {"ecrire_document_coffre", {"sousDossier", "nom", "octets", "racine"}},
     {"lister_documents_coffre", {"sousDossier", "racine"}},
+    {"copier_document_sauvegarde",
+     {"sousDossier", "nom", "racine", "racineSauvegarde", "fichierPrecedent", "taillePrecedente",
+      "empreintePrecedente"}},
     {"marquer_dossier_sauvegarde", {"chemin"}},
 };
 
@@ -362,7 +365,7 @@ std::vector<std::string> racines(const BacASable& bac) {
 bool dossiers_connus(const std::string& corps, const json& args) {
   json lu = json::parse(corps, nullptr, false);
   if (lu.is_discarded() || !lu.is_object()) return true;
-  for (const char* cle : {"racine", "dossier", "chemin", "source"}) {
+  for (const char* cle : {"racine", "racineSauvegarde", "dossier", "chemin", "source"}) {
     auto it = lu.find(cle);
     if (it == lu.end() || !it->is_string()) continue;
     auto avant = args.find(cle);
@@ -381,7 +384,7 @@ json valeur_hostile(Hasard& h, const BacASable& bac, const std::string& cle) {
     default:
       break;
   }
-  if (cle == "racine") return choix(h, racines(bac));
+  if (cle == "racine" || cle == "racineSauvegarde") return choix(h, racines(bac));
   if (cle == "dossier" || cle == "chemin")
     return choix(
         h, std::vector<std::string>{bac.sauvegardes.string(), bac.sauvegardes.string() + "/./documents/..",
@@ -391,7 +394,8 @@ json valeur_hostile(Hasard& h, const BacASable& bac, const std::string& cle) {
     return choix(
         h, std::vector<std::string>{(bac.dehors / "secret.txt").string(), bac.dehors.string(), "/dev/zero",
                                     "/proc/self/mem", "", (bac.maison / "absent.pdf").string()});
-  if (cle == "garderRecentes" || cle == "garderJours")
+  if (cle == "garderRecentes" || cle == "garderJours" || cle == "taillePrecedente" ||
+      cle == "empreintePrecedente")
     return choix(h, std::vector<json>{0, 1, 3, 1000000, -5, "3"});
   if (cle == "ouvert") return entier(h, 2) == 0;
   if (cle == "url")
