@@ -39,15 +39,13 @@ before(async () => {
     environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-courriers' }),
   );
   await pilote.ouvrir();
-  await pilote.executer(
+  await pilote.recharger(
     `const d = arguments[0];
      localStorage.setItem('vl_avertissement_v1', '1');
      localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: [d.id], actifId: d.id }));
-     localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
-     location.reload();`,
+     localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));`,
     [DOSSIER],
   );
-  await pilote.attendrePage();
 });
 
 after(async () => {

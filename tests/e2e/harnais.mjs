@@ -213,12 +213,14 @@ export class Pilote {
 
   // Waits until the page has loaded and its bridge object exists. The limit only
   // stops a program that never loads: a loaded machine can take most of a minute.
+  // After `recharger`, the page that was there before the reload does not count:
+  // a loaded machine may still answer from it.
   async attendrePage(delai = 60000) {
     const fin = Date.now() + delai;
     for (;;) {
       try {
         const pret = await this.executer(
-          "return document.readyState === 'complete' && !!window.__ORV_NATIF__;",
+          "return document.readyState === 'complete' && !!window.__ORV_NATIF__ && !window.__orvAvantRechargement;",
         );
         if (pret) return;
       } catch {
@@ -227,6 +229,17 @@ export class Pilote {
       if (Date.now() > fin) throw new Error("la page de l'application ne s'est pas chargée");
       await attendre(100);
     }
+  }
+
+  /** Runs `script` (storage set up, for instance), then reloads the page and waits for the new one. */
+  async recharger(script = '', args = []) {
+    await this.executer(
+      `${script}
+       window.__orvAvantRechargement = true;
+       setTimeout(() => location.reload(), 0);`,
+      args,
+    );
+    await this.attendrePage();
   }
 
   executer(script, args = []) {
