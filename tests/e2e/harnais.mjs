@@ -262,7 +262,9 @@ export class Pilote {
   /**
    * Writes these storage entries and loads the page again. They are written once more
    * as the page goes, after the frame's own last save, so that nothing it held before
-   * the reload overwrites them.
+   * the reload overwrites them. The page before the reload may still answer for a
+   * while on a loaded machine, and may even show the entries (its own start can read
+   * them): it is marked, so that only the new page counts.
    */
   async semerEtRecharger(entrees) {
     await this.executer(
@@ -270,6 +272,7 @@ export class Pilote {
        const ecrire = () => { for (const [k, v] of Object.entries(entrees)) localStorage.setItem(k, v); };
        ecrire();
        for (const e of ['pagehide', 'visibilitychange', 'unload']) window.addEventListener(e, ecrire);
+       window.__orvAvantRechargement = true;
        location.reload();`,
       [entrees],
     );
