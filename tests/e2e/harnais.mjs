@@ -386,7 +386,12 @@ export function fenetresVisibles(env, motif) {
   }
 }
 
-/** Waits for the desktop's print dialog (up to `secondes`) and validates it with Return, as a user does. */
+/**
+ * Waits for the desktop's print dialog (up to `secondes`) and validates it with Return,
+ * as a user does: the key comes from the keyboard into the focused dialog. (An event
+ * sent to the window itself, as `--window` does, is not what a keyboard gives, and the
+ * dialog drawn by GTK's cairo renderer does not act on it.)
+ */
 export async function validerDialogueImpression(env = process.env, secondes = 90) {
   const executer = promisify(execFile);
   const { stdout } = await executer(
@@ -396,7 +401,7 @@ export async function validerDialogueImpression(env = process.env, secondes = 90
   );
   const dialogue = stdout.trim().split('\n')[0];
   await executer('xdotool', ['windowactivate', '--sync', dialogue], { env });
-  await executer('xdotool', ['key', '--window', dialogue, 'Return'], { env });
+  await executer('xdotool', ['key', 'Return'], { env });
 }
 
 /** The first page of a PDF as a PNG capture `nom` under build/captures; gives its path. */

@@ -31,8 +31,13 @@ std::string moteur_gl() {
 }  // namespace
 
 void choisir_peinture() {
-  if (g_getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING")) return;
-  if (shell::rendu_logiciel(moteur_gl())) g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+  if (!shell::rendu_logiciel(moteur_gl())) return;
+  // The web view paints in memory, and the window is drawn by GTK's cairo renderer:
+  // its OpenGL renderer on an emulated graphics card kept about a hundred megabytes
+  // of compiled shaders and textures in the shell's own process. Either choice made
+  // by the environment stays.
+  g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+  g_setenv("GSK_RENDERER", "cairo", FALSE);
 }
 
 }  // namespace orv::plateforme

@@ -2,10 +2,10 @@
 
 namespace orv::plateforme {
 
-// On a software OpenGL renderer, asks the web view to paint in memory rather
-// than through OpenGL (unless the environment already decides). Called once,
-// after the display is open and before the first web view exists: the web
-// view's processes take the choice from the environment they start with.
+// On a software OpenGL renderer, asks the web view to paint in memory and GTK
+// to draw the window without OpenGL (unless the environment already decides).
+// Called once, after the display is open and before the window and the first
+// web view exist: both read the choice from the environment when they start.
 void choisir_peinture();
 
 }  // namespace orv::plateforme
