@@ -29,9 +29,7 @@ after(async () => {
 const largeur = () => pilote.executer('return window.innerWidth;');
 
 async function recharger() {
-  await pilote.executer('location.reload();');
-  await attendre(300);
-  await pilote.attendrePage();
+  await pilote.recharger();
 }
 
 test('a stored level is applied at start through the shell zoom command', async () => {

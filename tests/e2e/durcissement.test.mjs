@@ -55,8 +55,7 @@ test('aucune page data: ou blob: ne remplace celle du programme', async () => {
 });
 
 test('après un rechargement, la nouvelle page a son propre passage', async () => {
-  await pilote.executer('location.reload();');
-  await pilote.attendrePage();
+  await pilote.recharger();
   assert.equal((await commande('dossier_existe', { chemin: '/' })).v, true);
 });
 

@@ -55,11 +55,9 @@ test('une question native répond selon le bouton choisi', async () => {
 
 test('la demande de fermeture passe à la page quand elle écoute, puis la page détruit la fenêtre', async () => {
   // A stored record: the frame then holds the close to ask for a backup folder first.
-  await pilote.executer(`localStorage.setItem('vl_avertissement_v1', '1');
+  await pilote.recharger(`localStorage.setItem('vl_avertissement_v1', '1');
     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: ['d_a'], actifId: 'd_a' }));
-    localStorage.setItem('velaune:dossier:d_a', JSON.stringify({ id: 'd_a', libelle: 'A', profil: {}, journal: [] }));
-    location.reload();`);
-  await pilote.attendrePage();
+    localStorage.setItem('velaune:dossier:d_a', JSON.stringify({ id: 'd_a', libelle: 'A', profil: {}, journal: [] }));`);
   await pilote.executer(`window.__fermetures = 0;
     window.__arreter = window.__ORV_NATIF__.ecouter('fenetre:fermeture-demandee', () => window.__fermetures++);`);
   await attendre(300);

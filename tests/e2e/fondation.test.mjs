@@ -250,18 +250,14 @@ test('un clic sur un lien web, courriel ou téléphone passe au programme du sys
 });
 
 test('une langue écrite de droite à gauche retourne la page', async () => {
-  await pilote.executer(`localStorage.setItem('vl_langue', 'ar'); location.reload();`);
-  await attendre(500);
-  await pilote.attendrePage();
+  await pilote.recharger(`localStorage.setItem('vl_langue', 'ar');`);
   assert.deepEqual(
     await pilote.executer('return [document.documentElement.dir, document.documentElement.lang];'),
     ['rtl', 'ar'],
   );
   // Back to French (a code that is not offered is the browser tests' case: here the
   // durable mirror would give the last language back to a storage that lacks it).
-  await pilote.executer(`localStorage.setItem('vl_langue', 'fr'); location.reload();`);
-  await attendre(500);
-  await pilote.attendrePage();
+  await pilote.recharger(`localStorage.setItem('vl_langue', 'fr');`);
   assert.deepEqual(
     await pilote.executer('return [document.documentElement.dir, document.documentElement.lang];'),
     ['ltr', 'fr'],

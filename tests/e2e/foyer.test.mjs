@@ -57,12 +57,10 @@ before(async () => {
   ouverts = installerProgrammeFactice(personnel, ['x-scheme-handler/tel', 'x-scheme-handler/mailto']);
   pilote = await Pilote.demarrer(environnement(personnel));
   await pilote.ouvrir();
-  await pilote.executer(
-    `for (const [cle, valeur] of Object.entries(arguments[0])) localStorage.setItem(cle, valeur);
-     location.reload(); return true;`,
+  await pilote.recharger(
+    `for (const [cle, valeur] of Object.entries(arguments[0])) localStorage.setItem(cle, valeur);`,
     [stockageFoyer(dossierFoyer(new Date()))],
   );
-  await pilote.attendrePage();
   // The card is pressed again until the record shows: a press while the frame still
   // starts up may find no listener yet.
   await attendreQue(

@@ -159,28 +159,36 @@ export async function lignesRecues(journal, nombre) {
 }
 
 export class Pilote {
-  constructor(port, processus) {
-    this.base = `http://127.0.0.1:${port}`;
-    this.processus = processus;
+  constructor(env) {
+    this.env = env;
+    this.home = env.HOME;
+    this.base = null;
+    this.processus = null;
     this.session = null;
   }
 
   static async demarrer(env) {
+    const pilote = new Pilote(env);
+    await pilote.lancerPilote();
+    return pilote;
+  }
+
+  // Starts WebKitWebDriver on a free port and waits until it answers.
+  async lancerPilote() {
     const port = await portLibre();
-    const home = env.HOME;
     const processus = spawn('WebKitWebDriver', [`--port=${port}`], {
-      env,
+      env: this.env,
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     processus.journal = '';
     processus.stdout.on('data', (d) => (processus.journal += d));
     processus.stderr.on('data', (d) => (processus.journal += d));
-    const pilote = new Pilote(port, processus);
-    pilote.home = home;
+    this.base = `http://127.0.0.1:${port}`;
+    this.processus = processus;
     for (let i = 0; i < 100; i++) {
       try {
-        await fetch(pilote.base + '/status');
-        return pilote;
+        await fetch(this.base + '/status');
+        return;
       } catch {
         await attendre(100);
       }
@@ -188,24 +196,47 @@ export class Pilote {
     throw new Error('WebKitWebDriver ne répond pas :\n' + processus.journal);
   }
 
-  async requete(methode, chemin, corps) {
+  async arreterPilote() {
+    this.processus.kill('SIGTERM');
+    await new Promise((r) => (this.processus.exitCode !== null ? r() : this.processus.once('exit', r)));
+  }
+
+  async requete(methode, chemin, corps, signal) {
     const r = await fetch(this.base + chemin, {
       method: methode,
       headers: { 'Content-Type': 'application/json' },
       body: corps === undefined ? undefined : JSON.stringify(corps),
+      signal,
     });
     const j = await r.json();
     if (!r.ok) throw new Error(`${methode} ${chemin} → ${r.status} ${JSON.stringify(j.value ?? j)}`);
     return j.value;
   }
 
-  async ouvrir(args = []) {
+  // Opens a session: the driver starts the program and reaches it. Seen twice among
+  // many runs of the whole suite, the driver never answered (it then waits for good
+  // for a program it cannot reach): after two minutes, that driver and its program
+  // go, and one fresh driver, on new ports, tries again; the output says so.
+  async ouvrir(args = [], delaiSession = 120000) {
     const caps = {
       capabilities: {
         alwaysMatch: { 'webkitgtk:browserOptions': { binary: executable, args } },
       },
     };
-    const v = await this.requete('POST', '/session', caps);
+    let v;
+    try {
+      v = await this.requete('POST', '/session', caps, AbortSignal.timeout(delaiSession));
+    } catch (e) {
+      if (e?.name !== 'TimeoutError') throw e;
+      process.stderr.write(
+        `# WebKitWebDriver n'a pas ouvert de session en ${delaiSession / 1000} s : nouvel essai avec un pilote neuf\n` +
+          `# son journal : ${this.processus.journal.trim().replace(/\n/g, '\n# ')}\n`,
+      );
+      await this.arreterPilote();
+      if (this.home) await attendreFinProgramme(this.home, 0);
+      await this.lancerPilote();
+      v = await this.requete('POST', '/session', caps);
+    }
     this.session = v.sessionId;
     await this.attendrePage();
     return this;
@@ -309,8 +340,7 @@ export class Pilote {
   async arreter() {
     await this.fermerSession();
     if (this.home) await attendreFinProgramme(this.home);
-    this.processus.kill('SIGTERM');
-    await new Promise((r) => (this.processus.exitCode !== null ? r() : this.processus.once('exit', r)));
+    await this.arreterPilote();
   }
 }
 

@@ -240,13 +240,11 @@ test('le stockage et le miroir effacés, la synchronisation rend les deux dossie
   try {
     await pilote.ouvrir();
     // The user points the program at the backup folder again.
-    await pilote.executer(
+    await pilote.recharger(
       `localStorage.setItem('vl_avertissement_v1', '1');
-       localStorage.setItem('velaune:dossier-sauvegarde', arguments[0]);
-       location.reload();`,
+       localStorage.setItem('velaune:dossier-sauvegarde', arguments[0]);`,
       [sauve],
     );
-    await pilote.attendrePage();
     const texte = (s) =>
       `return [...document.querySelectorAll(${JSON.stringify(s)})].map((e) => e.textContent);`;
     let avis = [];
