@@ -255,6 +255,7 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     revenus: 0,
     abimes: 0,
     temporairesRestes: 0,
+    temporairesEnAttente: 0,
   };
   let course = 0;
 
@@ -461,7 +462,11 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
         `coupure ${i + 1}/${coupures} : ${delai} ms${c.cible ? ' puis au début d’une écriture' : ''}, ${c.tue ? 'tué' : 'fini avant'} après ${c.rapport?.operations.length ?? 0} opérations, ${temporaires.length} fichiers temporaires`,
       );
     }
-    // A whole run checks the last kill; then the leftovers, made stale, go at the next run.
+    // A whole run checks the last kill; then the leftovers, made stale, go at the next
+    // run, from every folder that run writes a file into (a leftover goes when a new
+    // file comes into its folder, or when the backup folder is marked at start). A
+    // folder the run does not write into, such as that of a record whose import was
+    // cut before it was saved, keeps its leftover until then: counted, not a fault.
     let avant = fautes.length;
     const fin = await courir(null);
     comparer(fin.charge, 'course finale');
@@ -471,13 +476,20 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     const restes = verifierFichiers('course finale');
     const vieux = (Date.now() - 11 * 60 * 1000) / 1000;
     for (const f of restes) utimesSync(f, vieux, vieux);
+    const debutNettoyage = Date.now();
     const nettoyage = await courir(null);
     comparer(nettoyage.charge, 'course de nettoyage');
     const toujours = verifierFichiers('course de nettoyage').filter(
       (f) => statSync(f).mtimeMs / 1000 <= vieux + 1,
     );
-    chiffres.temporairesRestes = toujours.length;
-    for (const f of toujours) fautes.push(`un fichier temporaire reste : ${relative(h, f)}`);
+    const dossierEcrit = (f) =>
+      readdirSync(dirname(f), { withFileTypes: true }).some(
+        (e) => e.isFile() && statSync(join(dirname(f), e.name)).mtimeMs >= debutNettoyage,
+      );
+    const restesFautifs = toujours.filter(dossierEcrit);
+    chiffres.temporairesRestes = restesFautifs.length;
+    chiffres.temporairesEnAttente = toujours.length - restesFautifs.length;
+    for (const f of restesFautifs) fautes.push(`un fichier temporaire reste : ${relative(h, f)}`);
     return { graine, etalonMs: etalon.ms, delais, chiffres, fautes };
   } finally {
     personnel.supprimer();

@@ -1,7 +1,7 @@
 // The real program killed (SIGKILL) at seeded moments while it saves changes,
 // imports records, exports them and backs them up: nothing it reported saved is
 // lost, no file under a final name is half-written, and the leftovers of the
-// writes cut short go once stale. ORV_GRAINE replays one campaign; the long run
+// writes cut short go once stale, when a new file comes into their folder. ORV_GRAINE replays one campaign; the long run
 // is scripts/coupures-longues.sh.
 
 import { test } from 'node:test';

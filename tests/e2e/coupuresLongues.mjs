@@ -19,6 +19,9 @@ console.log(`dossiers perdus : ${c.perdus}`);
 console.log(`dossiers supprimés revenus : ${c.revenus}`);
 console.log(`fichiers à moitié écrits : ${c.abimes}`);
 console.log(`fichiers temporaires restés après la course suivante : ${c.temporairesRestes}`);
+console.log(
+  `fichiers temporaires en attente d'un nouveau fichier dans leur dossier : ${c.temporairesEnAttente}`,
+);
 for (const f of bilan.fautes) console.log(`faute : ${f}`);
 console.log(`durée : ${Math.round((Date.now() - t0) / 1000)} s`);
 process.exitCode = bilan.fautes.length ? 1 : 0;
