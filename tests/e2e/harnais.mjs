@@ -213,10 +213,10 @@ export class Pilote {
     return j.value;
   }
 
-  // Opens a session: the driver starts the program and reaches it. Seen twice among
-  // many runs of the whole suite, the driver never answered (it then waits for good
-  // for a program it cannot reach): after two minutes, that driver and its program
-  // go, and one fresh driver, on new ports, tries again; the output says so.
+  // Opens a session: the driver starts the program and reaches it. Once, with the
+  // suite run four at a time, two drivers never answered (a driver whose program is
+  // gone before the session opens waits for good): after two minutes, that driver and
+  // its program go, and one fresh driver, on new ports, tries again; the output says so.
   async ouvrir(args = [], delaiSession = 120000) {
     const caps = {
       capabilities: {
@@ -293,21 +293,17 @@ export class Pilote {
   /**
    * Writes these storage entries and loads the page again. They are written once more
    * as the page goes, after the frame's own last save, so that nothing it held before
-   * the reload overwrites them. The page before the reload may still answer for a
-   * while on a loaded machine, and may even show the entries (its own start can read
-   * them): it is marked, so that only the new page counts.
+   * the reload overwrites them. Only the new page counts (see `recharger`): the page
+   * before the reload may still answer, and even show the entries its own start read.
    */
   async semerEtRecharger(entrees) {
-    await this.executer(
+    await this.recharger(
       `const entrees = arguments[0];
        const ecrire = () => { for (const [k, v] of Object.entries(entrees)) localStorage.setItem(k, v); };
        ecrire();
-       for (const e of ['pagehide', 'visibilitychange', 'unload']) window.addEventListener(e, ecrire);
-       window.__orvAvantRechargement = true;
-       location.reload();`,
+       for (const e of ['pagehide', 'visibilitychange', 'unload']) window.addEventListener(e, ecrire);`,
       [entrees],
     );
-    await this.attendrePage();
   }
 
   // Runs a program command through the page's bridge: { ok: true, v } with its

@@ -31,6 +31,8 @@ std::string moteur_gl() {
 }  // namespace
 
 void choisir_peinture() {
+  // Both choices already made by the environment: no need to open a GL context.
+  if (g_getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING") && g_getenv("GSK_RENDERER")) return;
   if (!shell::rendu_logiciel(moteur_gl())) return;
   // The web view paints in memory, and the window is drawn by GTK's cairo renderer:
   // its OpenGL renderer on an emulated graphics card kept about a hundred megabytes
