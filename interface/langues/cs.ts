@@ -241,7 +241,7 @@ const dictionnaire = {
       'Mnoho firem má pracovní sociální službu: informujte se na personálním oddělení nebo u závodního lékaře.',
     pisteCafT: 'Přes CAF',
     pisteCaf:
-      'Pokud pobíráte dávky, CAF vás může nasměrovat k sociálnímu pracovníkovi, zejména po změně situace (narození, rozchod, úmrtí…).',
+      'Pokud pobíráte dávky, CAF (pokladna rodinných dávek) vás může nasměrovat k sociálnímu pracovníkovi, zejména po změně situace (narození, rozchod, úmrtí…).',
     liensOfficiels: 'Oficiální odkazy:',
     btnEnregistrerAS: 'Uložit mou sociální pracovnici',
     pieEnregistrer:
@@ -869,7 +869,7 @@ const dictionnaire = {
     noteActivite:
       'Slouží k přípravě (název, osoba, typ, data): když ji v „Zadávání“ vyberete jako zdroj, záznamy se k ní připojí. Paušální srážka je jen orientační údaj: nic za vás nepočítá ani nepřiznává.',
     noteLogement:
-      'Slouží jen k přizpůsobení návrhů („Možná nárok“ v přehledu): příspěvek CAF na bydlení se vlastníků netýká, nebo jen velmi výjimečně.',
+      'Slouží jen k přizpůsobení návrhů („Možná nárok“ v přehledu): příspěvek CAF (pokladna rodinných dávek) na bydlení se vlastníků netýká, nebo jen velmi výjimečně.',
   },
   impots: {
     noteT: 'Připravit, nikdy nepočítat.',
@@ -1155,7 +1155,8 @@ const dictionnaire = {
     causeFamille: 'v domácnosti se počítají děti a zbytek na živobytí za měsíc je těsný',
     droitLogement: 'Možná existuje příspěvek na bydlení: stojí za to si to ověřit.',
     causeLogement: 'nájem představuje {pct} % měsíčních příjmů (více než třetinu)',
-    droitActivite: "Prime d'activité se někdy týká skromných příjmů z práce: stojí za to si to ověřit.",
+    droitActivite:
+      "Prime d'activité (příspěvek k nízkým příjmům z práce) se někdy týká skromných příjmů z práce: stojí za to si to ověřit.",
     causeActivite: 'tento měsíc jsou zadány příjmy z práce a zbytek na živobytí je těsný',
     droitEnergie:
       'Možná existuje pomoc s energiemi (přiznávaná za určitých podmínek): stojí za to si to ověřit.',
@@ -1319,7 +1320,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'Část CAF shromažďuje vše, co se jí týká',
-    note: 'Čtvrtletní souhrn příjmů připravený k opsání, vaše dokumenty CAF, dopisy a splatnosti. **Žádný výpočet nároků, žádný simulátor**. Své nároky zjistíte na: {caf} a {mds}.',
+    note: 'Čtvrtletní souhrn příjmů připravený k opsání, vaše dokumenty pro CAF (pokladna rodinných dávek), dopisy a splatnosti. **Žádný výpočet nároků, žádný simulátor**. Své nároky zjistíte na: {caf} a {mds}.',
     declTitre: 'Čtvrtletní hlášení příjmů',
     declAide: '· připravené k opsání: stejný výtah jako na kartě Daně',
     lblDu: 'Od',
@@ -1552,7 +1553,8 @@ const dictionnaire = {
     demFournisseur: 'Výpověď / změna dodavatele',
     demFournisseurSous: 'čísla a faktury: trezor smluv ví, kde jsou',
     demAideLogement: 'Žádost o příspěvek na bydlení',
-    demAideLogementSous: 'připravit podklady pro CAF: program žádný nárok nepočítá',
+    demAideLogementSous:
+      'připravit podklady pro CAF (pokladna rodinných dávek): program žádný nárok nepočítá',
     pcIdentite: 'Platný průkaz totožnosti',
     ouIdentite: 'už ho máte: připravte oboustrannou kopii',
     pcRib: 'RIB (bankovní spojení)',
@@ -1913,7 +1915,7 @@ const dictionnaire = {
     org_employeur: 'Zaměstnavatel',
     org_impots: 'Daně',
     org_caf: 'CAF',
-    org_maladie: 'Zdravotní pojištění',
+    org_maladie: 'Assurance maladie',
     org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Banka',
@@ -1926,7 +1928,7 @@ const dictionnaire = {
     org_medecin: 'Lékař',
     org_autre: 'Jiné',
     org_acc_social: 'Sociální pracovnice nebo pracovník',
-    sous_acc_social: 'ten, kdo vás sleduje: CCAS, departement, nemocnice, firma',
+    sous_acc_social: 'ten, kdo vás sleduje: CCAS (obecní sociální služba), departement, nemocnice, firma',
     org_acc_insertion: 'Poradce nebo poradkyně pro začlenění',
     sous_acc_insertion: 'pomáhá vám vrátit se k práci nebo ke vzdělávání',
     org_acc_educateur: 'Vychovatel nebo vychovatelka',
@@ -1974,12 +1976,13 @@ const dictionnaire = {
     suggInfo: 'Kliknutím kartu přidáte. Do vašeho spisu nic nevstoupí, dokud na ni nesáhnete.',
     sous_employeur: 'vyplácí vám mzdu a vydává výplatní pásky',
     sous_impots: 'váš finanční úřad: výměry, přiznání, platby',
-    sous_caf: "rodinné přídavky, příspěvek na bydlení, prime d'activité",
+    sous_caf:
+      "allocations familiales (přídavky na děti), příspěvek na bydlení, prime d'activité (příspěvek k nízkým příjmům z práce)",
     sous_maladie: 'vaše úhrady péče a nemocenské',
     sous_mutuelle: 'vaše doplňkové zdravotní pojištění',
     sous_franceTravail: 'vaše podpora v nezaměstnanosti a sledování hledání práce',
     sous_banque: 'váš účet, inkasa, úvěry',
-    sous_bailleur: 'komu platíte nájem: majitel, realitní kancelář, správa HLM',
+    sous_bailleur: 'komu platíte nájem: majitel, realitní kancelář, office HLM (správce sociálního bydlení)',
     sous_energie: 'váš dodavatel elektřiny nebo plynu',
     sous_eau: 'váš dodavatel vody, nebo správce domu, když je voda ve službách',
     sous_telecom: 'váš operátor telefonu a internetu',
@@ -2021,7 +2024,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Doplňte svůj obrat',
     brutPopCa1:
       'Doplňte svůj obrat, aby sada programů správně fungovala, kdybyste jednou přešli do invalidity.',
-    brutPopCa2: 'Vezměte ten, který jste za tento měsíc **přiznali Urssaf**.',
+    brutPopCa2:
+      'Vezměte ten, který jste za tento měsíc **přiznali Urssaf** (úřad, který vybírá sociální odvody).',
     brutPopCa3: 'Přiznáváte čtvrtletně? Můžete částku vydělit 3, nebo ji zapisovat měsíc po měsíci.',
     brutPopPlusTard: 'Později',
     brutPopAjouterCa: 'Doplnit obrat',
@@ -2348,7 +2352,8 @@ const dictionnaire = {
     lblType: 'Typ dokumentu',
     lblPeriode: 'Dotčené období',
     touteAnnee: 'Celý rok',
-    periodeHint: 'Období, kterého se dokument týká (výměr daně přijatý v roce {n} se týká roku {nm1}).',
+    periodeHint:
+      "Období, kterého se dokument týká: avis d'imposition (výměr daně) přijatý v roce {n} se týká roku {nm1}.",
     impJustifieTitre: 'Tento dokument dokládá…',
     impZeroLigne: 'žádný řádek',
     impUneLigne: '1 řádek',
@@ -2567,7 +2572,7 @@ const dictionnaire = {
     capBrutSS: 'Hrubá (sociální zabezpečení)',
     capBrut: 'Hrubá',
     capMontant: 'Přijatá částka',
-    capBenefice: 'Zisk: částka z výměru daně',
+    capBenefice: "Zisk: částka z avis d'imposition",
     capCa: 'Hrubá: obrat',
     tagConseille: 'doporučeno',
     phMontant: '0',
@@ -2575,7 +2580,8 @@ const dictionnaire = {
     tagObligatoire: 'povinné',
     tagAttendu: 'očekáváno',
     phSiConnu: 'pokud je známa',
-    hintReel: 'U skutečného režimu uveďte zisk tak, jak je uveden ve výměru daně, ne obrat.',
+    hintReel:
+      "U skutečného režimu uveďte zisk tak, jak je uveden ve vašem avis d'imposition (výměru daně), ne obrat.",
     hintBulletin:
       'Hrubá: hrubá mzda pro sociální zabezpečení („brut SS“) z výplatní pásky. Přijatá čistá: co přijde na účet.',
     hintBrutNet:
@@ -2583,7 +2589,7 @@ const dictionnaire = {
     hintUnMontant: 'Stačí jediné pole: uveďte, co jste dostali.',
     hintBrutPension:
       'Hrubá: výše důchodu před sociálními srážkami, jak ji uvádí výpis pokladny. Přijatá čistá: co přijde na účet.',
-    rappelCa: 'Zapište také svůj obrat přiznaný Urssaf za tento měsíc.',
+    rappelCa: 'Zapište také svůj obrat přiznaný Urssaf (úřad, který vybírá sociální odvody) za tento měsíc.',
     rappelCaTrimestre: 'Přiznáváte čtvrtletně? Můžete částku vydělit 3, nebo ji zapisovat měsíc po měsíci.',
     rappelBrut:
       'Doplňte také hrubou mzdu: hrubou mzdu pro sociální zabezpečení („brut SS“) z výplatní pásky.',
@@ -2775,15 +2781,15 @@ const dictionnaire = {
   },
   drapeau: {
     filtresEffacer: 'Vymazat filtry',
-    poser: 'Označit „sledovat“',
-    suivre: 'Sledovat',
+    poser: 'Označit „ke sledování“',
+    suivre: 'Ke sledování',
     urgent: 'Naléhavé',
     inactif: 'Neaktivní',
-    versUrgent: 'Sledovat: kliknutím změníte na „naléhavé“',
+    versUrgent: 'Ke sledování: kliknutím změníte na „naléhavé“',
     versInactif: 'Naléhavé: kliknutím změníte na „neaktivní“',
     versRien: 'Neaktivní: kliknutím označení odeberete',
-    filtreTous: 'Sledovat',
-    filtreSuivre: 'Sledovat',
+    filtreTous: 'Ke sledování',
+    filtreSuivre: 'Ke sledování',
     filtreUrgent: 'Naléhavé',
     filtreInactif: 'Neaktivní',
     filtreTitre: 'Filtrovat podle označení: kliknutím přejdete na další',
@@ -2840,7 +2846,8 @@ const dictionnaire = {
       'Dva již zapsané dopisy i s odpovědí. Otevřete jeden, abyste si ho přečetli nebo ho znovu použili.',
     p0_impots:
       'Vyberte loňský rok: příjmy Juliena a Claire jsou sečtené podle druhu, připravené k opsání do přiznání.',
-    p0_caf: 'Čtvrtletní souhrn čistých příjmů, měsíc po měsíci a osobu po osobě, tak jak ho CAF žádá.',
+    p0_caf:
+      'Čtvrtletní souhrn čistých příjmů, měsíc po měsíci a osobu po osobě, tak jak ho CAF (pokladna rodinných dávek) žádá.',
     p0_suivi:
       'Dvě datované poznámky uchovávají, co bylo dohodnuto, včetně dnes již splaceného splátkového kalendáře daní.',
     p0_as: 'Kontakty, které domácnost doprovázejí: zavolejte, napište nebo připravte schůzku jedním krokem.',
@@ -2851,7 +2858,7 @@ const dictionnaire = {
     p1_profil:
       'Její bývalý partner opustil domácnost před čtrnácti měsíci: je uveden v „Byli součástí domácnosti“ a minulost si ponechává jeho čísla.',
     p1_saisie:
-      'Mzda na částečný úvazek, rodinné přídavky a jedna prémie ročně. Před devíti měsíci zavření provozu snížilo mzdu.',
+      'Mzda na částečný úvazek, allocations familiales (přídavky na děti) a jedna prémie ročně. Před devíti měsíci zavření provozu snížilo mzdu.',
     p1_net:
       'Nájem, energie, úvěr na auto: zaškrtněte položky, které zohledňuje sociální pracovnice, a podívejte se, co zbývá každý den na osobu.',
     p1_documents: 'Jedenáct dokumentů, včetně přijatých dopisů: přes štítek „Dopisy“ je zobrazíte zvlášť.',
@@ -2874,7 +2881,8 @@ const dictionnaire = {
     p2_saisie:
       'Učení, smlouva na dobu určitou, pak CDI: deník vypráví Léovu cestu, s prémií z podílu na zisku každý rok.',
     p2_net: 'Před šesti měsíci těžce dolehlo vyúčtování energie: porovnejte ten měsíc s následujícími.',
-    p2_documents: 'Třináct dokumentů, od výplatních pásek po výměry daně: každý zařazený se svým obdobím.',
+    p2_documents:
+      "Třináct dokumentů, od výplatních pásek po avis d'imposition (výměry daně): každý zařazený se svým obdobím.",
     p2_contrats:
       'Dvě smlouvy, jejich čísla a místo, kde najít faktury, bez jediné částky k opětovnému zadání.',
     p2_calendrier: 'Schůzka příští měsíc a stržení za tento měsíc: vše, co přichází, na jednom místě.',
@@ -2903,7 +2911,8 @@ const dictionnaire = {
       'Žádost o příspěvek na bydlení: program zaškrtne doklady, které najde, a řekne, kde získat ostatní.',
     p3_courriers: 'Sedm zapsaných dopisů: jeden odeslaný čeká na odpověď, s datem urgence příští měsíc.',
     p3_impots: 'Příjmy každého člena domácnosti, včetně těch, kdo mezitím odešli: nic se neztrácí.',
-    p3_caf: "Příspěvek na bydlení a prime d'activité se objevují ve čtvrtletním souhrnu, osobu po osobě.",
+    p3_caf:
+      "Příspěvek na bydlení a prime d'activité (příspěvek k nízkým příjmům z práce) se objevují ve čtvrtletním souhrnu, osobu po osobě.",
     p3_suivi: 'Devět datovaných poznámek vypráví o sledování, včetně dvou dohod o splátkách.',
     p3_as: 'Příští schůzka se sociální pracovnicí už je zapsaná: připravte si souhrn s sebou.',
     p3_fichier: 'Úplný spis cestuje se svými dokumenty: jediný soubor, k uchování nebo předání.',

@@ -247,7 +247,7 @@ const dictionnaire = {
       'Viele Unternehmen haben einen betrieblichen Sozialdienst: Erkundigen Sie sich bei der Personalabteilung oder beim Betriebsarzt.',
     pisteCafT: 'Über die CAF',
     pisteCaf:
-      'Wenn Sie Leistungen beziehen, kann die CAF Sie an eine Sozialarbeiterin oder einen Sozialarbeiter vermitteln, besonders nach einer Änderung Ihrer Lage (Geburt, Trennung, Todesfall…).',
+      'Wenn Sie Leistungen beziehen, kann die CAF (Familienkasse) Sie an eine Sozialarbeiterin oder einen Sozialarbeiter vermitteln, besonders nach einer Änderung Ihrer Lage (Geburt, Trennung, Todesfall…).',
     liensOfficiels: 'Offizielle Links:',
     btnEnregistrerAS: 'Meine Sozialarbeiterin speichern',
     pieEnregistrer:
@@ -886,7 +886,7 @@ const dictionnaire = {
     noteActivite:
       'Dient zur Vorbereitung (Name, Person, Art, Daten): Wenn Sie sie in „Eingabe“ als Quelle wählen, werden die Eingaben ihr zugeordnet. Der Pauschalabzug ist ein Richtwert: Er berechnet und erklärt nichts an Ihrer Stelle.',
     noteLogement:
-      'Dient nur dazu, die Vorschläge anzupassen („Vielleicht ein Anspruch“ auf der Übersicht): Die Wohnhilfe der CAF betrifft Eigentümer nicht oder nur sehr selten.',
+      'Dient nur dazu, die Vorschläge anzupassen („Vielleicht ein Anspruch“ auf der Übersicht): Die Wohnhilfe der CAF (Familienkasse) betrifft Eigentümer nicht oder nur sehr selten.',
   },
   impots: {
     noteT: 'Vorbereiten, nie berechnen.',
@@ -1182,7 +1182,7 @@ const dictionnaire = {
     droitLogement: 'Möglicherweise gibt es eine Wohnhilfe: Es lohnt sich, das zu prüfen.',
     causeLogement: 'die Miete {pct} % der Einnahmen des Monats ausmacht (mehr als ein Drittel)',
     droitActivite:
-      "Die prime d'activité (Erwerbsprämie) betrifft manchmal bescheidene Erwerbseinkommen: Es lohnt sich, das zu prüfen.",
+      "Die prime d'activité (Aufstockung niedriger Erwerbseinkommen) betrifft manchmal bescheidene Erwerbseinkommen: Es lohnt sich, das zu prüfen.",
     causeActivite: 'in diesem Monat Erwerbseinkommen erfasst sind und das Restbudget knapp ist',
     droitEnergie:
       'Möglicherweise gibt es Energiehilfen (unter Bedingungen gewährt): Es lohnt sich, das zu prüfen.',
@@ -1355,7 +1355,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'Der CAF-Bereich bündelt alles, was sie betrifft',
-    note: 'Die vierteljährliche Einkommensübersicht zum Übertragen, Ihre CAF-Dokumente, Ihre Schreiben und Ihre Fälligkeiten. **Keine Berechnung von Ansprüchen, kein Simulator**. Um Ihre Ansprüche zu erfahren: {caf} und {mds}.',
+    note: 'Die vierteljährliche Einkommensübersicht zum Übertragen, Ihre Dokumente für die CAF (Familienkasse), Ihre Schreiben und Ihre Fälligkeiten. **Keine Berechnung von Ansprüchen, kein Simulator**. Um Ihre Ansprüche zu erfahren: {caf} und {mds}.',
     declTitre: 'Vierteljährliche Einkommenserklärung',
     declAide: '· bereit zum Übertragen: derselbe Auszug wie im Reiter „Steuern“',
     lblDu: 'Vom',
@@ -1528,7 +1528,7 @@ const dictionnaire = {
   contrats: {
     typeAuto: 'Kfz-Versicherung',
     typeHabitation: 'Hausratversicherung',
-    typeSante: 'Zusatzkrankenversicherung (mutuelle)',
+    typeSante: 'Mutuelle / Gesundheit',
     typeTel: 'Telefon',
     typeInternet: 'Internet / Router',
     typeEnergie: 'Energie',
@@ -1590,10 +1590,11 @@ const dictionnaire = {
     demFournisseur: 'Kündigung / Anbieterwechsel',
     demFournisseurSous: 'Referenzen und Rechnungen: Die Vertragsablage weiß, wo',
     demAideLogement: 'Antrag auf Wohnhilfe',
-    demAideLogementSous: 'die Unterlagen für die CAF vorbereiten: Das Programm berechnet keinen Anspruch',
+    demAideLogementSous:
+      'die Unterlagen für die CAF (Familienkasse) vorbereiten: Das Programm berechnet keinen Anspruch',
     pcIdentite: 'Ein gültiges Ausweisdokument',
     ouIdentite: 'Sie haben es schon: Denken Sie an eine Kopie von Vorder- und Rückseite',
-    pcRib: 'Eine Bankverbindung (RIB)',
+    pcRib: 'Ein RIB (Nachweis der Bankverbindung)',
     ouRib: 'das Online-Banking Ihrer Bank (Bereich RIB)',
     pcBulletins: 'Die letzten 3 Gehaltsabrechnungen',
     ouBulletins: 'Ihr Arbeitgeber (Lohnbuchhaltung / Personalportal)',
@@ -1946,7 +1947,7 @@ const dictionnaire = {
     orgImpots: 'Finanzamt',
     orgBanque: 'Bank',
     orgEmployeur: 'Arbeitgeber',
-    orgMutuelle: 'Zusatzkrankenversicherung (mutuelle)',
+    orgMutuelle: 'Mutuelle',
     btnRetour: '← Zurück',
     btnAnnuler: 'Abbrechen',
     btnPasser: 'Assistent überspringen',
@@ -1964,8 +1965,8 @@ const dictionnaire = {
     org_employeur: 'Arbeitgeber',
     org_impots: 'Finanzamt',
     org_caf: 'CAF',
-    org_maladie: 'Krankenversicherung (Assurance maladie)',
-    org_mutuelle: 'Zusatzkrankenversicherung (mutuelle)',
+    org_maladie: 'Assurance maladie',
+    org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Bank',
     org_bailleur: 'Vermieter / Eigentümer',
@@ -1977,7 +1978,8 @@ const dictionnaire = {
     org_medecin: 'Arzt',
     org_autre: 'Sonstiges',
     org_acc_social: 'Sozialarbeiterin oder Sozialarbeiter',
-    sous_acc_social: 'die Person, die Sie begleitet: CCAS, Département, Krankenhaus, Unternehmen',
+    sous_acc_social:
+      'die Person, die Sie begleitet: CCAS (kommunaler Sozialdienst), Département, Krankenhaus, Unternehmen',
     org_acc_insertion: 'Eingliederungsberater oder -beraterin',
     sous_acc_insertion: 'die Ihnen hilft, wieder in Arbeit oder Ausbildung zu kommen',
     org_acc_educateur: 'Erzieher oder Erzieherin',
@@ -2025,12 +2027,13 @@ const dictionnaire = {
     suggInfo: 'Ein Klick fügt die Karte hinzu. Nichts kommt in Ihre Akte, solange Sie es nicht anfassen.',
     sous_employeur: 'der Ihnen Lohn und Gehaltsabrechnungen zahlt',
     sous_impots: 'Ihr Finanzamt: Bescheide, Erklärungen, Zahlungen',
-    sous_caf: "Familienleistungen, Wohnhilfe, prime d'activité (Erwerbsprämie)",
+    sous_caf:
+      "allocations familiales (Kindergeld), Wohnhilfe, prime d'activité (Aufstockung niedriger Erwerbseinkommen)",
     sous_maladie: 'Ihre Erstattungen für Behandlungen und Ihr Krankengeld',
     sous_mutuelle: 'Ihre Zusatzkrankenversicherung',
     sous_franceTravail: 'Ihr Arbeitslosengeld und Ihre Begleitung bei der Arbeitssuche',
     sous_banque: 'Ihr Konto, Ihre Abbuchungen, Ihre Kredite',
-    sous_bailleur: 'an wen Sie die Miete zahlen: Eigentümer, Agentur, Sozialwohnungsträger (HLM)',
+    sous_bailleur: 'an wen Sie die Miete zahlen: Eigentümer, Agentur, office HLM (Sozialwohnungsträger)',
     sous_energie: 'Ihr Strom- oder Gasanbieter',
     sous_eau: 'Ihr Wasserversorger oder die Hausverwaltung, wenn das Wasser in den Nebenkosten ist',
     sous_telecom: 'Ihr Telefon- und Internetanbieter',
@@ -2076,7 +2079,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Tragen Sie Ihren Umsatz ein',
     brutPopCa1:
       'Tragen Sie Ihren Umsatz ein, damit die Programmreihe gut funktioniert, falls Sie eines Tages in die Invalidität wechseln.',
-    brutPopCa2: 'Nehmen Sie den Umsatz, den Sie für diesen Monat **bei der URSSAF gemeldet** haben.',
+    brutPopCa2:
+      'Nehmen Sie den Umsatz, den Sie für diesen Monat **bei der Urssaf (Einzugsstelle der Sozialabgaben) gemeldet** haben.',
     brutPopCa3:
       'Sie melden vierteljährlich? Sie können durch 3 teilen oder den Betrag Monat für Monat übertragen.',
     brutPopPlusTard: 'Später',
@@ -2349,7 +2353,7 @@ const dictionnaire = {
     typeFiche: 'Gehaltsabrechnung',
     typeNotif: 'Bescheid / Entscheidung',
     typeAttest: 'Bescheinigung',
-    typeAvis: "Avis d'imposition (Steuerbescheid)",
+    typeAvis: "Avis d'imposition",
     typeReleve: 'Auszug / Abrechnung',
     typeCourrier: 'Schreiben',
     typeJustif: 'Nachweis',
@@ -2413,7 +2417,7 @@ const dictionnaire = {
     lblPeriode: 'Betroffener Zeitraum',
     touteAnnee: 'Das ganze Jahr',
     periodeHint:
-      'Der Zeitraum, den das Dokument betrifft (ein {n} erhaltener Steuerbescheid betrifft {nm1}).',
+      "Der Zeitraum, den das Dokument betrifft: Ein {n} erhaltener avis d'imposition (Steuerbescheid) betrifft {nm1}.",
     impJustifieTitre: 'Dieses Dokument belegt…',
     impZeroLigne: 'keine Zeile',
     impUneLigne: '1 Zeile',
@@ -2487,7 +2491,7 @@ const dictionnaire = {
     coffreOuvrir: 'In der Dateiverwaltung öffnen',
     videTitre: 'Sie haben noch keine Dokumente',
     videIntro:
-      'Fügen Sie unten Ihr erstes Dokument hinzu. Gehaltsabrechnung, Mietquittung, Steuerbescheid… Oft genügt der Dateiname: Das Programm errät Kategorie und Zeitraum.',
+      "Fügen Sie unten Ihr erstes Dokument hinzu. Gehaltsabrechnung, Mietquittung, avis d'imposition… Oft genügt der Dateiname: Das Programm errät Kategorie und Zeitraum.",
     document: 'Dokument',
     documents: 'Dokumente',
     docsSur: 'von {total}',
@@ -2637,7 +2641,7 @@ const dictionnaire = {
     capBrutSS: 'Brutto (Sozialversicherung)',
     capBrut: 'Brutto',
     capMontant: 'Erhaltener Betrag',
-    capBenefice: 'Gewinn: Betrag laut Steuerbescheid',
+    capBenefice: "Gewinn: Betrag laut avis d'imposition",
     capCa: 'Brutto: Umsatz',
     tagConseille: 'empfohlen',
     phMontant: '0',
@@ -2646,7 +2650,7 @@ const dictionnaire = {
     tagAttendu: 'erwartet',
     phSiConnu: 'falls bekannt',
     hintReel:
-      'Bei der tatsächlichen Gewinnermittlung (régime réel) geben Sie den Gewinn laut Steuerbescheid an, nicht den Umsatz.',
+      "Bei der tatsächlichen Gewinnermittlung (régime réel) geben Sie den Gewinn laut avis d'imposition (Steuerbescheid) an, nicht den Umsatz.",
     hintBulletin:
       'Brutto: das sozialversicherungspflichtige Brutto („brut SS“) Ihrer Gehaltsabrechnung. Netto erhalten: was auf dem Konto ankommt.',
     hintBrutNet:
@@ -2654,7 +2658,8 @@ const dictionnaire = {
     hintUnMontant: 'Ein Feld genügt: Geben Sie an, was Sie erhalten haben.',
     hintBrutPension:
       'Brutto: der Rentenbetrag vor den Sozialabgaben, wie ihn die Mitteilung der Kasse angibt. Netto erhalten: was auf dem Konto ankommt.',
-    rappelCa: 'Tragen Sie auch Ihren bei der URSSAF gemeldeten Umsatz für diesen Monat ein.',
+    rappelCa:
+      'Tragen Sie auch Ihren bei der Urssaf (Einzugsstelle der Sozialabgaben) gemeldeten Umsatz für diesen Monat ein.',
     rappelCaTrimestre:
       'Sie melden vierteljährlich? Sie können durch 3 teilen oder den Betrag Monat für Monat übertragen.',
     rappelBrut:
@@ -2854,15 +2859,15 @@ const dictionnaire = {
   },
   drapeau: {
     filtresEffacer: 'Filter löschen',
-    poser: 'Als „zu verfolgen“ markieren',
-    suivre: 'Zu verfolgen',
+    poser: 'Zur Nachverfolgung markieren',
+    suivre: 'Zur Nachverfolgung',
     urgent: 'Dringend',
     inactif: 'Inaktiv',
-    versUrgent: 'Zu verfolgen: klicken, um auf „dringend“ zu wechseln',
+    versUrgent: 'Zur Nachverfolgung: klicken, um auf „dringend“ zu wechseln',
     versInactif: 'Dringend: klicken, um auf „inaktiv“ zu wechseln',
     versRien: 'Inaktiv: klicken, um die Markierung zu entfernen',
-    filtreTous: 'Zu verfolgen',
-    filtreSuivre: 'Zu verfolgen',
+    filtreTous: 'Zur Nachverfolgung',
+    filtreSuivre: 'Zur Nachverfolgung',
     filtreUrgent: 'Dringend',
     filtreInactif: 'Inaktiv',
     filtreTitre: 'Nach Markierung filtern: klicken für die nächste',
@@ -2920,7 +2925,7 @@ const dictionnaire = {
     p0_impots:
       'Wählen Sie das letzte Jahr: Die Einkommen von Julien und Claire sind nach Art summiert, bereit zum Übertragen in die Erklärung.',
     p0_caf:
-      'Die Quartalsübersicht der Nettoeinnahmen, Monat für Monat und Person für Person, so wie die CAF sie verlangt.',
+      'Die Quartalsübersicht der Nettoeinnahmen, Monat für Monat und Person für Person, so wie die CAF (Familienkasse) sie verlangt.',
     p0_suivi:
       'Zwei datierte Notizen halten fest, was vereinbart wurde, darunter der heute abbezahlte Ratenplan beim Finanzamt.',
     p0_as:
@@ -2932,7 +2937,7 @@ const dictionnaire = {
     p1_profil:
       'Ihr ehemaliger Partner hat den Haushalt vor vierzehn Monaten verlassen: Er erscheint unter „Sie gehörten zum Haushalt“, und die Vergangenheit behält ihre Zahlen.',
     p1_saisie:
-      'Ein Teilzeitlohn, das Kindergeld und eine Prämie im Jahr. Vor neun Monaten ließ die Schließung des Standorts den Lohn sinken.',
+      'Ein Teilzeitlohn, die allocations familiales (Kindergeld) und eine Prämie im Jahr. Vor neun Monaten ließ die Schließung des Standorts den Lohn sinken.',
     p1_net:
       'Miete, Energie, Autokredit: Haken Sie die Posten an, die die Sozialarbeiterin berücksichtigt, und sehen Sie, was jeden Tag pro Person bleibt.',
     p1_documents:
@@ -2960,7 +2965,7 @@ const dictionnaire = {
     p2_net:
       'Vor sechs Monaten hat eine Energie-Nachzahlung schwer gewogen: Vergleichen Sie diesen Monat mit den folgenden.',
     p2_documents:
-      'Dreizehn Dokumente, von Gehaltsabrechnungen bis zu Steuerbescheiden: jedes mit seinem Zeitraum abgelegt.',
+      "Dreizehn Dokumente, von Gehaltsabrechnungen bis zu avis d'imposition (Steuerbescheiden): jedes mit seinem Zeitraum abgelegt.",
     p2_contrats:
       'Zwei Verträge, ihre Referenzen und wo die Rechnungen zu finden sind, ohne einen Betrag neu einzugeben.',
     p2_calendrier:
@@ -2996,7 +3001,8 @@ const dictionnaire = {
       'Sieben eingetragene Schreiben: Ein gesendetes wartet auf Antwort, mit einem Datum zum Nachfassen im nächsten Monat.',
     p3_impots:
       'Die Einkommen jeder Person des Haushalts, auch derer, die inzwischen ausgezogen sind: Nichts geht verloren.',
-    p3_caf: "Die Wohnhilfe und die prime d'activité erscheinen in der Quartalsübersicht, Person für Person.",
+    p3_caf:
+      "Die Wohnhilfe und die prime d'activité (Aufstockung niedriger Erwerbseinkommen) erscheinen in der Quartalsübersicht, Person für Person.",
     p3_suivi: 'Neun datierte Notizen erzählen die Begleitung, darunter die beiden Ratenvereinbarungen.',
     p3_as:
       'Der nächste Termin bei der Sozialarbeiterin ist schon angelegt: Bereiten Sie die Übersicht zum Mitnehmen vor.',

@@ -242,7 +242,7 @@ const dictionnaire = {
       'Many companies have a workplace social service: ask human resources or the occupational health service.',
     pisteCafT: 'Through the CAF',
     pisteCaf:
-      'If you receive benefits, the CAF can refer you to a social worker, especially after a change of situation (birth, separation, death…).',
+      'If you receive benefits, the CAF (family benefits office) can refer you to a social worker, especially after a change of situation (birth, separation, death…).',
     liensOfficiels: 'Official links:',
     btnEnregistrerAS: 'Save my social worker',
     pieEnregistrer:
@@ -634,7 +634,7 @@ const dictionnaire = {
     tipPlus: 'Increase',
     creditVide:
       'Enter the amount and the length (the rate if you know it): the monthly payment and the BEFORE / AFTER curve show here, **before** you sign anything.',
-    mensualiteTaux: 'Monthly payment (rate {tx} %)',
+    mensualiteTaux: 'Monthly payment (rate {tx}%)',
     mensualiteSans: 'Monthly payment (no interest entered)',
     surNMois: '× {n} months',
     coutTotal: 'Total cost',
@@ -647,7 +647,7 @@ const dictionnaire = {
     alerteDeficit:
       'With this monthly payment, **your income would no longer cover your charges** ({charges} + {mensualite} for {ressources} received on average). The tool shows, it does not forbid: it is something to look at **before** signing, and to put on the table at an appointment (bank, social worker).',
     alerteAbsorbe:
-      'With this monthly payment, your charges would take **{part} %** of what you receive. The tool shows, it does not forbid: it is something to put on the table at an appointment **before** signing.',
+      'With this monthly payment, your charges would take **{part}%** of what you receive. The tool shows, it does not forbid: it is something to put on the table at an appointment **before** signing.',
     matAide: 'Build up some safety savings.',
     matelas: 'Current savings',
     matelasMois: '≈ {n} months of charges',
@@ -676,7 +676,7 @@ const dictionnaire = {
     lblEcheance: 'Due date',
     envValider: 'Confirm',
     regleTrois: 'About {m} a month to get there.',
-    ariaProgression: '{pct} % of the goal reached',
+    ariaProgression: '{pct}% of the goal reached',
     envAjouter: 'Add',
     envRetirer: 'Withdraw',
     tipRetirer: 'Remove the envelope',
@@ -873,7 +873,7 @@ const dictionnaire = {
     noteActivite:
       'Used to prepare the ground (name, person, type, dates): selecting it as a source in “Entry” links the entries to it. The flat-rate allowance is for information: it neither calculates nor declares anything for you.',
     noteLogement:
-      'Used only to adapt the suggestions (“Perhaps an entitlement” on the dashboard): the CAF housing benefit does not concern owners, or very rarely.',
+      'Used only to adapt the suggestions (“Perhaps an entitlement” on the dashboard): the housing benefit of the CAF (family benefits office) does not concern owners, or very rarely.',
   },
   impots: {
     noteT: 'Prepare, never calculate.',
@@ -969,11 +969,11 @@ const dictionnaire = {
     calculTitre: 'The calculation',
     tipOuvrirCalcul: 'See the details of the calculation',
     tipReduireCalcul: 'Fold the calculation',
-    partAbsorbe: 'Your fixed charges take **{pct} %** of what you received.',
-    partAbsorbeManque: 'Your fixed charges take **{pct} %** of what you received: money is short.',
+    partAbsorbe: 'Your fixed charges take **{pct}%** of what you received.',
+    partAbsorbeManque: 'Your fixed charges take **{pct}%** of what you received: money is short.',
     seuilsTitre: 'Where do the orange and the red come from?',
     seuilsP1:
-      'The colour compares your ticked charges with what you received this month. Up to 70 %, it holds (green). Above 70 %, the margin gets tight (orange). Above 85 %, or when the charges exceed the income, it is red.',
+      'The colour compares your ticked charges with what you received this month. Up to 70%, it holds (green). Above 70%, the margin gets tight (orange). Above 85%, or when the charges exceed the income, it is red.',
     seuilsP2:
       'These are markers to see clearly, not a judgement: each organisation has its own criteria, and your social worker may use others.',
     mentionEnCours: 'Figures as of {date}: payments that have not arrived yet are not counted.',
@@ -1159,11 +1159,12 @@ const dictionnaire = {
     droitFamille: 'Family benefits may exist for you: it is worth checking on {site}.',
     causeFamille: 'children are counted in the household and what is left to live on this month is tight',
     droitLogement: 'A housing benefit may exist for you: it is worth checking.',
-    causeLogement: 'the rent is {pct} % of the month’s resources (more than a third)',
-    droitActivite: 'The activity bonus sometimes concerns modest earned income: it is worth checking.',
+    causeLogement: 'the rent is {pct}% of the month’s resources (more than a third)',
+    droitActivite:
+      "The prime d'activité (in-work top-up) sometimes concerns modest earned income: it is worth checking.",
     causeActivite: 'earned income is entered this month and what is left to live on is tight',
     droitEnergie: 'Energy aid may exist (granted under conditions): it is worth checking.',
-    causeEnergie: 'energy takes {pct} % of the month’s resources',
+    causeEnergie: 'energy takes {pct}% of the month’s resources',
     droitHorizon: 'A review of all the benefits may be worthwhile: the official simulator goes through them.',
     causeHorizon: 'the charges you ticked take almost everything that comes in',
     droitPourquoi:
@@ -1326,7 +1327,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'The CAF section gathers what concerns the CAF',
-    note: 'The quarterly summary of resources ready to copy, your CAF documents, your letters and your due dates. **No calculation of entitlements, no simulator**. To know your entitlements: {caf} and {mds}.',
+    note: 'The quarterly summary of resources ready to copy, your documents for the CAF (family benefits office), your letters and your due dates. **No calculation of entitlements, no simulator**. To know your entitlements: {caf} and {mds}.',
     declTitre: 'Quarterly declaration of resources',
     declAide: '· ready to copy: the same extraction as the Taxes tab',
     lblDu: 'From',
@@ -1498,7 +1499,7 @@ const dictionnaire = {
   contrats: {
     typeAuto: 'Car insurance',
     typeHabitation: 'Home insurance',
-    typeSante: 'Health cover',
+    typeSante: 'Mutuelle / health',
     typeTel: 'Phone',
     typeInternet: 'Internet / box',
     typeEnergie: 'Energy',
@@ -1560,14 +1561,15 @@ const dictionnaire = {
     demFournisseur: 'Cancellation / change of supplier',
     demFournisseurSous: 'references and bills: the contracts box knows where',
     demAideLogement: 'Housing benefit application',
-    demAideLogementSous: 'preparing the file for the CAF: the tool calculates no entitlement',
+    demAideLogementSous:
+      'preparing the file for the CAF (family benefits office): the tool calculates no entitlement',
     pcIdentite: 'A valid identity document',
     ouIdentite: 'you already have it: make a copy of both sides',
-    pcRib: 'Bank details (RIB)',
+    pcRib: 'A RIB (bank account details slip)',
     ouRib: 'your bank’s online space (RIB section)',
     pcBulletins: 'The last 3 pay slips',
     ouBulletins: 'your employer (payroll department / HR space)',
-    pcAvis: 'The latest tax notice',
+    pcAvis: "The latest avis d'imposition (tax notice)",
     ouAvis: ' → “My documents” (or the paper original)',
     pcReleves: 'The last 3 bank statements',
     ouReleves: 'your bank’s online space (documents / e-statements)',
@@ -1906,7 +1908,7 @@ const dictionnaire = {
     orgImpots: 'Taxes',
     orgBanque: 'Bank',
     orgEmployeur: 'Employer',
-    orgMutuelle: 'Health cover',
+    orgMutuelle: 'Mutuelle',
     btnRetour: '← Back',
     btnAnnuler: 'Cancel',
     btnPasser: 'skip the assistant',
@@ -1923,8 +1925,8 @@ const dictionnaire = {
     org_employeur: 'Employer',
     org_impots: 'Taxes',
     org_caf: 'CAF',
-    org_maladie: 'Health insurance',
-    org_mutuelle: 'Health cover',
+    org_maladie: 'Assurance maladie',
+    org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Bank',
     org_bailleur: 'Landlord / owner',
@@ -1936,7 +1938,8 @@ const dictionnaire = {
     org_medecin: 'Doctor',
     org_autre: 'Other',
     org_acc_social: 'Social worker',
-    sous_acc_social: 'the one who follows you: CCAS, département, hospital, company',
+    sous_acc_social:
+      'the one who follows you: CCAS (municipal social services), département, hospital, company',
     org_acc_insertion: 'Employment adviser',
     sous_acc_insertion: 'who helps you get back to work or training',
     org_acc_educateur: 'Youth or support worker',
@@ -1985,12 +1988,12 @@ const dictionnaire = {
     suggInfo: 'One click adds the card. Nothing goes into your record until you touch it.',
     sous_employeur: 'who pays your salary and gives your pay slips',
     sous_impots: 'your tax office: notices, returns, payments',
-    sous_caf: 'family benefits, housing benefit, activity bonus',
+    sous_caf: "allocations familiales (family allowance), housing benefit, prime d'activité (in-work top-up)",
     sous_maladie: 'your refunds for care and your daily allowances',
-    sous_mutuelle: 'your complementary health cover',
+    sous_mutuelle: 'your top-up health insurance',
     sous_franceTravail: 'your unemployment benefit and the follow-up of your job search',
     sous_banque: 'your account, your direct debits, your loans',
-    sous_bailleur: 'who you pay the rent to: owner, agency, social housing office',
+    sous_bailleur: 'who you pay the rent to: owner, agency, office HLM (social housing landlord)',
     sous_energie: 'your electricity or gas supplier',
     sous_eau: 'your water supplier, or the managing agent when water is in the charges',
     sous_telecom: 'your phone and internet operator',
@@ -2034,7 +2037,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Add your turnover',
     brutPopCa1:
       'Add your turnover so that the suite of software works properly should you one day move to disability.',
-    brutPopCa2: 'Take the one you **declared to the Urssaf** for this month.',
+    brutPopCa2:
+      'Take the one you **declared to the Urssaf** (the body that collects social contributions) for this month.',
     brutPopCa3:
       'Do you declare quarterly? You are free to divide by 3, or to carry the amount month by month.',
     brutPopPlusTard: 'Later',
@@ -2117,7 +2121,7 @@ const dictionnaire = {
     cadranWarn: 'Tight margin',
     cadranBad: 'Tight',
     tipCadran: '{mot}: share of the income taken by fixed charges, over the last month filled in.',
-    cadranValeur: '{mot} · {n} %',
+    cadranValeur: '{mot} · {n}%',
     ariaOuvrir: 'Open the record of {nom}',
     contexteFoyer: 'Household of {n}',
     badgeDemo: 'DEMO',
@@ -2225,7 +2229,7 @@ const dictionnaire = {
     annulerTip: 'Undo the last change',
     retablir: 'Redo',
     retablirTip: 'Redo the undone change',
-    texteValeur: '{n} %',
+    texteValeur: '{n}%',
     texteAnnonce: 'Text size: {valeur}',
     fichier: 'My record',
     fichierTip: 'Export, back up or reload this record',
@@ -2301,7 +2305,7 @@ const dictionnaire = {
     typeFiche: 'Pay slip',
     typeNotif: 'Notification / decision',
     typeAttest: 'Certificate',
-    typeAvis: 'Tax notice',
+    typeAvis: "Avis d'imposition",
     typeReleve: 'Statement',
     typeCourrier: 'Letter',
     typeJustif: 'Supporting document',
@@ -2312,7 +2316,7 @@ const dictionnaire = {
     tlumeEnergie: 'Energy',
     tlumeImpots: 'Taxes',
     tlumeCaf: 'CAF',
-    tlumeSante: 'Health / health cover',
+    tlumeSante: 'Health / mutuelle',
     tlumeContrats: 'Contracts & insurance',
     tlumeCourriers: 'Letters',
     tlumeAutres: 'Other',
@@ -2321,7 +2325,7 @@ const dictionnaire = {
     srcAutre: 'Other',
     srcBanque: 'Bank',
     srcBailleur: 'Landlord',
-    srcMutuelle: 'Health cover',
+    srcMutuelle: 'Mutuelle',
     anneeMot: 'year',
     apdTitreDefaut: 'Document',
     apdSourceDefaut: 'Organisation',
@@ -2363,7 +2367,8 @@ const dictionnaire = {
     lblType: 'Type of document',
     lblPeriode: 'Period concerned',
     touteAnnee: 'The whole year',
-    periodeHint: 'The period the document concerns (a tax notice received in {n} concerns {nm1}).',
+    periodeHint:
+      "The period the document concerns: an avis d'imposition (tax notice) received in {n} concerns {nm1}.",
     impJustifieTitre: 'This document supports…',
     impZeroLigne: 'no line',
     impUneLigne: '1 line',
@@ -2434,7 +2439,7 @@ const dictionnaire = {
     coffreOuvrir: 'Open in the file manager',
     videTitre: 'You have no documents yet',
     videIntro:
-      'Add your first document below. Pay slip, rent receipt, tax notice… The file name is often enough: the tool guesses the category and the period.',
+      "Add your first document below. Pay slip, rent receipt, avis d'imposition… The file name is often enough: the tool guesses the category and the period.",
     document: 'document',
     documents: 'documents',
     docsSur: 'of {total}',
@@ -2462,7 +2467,7 @@ const dictionnaire = {
     exp_employeur: 'Employer',
     exp_cse: 'My CSE (works council)',
     exp_prevoyance: 'Insurance',
-    exp_mutuelle: 'Health cover',
+    exp_mutuelle: 'Mutuelle',
     exp_mdph: 'Organisation',
     exp_francetravail: 'France Travail',
     exp_autre: 'Other',
@@ -2497,7 +2502,7 @@ const dictionnaire = {
     loyer: 'Rent / loan',
     energie: 'Energy, water',
     telecom: 'Phone, internet',
-    assur: 'Insurance, health cover',
+    assur: 'Insurance, mutuelle',
     transport: 'Transport',
     alim: 'Food',
     credits: 'Credits, debts',
@@ -2581,7 +2586,7 @@ const dictionnaire = {
     capBrutSS: 'Gross (social security)',
     capBrut: 'Gross',
     capMontant: 'Amount received',
-    capBenefice: 'Profit: amount on the tax notice',
+    capBenefice: "Profit: amount on the avis d'imposition",
     capCa: 'Gross: turnover',
     tagConseille: 'advised',
     phMontant: '0',
@@ -2590,7 +2595,7 @@ const dictionnaire = {
     tagAttendu: 'expected',
     phSiConnu: 'if known',
     hintReel:
-      'Under the actual-profit scheme, enter the profit as it appears on your tax notice, not the turnover.',
+      "Under the actual-profit scheme, enter the profit as it appears on your avis d'imposition (tax notice), not the turnover.",
     hintBulletin:
       'Gross: the social security gross (“brut SS”) on your pay slip. Net received: what reaches the account.',
     hintBrutNet:
@@ -2598,7 +2603,8 @@ const dictionnaire = {
     hintUnMontant: 'One box is enough: enter what you received.',
     hintBrutPension:
       'Gross: the amount of the pension before social deductions, as the statement from the fund shows it. Net received: what reaches the account.',
-    rappelCa: 'Also enter your turnover declared to the Urssaf for this month.',
+    rappelCa:
+      'Also enter your turnover declared to the Urssaf (the body that collects social contributions) for this month.',
     rappelCaTrimestre:
       'Do you declare quarterly? You are free to divide by 3, or to carry the amount month by month.',
     rappelBrut: 'Also add your gross: the social security gross (“brut SS”) on your pay slip.',
@@ -2794,15 +2800,15 @@ const dictionnaire = {
   },
   drapeau: {
     filtresEffacer: 'Clear the filters',
-    poser: 'Mark “to follow”',
-    suivre: 'To follow',
+    poser: 'Mark for follow-up',
+    suivre: 'Follow up',
     urgent: 'Urgent',
     inactif: 'Inactive',
-    versUrgent: 'To follow: click to switch to “urgent”',
+    versUrgent: 'Follow up: click to switch to “urgent”',
     versInactif: 'Urgent: click to switch to “inactive”',
     versRien: 'Inactive: click to remove the mark',
-    filtreTous: 'To follow',
-    filtreSuivre: 'To follow',
+    filtreTous: 'Follow up',
+    filtreSuivre: 'Follow up',
     filtreUrgent: 'Urgent',
     filtreInactif: 'Inactive',
     filtreTitre: 'Filter by mark: click to go to the next one',
@@ -2859,7 +2865,7 @@ const dictionnaire = {
     p0_impots:
       'Choose last year: Julien’s and Claire’s incomes are totalled by type, ready to copy into the return.',
     p0_caf:
-      'The quarterly summary of net resources, month by month and person by person, as the CAF asks for it.',
+      'The quarterly summary of net resources, month by month and person by person, as the CAF (family benefits office) asks for it.',
     p0_suivi: 'Two dated notes keep what was agreed, including the tax repayment schedule, settled today.',
     p0_as: 'The contacts who support the household: call, write or prepare an appointment in one move.',
     p0_fichier:
@@ -2869,7 +2875,7 @@ const dictionnaire = {
     p1_profil:
       'Her former partner left the household fourteen months ago: he shows in “They were part of the household”, and the past keeps his figures.',
     p1_saisie:
-      'A part-time salary, family benefits and a yearly bonus. Nine months ago, the closing of the site lowered the pay.',
+      'A part-time salary, the allocations familiales (family allowance) and a yearly bonus. Nine months ago, the closing of the site lowered the pay.',
     p1_net:
       'Rent, energy, the car loan: tick the items the social worker counts and see what is left each day per person.',
     p1_documents:
@@ -2894,7 +2900,8 @@ const dictionnaire = {
       'Apprenticeship, fixed-term contract, then permanent contract: the journal tells Léo’s path, with a profit-sharing bonus every year.',
     p2_net:
       'Six months ago, an energy adjustment weighed heavily: compare that month with the following ones.',
-    p2_documents: 'Thirteen documents, from pay slips to tax notices: each one filed with its period.',
+    p2_documents:
+      "Thirteen documents, from pay slips to avis d'imposition (tax notices): each one filed with its period.",
     p2_contrats:
       'Two contracts, their references and where to find the bills, without any amount to enter again.',
     p2_calendrier:
@@ -2926,7 +2933,8 @@ const dictionnaire = {
     p3_courriers:
       'Seven letters recorded: a sent one is waiting for its reply, with a follow-up date next month.',
     p3_impots: 'The income of each household member, including those who have left since: nothing is lost.',
-    p3_caf: 'The housing benefit and the activity bonus show in the quarterly summary, person by person.',
+    p3_caf:
+      "The housing benefit and the prime d'activité (in-work top-up) show in the quarterly summary, person by person.",
     p3_suivi: 'Nine dated notes tell the story of the follow-up, including the two repayment agreements.',
     p3_as: 'The next appointment with the social worker is already set: prepare the summary to take along.',
     p3_fichier: 'The complete record travels with its documents: a single file, to keep or to pass on.',

@@ -243,7 +243,7 @@ const dictionnaire = {
       'Muchas empresas tienen un servicio social del trabajo: infórmese en recursos humanos o en el servicio de medicina del trabajo.',
     pisteCafT: 'A través de la CAF',
     pisteCaf:
-      'Si es beneficiario, la CAF puede orientarle hacia un trabajador social, sobre todo tras un cambio de situación (nacimiento, separación, fallecimiento…).',
+      'Si es beneficiario, la CAF (caja de prestaciones familiares) puede orientarle hacia un trabajador social, sobre todo tras un cambio de situación (nacimiento, separación, fallecimiento…).',
     liensOfficiels: 'Enlaces oficiales:',
     btnEnregistrerAS: 'Guardar mi trabajadora social',
     pieEnregistrer:
@@ -878,7 +878,7 @@ const dictionnaire = {
     noteActivite:
       'Sirve para preparar el terreno (nombre, persona, tipo, fechas): al seleccionarla como fuente en «Ingresos», los datos introducidos se vinculan a ella. La deducción a tanto alzado es una referencia informativa: no calcula ni declara nada en su lugar.',
     noteLogement:
-      'Sirve solo para adaptar las sugerencias («Quizá tenga derecho» del panel): la ayuda a la vivienda de la CAF no concierne, o muy rara vez, a los propietarios.',
+      'Sirve solo para adaptar las sugerencias («Quizá tenga derecho» del panel): la ayuda a la vivienda de la CAF (caja de prestaciones familiares) no concierne, o muy rara vez, a los propietarios.',
   },
   impots: {
     noteT: 'Preparar, nunca calcular.',
@@ -1339,7 +1339,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'La sección CAF reúne todo lo que le concierne',
-    note: 'El resumen trimestral de ingresos listo para copiar, sus documentos de la CAF, sus cartas y sus vencimientos. **Ningún cálculo de derechos, ningún simulador**. Para conocer sus derechos: {caf} y {mds}.',
+    note: 'El resumen trimestral de ingresos listo para copiar, sus documentos de la CAF (caja de prestaciones familiares), sus cartas y sus vencimientos. **Ningún cálculo de derechos, ningún simulador**. Para conocer sus derechos: {caf} y {mds}.',
     declTitre: 'Declaración trimestral de ingresos',
     declAide: '· lista para copiar: la misma extracción que la pestaña Impuestos',
     lblDu: 'Del',
@@ -1512,7 +1512,7 @@ const dictionnaire = {
   contrats: {
     typeAuto: 'Seguro del coche',
     typeHabitation: 'Seguro del hogar',
-    typeSante: 'Mutua / salud',
+    typeSante: 'Mutuelle / salud',
     typeTel: 'Telefonía',
     typeInternet: 'Internet / router',
     typeEnergie: 'Energía',
@@ -1574,7 +1574,8 @@ const dictionnaire = {
     demFournisseur: 'Baja / cambio de proveedor',
     demFournisseurSous: 'referencias y facturas: el cofre de contratos sabe dónde',
     demAideLogement: 'Solicitud de ayuda a la vivienda',
-    demAideLogementSous: 'preparar el expediente para la CAF: la herramienta no calcula ningún derecho',
+    demAideLogementSous:
+      'preparar el expediente para la CAF (caja de prestaciones familiares): la herramienta no calcula ningún derecho',
     pcIdentite: 'Un documento de identidad en vigor',
     ouIdentite: 'ya lo tiene: prepare una copia por las dos caras',
     pcRib: 'Un RIB (certificado de titularidad bancaria)',
@@ -1931,7 +1932,7 @@ const dictionnaire = {
     orgImpots: 'Hacienda',
     orgBanque: 'Banco',
     orgEmployeur: 'Empresa',
-    orgMutuelle: 'Mutua',
+    orgMutuelle: 'Mutuelle',
     btnRetour: '← Volver',
     btnAnnuler: 'Cancelar',
     btnPasser: 'saltar el asistente',
@@ -1949,8 +1950,8 @@ const dictionnaire = {
     org_employeur: 'Empresa',
     org_impots: 'Hacienda',
     org_caf: 'CAF',
-    org_maladie: 'Seguro de enfermedad',
-    org_mutuelle: 'Mutua',
+    org_maladie: 'Assurance maladie',
+    org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Banco',
     org_bailleur: 'Arrendador / propietario',
@@ -1962,7 +1963,7 @@ const dictionnaire = {
     org_medecin: 'Médico',
     org_autre: 'Otro',
     org_acc_social: 'Trabajador o trabajadora social',
-    sous_acc_social: 'quien le sigue: CCAS, departamento, hospital, empresa',
+    sous_acc_social: 'quien le sigue: CCAS (servicios sociales municipales), departamento, hospital, empresa',
     org_acc_insertion: 'Orientador u orientadora de inserción',
     sous_acc_insertion: 'quien le ayuda a volver al empleo o a la formación',
     org_acc_educateur: 'Educador o educadora',
@@ -2010,12 +2011,14 @@ const dictionnaire = {
     suggInfo: 'Un clic añade la ficha. No entra nada en su expediente mientras no lo toque.',
     sous_employeur: 'quien le paga el salario y le da las nóminas',
     sous_impots: 'su oficina de Hacienda: notificaciones, declaraciones, pagos',
-    sous_caf: "prestaciones familiares, ayuda a la vivienda, prime d'activité",
+    sous_caf:
+      "allocations familiales (prestación por hijos), ayuda a la vivienda, prime d'activité (complemento para rentas bajas del trabajo)",
     sous_maladie: 'sus reembolsos de gastos médicos y sus indemnizaciones diarias',
     sous_mutuelle: 'su seguro complementario de salud',
     sous_franceTravail: 'sus prestaciones por desempleo y el seguimiento de su búsqueda de empleo',
     sous_banque: 'su cuenta, sus cargos, sus créditos',
-    sous_bailleur: 'a quien paga el alquiler: propietario, agencia, organismo HLM',
+    sous_bailleur:
+      'a quien paga el alquiler: propietario, agencia, office HLM (organismo de vivienda social)',
     sous_energie: 'su proveedor de electricidad o de gas',
     sous_eau: 'su proveedor de agua, o la comunidad cuando el agua va en los gastos',
     sous_telecom: 'su operador de teléfono e internet',
@@ -2059,7 +2062,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Añada su volumen de negocio',
     brutPopCa1:
       'Añada su volumen de negocio para que la suite de programas funcione bien si algún día pasa a invalidez.',
-    brutPopCa2: 'Use el que **declaró a la Urssaf** para este mes.',
+    brutPopCa2:
+      'Use el que **declaró a la Urssaf** (el organismo que recauda las cotizaciones sociales) para este mes.',
     brutPopCa3: '¿Declara por trimestre? Puede dividir entre 3, o anotar el importe mes a mes.',
     brutPopPlusTard: 'Más tarde',
     brutPopAjouterCa: 'Añadir el volumen de negocio',
@@ -2342,7 +2346,7 @@ const dictionnaire = {
     tlumeEnergie: 'Energía',
     tlumeImpots: 'Impuestos',
     tlumeCaf: 'CAF',
-    tlumeSante: 'Salud / mutua',
+    tlumeSante: 'Salud / mutuelle',
     tlumeContrats: 'Contratos y seguros',
     tlumeCourriers: 'Cartas',
     tlumeAutres: 'Otros',
@@ -2351,7 +2355,7 @@ const dictionnaire = {
     srcAutre: 'Otro',
     srcBanque: 'Banco',
     srcBailleur: 'Arrendador',
-    srcMutuelle: 'Mutua',
+    srcMutuelle: 'Mutuelle',
     anneeMot: 'año',
     apdTitreDefaut: 'Documento',
     apdSourceDefaut: 'Organismo',
@@ -2394,7 +2398,7 @@ const dictionnaire = {
     lblPeriode: 'Periodo correspondiente',
     touteAnnee: 'Todo el año',
     periodeHint:
-      "El periodo al que corresponde el documento (un avis d'imposition recibido en {n} corresponde a {nm1}).",
+      "El periodo al que corresponde el documento: un avis d'imposition (notificación del impuesto) recibido en {n} corresponde a {nm1}.",
     impJustifieTitre: 'Este documento justifica…',
     impZeroLigne: 'ninguna línea',
     impUneLigne: '1 línea',
@@ -2493,7 +2497,7 @@ const dictionnaire = {
     exp_employeur: 'Empresa',
     exp_cse: 'Mi CSE (comité social y económico)',
     exp_prevoyance: 'Seguro',
-    exp_mutuelle: 'Mutua',
+    exp_mutuelle: 'Mutuelle',
     exp_mdph: 'Organismo',
     exp_francetravail: 'France Travail',
     exp_autre: 'Otro',
@@ -2530,7 +2534,7 @@ const dictionnaire = {
     loyer: 'Alquiler / préstamo',
     energie: 'Energía, agua',
     telecom: 'Tel., internet',
-    assur: 'Seguros, mutua',
+    assur: 'Seguros, mutuelle',
     transport: 'Transporte',
     alim: 'Alimentación',
     credits: 'Créditos, deudas',
@@ -2624,7 +2628,7 @@ const dictionnaire = {
     tagAttendu: 'esperado',
     phSiConnu: 'si lo sabe',
     hintReel:
-      "En el régimen real, indique el beneficio tal como figura en su avis d'imposition, no el volumen de negocio.",
+      "En el régimen real, indique el beneficio tal como figura en su avis d'imposition (notificación del impuesto), no el volumen de negocio.",
     hintBulletin:
       'Bruto: el bruto de seguridad social («brut SS») de su nómina. Neto recibido: lo que llega a la cuenta.',
     hintBrutNet:
@@ -2632,7 +2636,8 @@ const dictionnaire = {
     hintUnMontant: 'Basta con una casilla: indique lo que ha recibido.',
     hintBrutPension:
       'Bruto: el importe de la pensión antes de las cotizaciones sociales, tal como lo indica el extracto de la caja. Neto recibido: lo que llega a la cuenta.',
-    rappelCa: 'Anote también su volumen de negocio declarado a la Urssaf para este mes.',
+    rappelCa:
+      'Anote también su volumen de negocio declarado a la Urssaf (el organismo que recauda las cotizaciones sociales) para este mes.',
     rappelCaTrimestre: '¿Declara por trimestre? Puede dividir entre 3, o anotar el importe mes a mes.',
     rappelBrut: 'Añada también su bruto: el bruto de seguridad social («brut SS») de su nómina.',
     noteMontants:
@@ -2895,7 +2900,7 @@ const dictionnaire = {
     p0_impots:
       'Elija el año pasado: los ingresos de Julien y de Claire se totalizan por tipo, listos para copiar en la declaración.',
     p0_caf:
-      'El resumen trimestral de ingresos netos, mes a mes y persona por persona, tal como lo pide la CAF.',
+      'El resumen trimestral de ingresos netos, mes a mes y persona por persona, tal como lo pide la CAF (caja de prestaciones familiares).',
     p0_suivi:
       'Dos notas con fecha conservan lo que se acordó, incluido el plan de pagos de impuestos ya saldado.',
     p0_as: 'Los contactos que acompañan al hogar: llame, escriba o prepare una cita con un solo gesto.',
@@ -2906,7 +2911,7 @@ const dictionnaire = {
     p1_profil:
       'Su antiguo cónyuge dejó el hogar hace catorce meses: aparece en «Formaron parte del hogar», y el pasado conserva sus cifras.',
     p1_saisie:
-      'Un salario a tiempo parcial, las prestaciones familiares y una prima al año. Hace nueve meses, el cierre del centro de trabajo hizo bajar la nómina.',
+      'Un salario a tiempo parcial, las allocations familiales (prestación por hijos) y una prima al año. Hace nueve meses, el cierre del centro de trabajo hizo bajar la nómina.',
     p1_net:
       'El alquiler, la energía, el crédito del coche: marque las partidas que tiene en cuenta la trabajadora social y mire lo que queda cada día por persona.',
     p1_documents:
@@ -2933,7 +2938,7 @@ const dictionnaire = {
     p2_net:
       'Hace seis meses, una regularización de la energía pesó mucho: compare ese mes con los siguientes.',
     p2_documents:
-      "Trece documentos, de las nóminas a los avis d'imposition: cada uno guardado con su periodo.",
+      "Trece documentos, de las nóminas a los avis d'imposition (notificaciones del impuesto): cada uno guardado con su periodo.",
     p2_contrats:
       'Dos contratos, sus referencias y dónde encontrar las facturas, sin ningún importe que volver a introducir.',
     p2_calendrier: 'Una cita el mes que viene y los cargos del mes: todo lo que viene, en el mismo sitio.',
@@ -2968,7 +2973,7 @@ const dictionnaire = {
     p3_impots:
       'Los ingresos de cada persona del hogar, incluidos los de quienes se fueron después: no se pierde nada.',
     p3_caf:
-      "La ayuda a la vivienda y la prime d'activité aparecen en el resumen trimestral, persona por persona.",
+      "La ayuda a la vivienda y la prime d'activité (complemento para rentas bajas del trabajo) aparecen en el resumen trimestral, persona por persona.",
     p3_suivi: 'Nueve notas con fecha cuentan el seguimiento, incluidos los dos acuerdos de pago a plazos.',
     p3_as: 'La próxima cita con la trabajadora social ya está fijada: prepare el resumen para llevar.',
     p3_fichier:

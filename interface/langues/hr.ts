@@ -242,7 +242,7 @@ const dictionnaire = {
       'Mnoga poduzeća imaju socijalnu službu na radu: raspitajte se u kadrovskoj službi ili kod medicine rada.',
     pisteCafT: 'Preko CAF-a',
     pisteCaf:
-      'Ako primate naknade, CAF vas može uputiti socijalnom radniku, osobito nakon promjene situacije (rođenje, rastava, smrt…).',
+      'Ako primate naknade, CAF (blagajna obiteljskih naknada) vas može uputiti socijalnom radniku, osobito nakon promjene situacije (rođenje, rastava, smrt…).',
     liensOfficiels: 'Službene poveznice:',
     btnEnregistrerAS: 'Spremi moju socijalnu radnicu',
     pieEnregistrer:
@@ -875,7 +875,7 @@ const dictionnaire = {
     noteActivite:
       'Služi za pripremu (naziv, osoba, vrsta, datumi): odabirom kao izvora u „Unosu” unosi se povezuju s njom. Paušalni odbitak samo je informativan: ništa ne izračunava niti prijavljuje umjesto vas.',
     noteLogement:
-      'Služi isključivo za prilagodbu prijedloga („Možda imate pravo” na nadzornoj ploči): CAF-ova pomoć za stanovanje ne odnosi se na vlasnike, ili tek vrlo rijetko.',
+      'Služi isključivo za prilagodbu prijedloga („Možda imate pravo” na nadzornoj ploči): CAF-ova (blagajna obiteljskih naknada) pomoć za stanovanje ne odnosi se na vlasnike, ili tek vrlo rijetko.',
   },
   impots: {
     noteT: 'Pripremiti, nikada izračunavati.',
@@ -1327,7 +1327,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'Odjeljak CAF okuplja sve što se na nju odnosi',
-    note: 'Tromjesečni sažetak prihoda spreman za prepisivanje, vaši CAF dokumenti, pisma i rokovi. **Bez izračuna prava, bez simulatora**. Da saznate svoja prava: {caf} i {mds}.',
+    note: 'Tromjesečni sažetak prihoda spreman za prepisivanje, vaši dokumenti za CAF (blagajna obiteljskih naknada), pisma i rokovi. **Bez izračuna prava, bez simulatora**. Da saznate svoja prava: {caf} i {mds}.',
     declTitre: 'Tromjesečna prijava prihoda',
     declAide: '· spremna za prepisivanje: isti izvadak kao na kartici Porezi',
     lblDu: 'Od',
@@ -1560,7 +1560,8 @@ const dictionnaire = {
     demFournisseur: 'Raskid / promjena pružatelja usluge',
     demFournisseurSous: 'referentni brojevi i računi: spremište ugovora zna gdje su',
     demAideLogement: 'Zahtjev za pomoć za stanovanje',
-    demAideLogementSous: 'pripremite dosje za CAF: program ne izračunava nikakvo pravo',
+    demAideLogementSous:
+      'pripremite dosje za CAF (blagajna obiteljskih naknada): program ne izračunava nikakvo pravo',
     pcIdentite: 'Važeća identifikacijska isprava',
     ouIdentite: 'već je imate: pripremite obostranu kopiju',
     pcRib: 'RIB (potvrda o bankovnom računu)',
@@ -1926,7 +1927,7 @@ const dictionnaire = {
     org_employeur: 'Poslodavac',
     org_impots: 'Porezna uprava',
     org_caf: 'CAF',
-    org_maladie: 'Zdravstveno osiguranje (Assurance maladie)',
+    org_maladie: 'Assurance maladie',
     org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Banka',
@@ -1939,7 +1940,7 @@ const dictionnaire = {
     org_medecin: 'Liječnik',
     org_autre: 'Ostalo',
     org_acc_social: 'Socijalni radnik ili socijalna radnica',
-    sous_acc_social: 'osoba koja vas prati: CCAS, departman, bolnica, poduzeće',
+    sous_acc_social: 'osoba koja vas prati: CCAS (općinska socijalna služba), departman, bolnica, poduzeće',
     org_acc_insertion: 'Savjetnik ili savjetnica za zapošljavanje',
     sous_acc_insertion: 'pomaže vam vratiti se zaposlenju ili obrazovanju',
     org_acc_educateur: 'Odgojitelj ili odgojiteljica',
@@ -1987,12 +1988,13 @@ const dictionnaire = {
     suggInfo: 'Jedan klik dodaje karticu. Ništa ne ulazi u vaš dosje dok je ne dotaknete.',
     sous_employeur: 'isplaćuje vam plaću i izdaje platne liste',
     sous_impots: 'vaša porezna uprava: rješenja, prijave, plaćanja',
-    sous_caf: "obiteljske naknade, pomoć za stanovanje, prime d'activité",
+    sous_caf:
+      "allocations familiales (doplatak za djecu), pomoć za stanovanje, prime d'activité (dodatak za zaposlene s niskim primanjima)",
     sous_maladie: 'vaši povrati troškova liječenja i naknade za bolovanje',
     sous_mutuelle: 'vaše dopunsko zdravstveno osiguranje',
     sous_franceTravail: 'vaša naknada za nezaposlene i praćenje traženja posla',
     sous_banque: 'vaš račun, terećenja, krediti',
-    sous_bailleur: 'kome plaćate najamninu: vlasnik, agencija, ured za socijalne stanove (HLM)',
+    sous_bailleur: 'kome plaćate najamninu: vlasnik, agencija, office HLM (ured za socijalne stanove)',
     sous_energie: 'vaš opskrbljivač električnom energijom ili plinom',
     sous_eau: 'vaš opskrbljivač vodom ili upravitelj zgrade kad je voda u zajedničkim troškovima',
     sous_telecom: 'vaš telefonski i internetski operater',
@@ -2034,7 +2036,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Dodajte svoj promet',
     brutPopCa1:
       'Dodajte svoj promet za ispravan rad paketa programa ako jednoga dana prijeđete u invaliditet.',
-    brutPopCa2: 'Uzmite onaj koji ste za ovaj mjesec **prijavili Urssafu**.',
+    brutPopCa2:
+      'Uzmite onaj koji ste za ovaj mjesec **prijavili Urssafu** (ustanova koja prikuplja socijalne doprinose).',
     brutPopCa3: 'Prijavljujete tromjesečno? Slobodno podijelite s 3 ili prenesite iznos mjesec po mjesec.',
     brutPopPlusTard: 'Kasnije',
     brutPopAjouterCa: 'Dodaj promet',
@@ -2300,7 +2303,7 @@ const dictionnaire = {
     typeFiche: 'Platna lista',
     typeNotif: 'Obavijest / rješenje',
     typeAttest: 'Potvrda',
-    typeAvis: "Avis d'imposition (porezno rješenje)",
+    typeAvis: "Avis d'imposition",
     typeReleve: 'Izvod / obračun',
     typeCourrier: 'Pismo',
     typeJustif: 'Dokaz',
@@ -2364,7 +2367,7 @@ const dictionnaire = {
     lblPeriode: 'Razdoblje na koje se odnosi',
     touteAnnee: 'Cijela godina',
     periodeHint:
-      'Razdoblje na koje se dokument odnosi (porezno rješenje primljeno {n}. godine odnosi se na {nm1}. godinu).',
+      "Razdoblje na koje se dokument odnosi: avis d'imposition (porezno rješenje) primljen {n}. godine odnosi se na {nm1}. godinu.",
     impJustifieTitre: 'Ovaj dokument dokazuje…',
     impZeroLigne: 'nijedan redak',
     impUneLigne: '1 redak',
@@ -2583,7 +2586,7 @@ const dictionnaire = {
     capBrutSS: 'Bruto (socijalno osiguranje)',
     capBrut: 'Bruto',
     capMontant: 'Primljeni iznos',
-    capBenefice: 'Dobit: iznos iz poreznog rješenja',
+    capBenefice: "Dobit: iznos iz avis d'imposition",
     capCa: 'Bruto: promet',
     tagConseille: 'preporučeno',
     phMontant: '0',
@@ -2591,7 +2594,8 @@ const dictionnaire = {
     tagObligatoire: 'obavezno',
     tagAttendu: 'očekivano',
     phSiConnu: 'ako je poznat',
-    hintReel: 'U stvarnom režimu (régime réel) navedite dobit kako stoji u poreznom rješenju, a ne promet.',
+    hintReel:
+      "U stvarnom režimu (régime réel) navedite dobit kako stoji u vašem avis d'imposition (poreznom rješenju), a ne promet.",
     hintBulletin:
       'Bruto: bruto za socijalno osiguranje („brut SS”) s vaše platne liste. Primljeni neto: ono što stiže na račun.',
     hintBrutNet:
@@ -2599,7 +2603,8 @@ const dictionnaire = {
     hintUnMontant: 'Dovoljno je jedno polje: unesite što ste primili.',
     hintBrutPension:
       'Bruto: iznos mirovine prije socijalnih doprinosa, kako stoji na izvodu blagajne. Primljeni neto: ono što stiže na račun.',
-    rappelCa: 'Upišite i svoj promet prijavljen Urssafu za ovaj mjesec.',
+    rappelCa:
+      'Upišite i svoj promet prijavljen Urssafu (ustanova koja prikuplja socijalne doprinose) za ovaj mjesec.',
     rappelCaTrimestre:
       'Prijavljujete tromjesečno? Slobodno podijelite s 3 ili prenesite iznos mjesec po mjesec.',
     rappelBrut: 'Dodajte i svoj bruto: bruto za socijalno osiguranje („brut SS”) s platne liste.',
@@ -2857,7 +2862,8 @@ const dictionnaire = {
       'Dva već zabilježena pisma, s odgovorom. Otvorite jedno da ga pročitate ili ponovno upotrijebite.',
     p0_impots:
       'Odaberite prošlu godinu: prihodi Juliena i Claire zbrojeni po vrsti, spremni za prepisivanje u prijavu.',
-    p0_caf: 'Tromjesečni sažetak neto prihoda, mjesec po mjesec i osoba po osoba, kako ga traži CAF.',
+    p0_caf:
+      'Tromjesečni sažetak neto prihoda, mjesec po mjesec i osoba po osoba, kako ga traži CAF (blagajna obiteljskih naknada).',
     p0_suivi:
       'Dvije datirane bilješke čuvaju ono što je dogovoreno, uključujući danas otplaćenu obročnu otplatu poreza.',
     p0_as: 'Kontakti koji pomažu kućanstvu: nazovite, pišite ili pripremite sastanak jednim potezom.',
@@ -2868,7 +2874,7 @@ const dictionnaire = {
     p1_profil:
       'Njezin bivši partner napustio je kućanstvo prije četrnaest mjeseci: pojavljuje se u „Bili su dio kućanstva”, a prošlost čuva njegove brojke.',
     p1_saisie:
-      'Plaća za nepuno radno vrijeme, obiteljske naknade i jedan bonus godišnje. Prije devet mjeseci zatvaranje pogona smanjilo je plaću.',
+      'Plaća za nepuno radno vrijeme, allocations familiales (doplatak za djecu) i jedan bonus godišnje. Prije devet mjeseci zatvaranje pogona smanjilo je plaću.',
     p1_net:
       'Najamnina, energija, kredit za auto: označite stavke koje uzima u obzir socijalna radnica i pogledajte koliko ostaje svaki dan po osobi.',
     p1_documents:
@@ -2894,7 +2900,7 @@ const dictionnaire = {
     p2_net:
       'Prije šest mjeseci obračun energije teško je opteretio proračun: usporedite taj mjesec sa sljedećima.',
     p2_documents:
-      'Trinaest dokumenata, od platnih lista do poreznih rješenja: svaki spremljen sa svojim razdobljem.',
+      "Trinaest dokumenata, od platnih lista do avis d'imposition (poreznih rješenja): svaki spremljen sa svojim razdobljem.",
     p2_contrats:
       'Dva ugovora, njihovi referentni brojevi i mjesto gdje pronaći račune, bez ijednog iznosa za ponovni unos.',
     p2_calendrier: 'Sastanak sljedeći mjesec i terećenja u mjesecu: sve što dolazi, na istom mjestu.',
@@ -2925,7 +2931,8 @@ const dictionnaire = {
       'Sedam zabilježenih pisama: jedno poslano čeka odgovor, s datumom podsjetnika sljedeći mjesec.',
     p3_impots:
       'Prihodi svakog člana kućanstva, uključujući one koji su u međuvremenu otišli: ništa se ne gubi.',
-    p3_caf: "Pomoć za stanovanje i prime d'activité pojavljuju se u tromjesečnom sažetku, osoba po osoba.",
+    p3_caf:
+      "Pomoć za stanovanje i prime d'activité (dodatak za zaposlene s niskim primanjima) pojavljuju se u tromjesečnom sažetku, osoba po osoba.",
     p3_suivi: 'Devet datiranih bilježaka pripovijeda praćenje, uključujući dva dogovora o obročnoj otplati.',
     p3_as:
       'Sljedeći sastanak sa socijalnom radnicom već je postavljen: pripremite sažetak koji ćete ponijeti.',

@@ -242,7 +242,7 @@ const dictionnaire = {
       'Sok vállalatnak van üzemi szociális szolgálata: érdeklődjön a HR-osztályon vagy az üzemorvosnál.',
     pisteCafT: 'A CAF-on keresztül',
     pisteCaf:
-      'Ha Ön ellátásban részesül, a CAF szociális munkáshoz irányíthatja, főleg élethelyzet-változás után (születés, különválás, haláleset…).',
+      'Ha Ön ellátásban részesül, a CAF (családtámogatási pénztár) szociális munkáshoz irányíthatja, főleg élethelyzet-változás után (születés, különválás, haláleset…).',
     liensOfficiels: 'Hivatalos hivatkozások:',
     btnEnregistrerAS: 'Szociális munkásom mentése',
     pieEnregistrer:
@@ -638,7 +638,7 @@ const dictionnaire = {
     tipPlus: 'Növelés',
     creditVide:
       'Adja meg az összeget és a futamidőt (és a kamatot, ha ismeri): a havi törlesztő és az ELŐTTE / UTÁNA görbe itt jelenik meg, **mielőtt** bármit aláírna.',
-    mensualiteTaux: 'Havi törlesztő ({tx} % kamattal)',
+    mensualiteTaux: 'Havi törlesztő ({tx}% kamattal)',
     mensualiteSans: 'Havi törlesztő (kamat megadása nélkül)',
     surNMois: '× {n} hónap',
     coutTotal: 'Teljes költség',
@@ -651,7 +651,7 @@ const dictionnaire = {
     alerteDeficit:
       'Ezzel a havi törlesztővel **a jövedelme már nem fedezné a kiadásait** ({charges} + {mensualite}, miközben átlagosan {ressources} érkezik). A program megmutatja, nem tiltja meg: ezt érdemes **az aláírás előtt** átgondolni, és egy megbeszélésen (bank, szociális munkás) szóba hozni.',
     alerteAbsorbe:
-      'Ezzel a havi törlesztővel a kiadásai a bevételei **{part} %**-át vinnék el. A program megmutatja, nem tiltja meg: ezt érdemes egy megbeszélésen szóba hozni, **mielőtt** aláírna.',
+      'Ezzel a havi törlesztővel a kiadásai a bevételei **{part}%**-át vinnék el. A program megmutatja, nem tiltja meg: ezt érdemes egy megbeszélésen szóba hozni, **mielőtt** aláírna.',
     matAide: 'Gyűjtsön biztonsági tartalékot.',
     matelas: 'Jelenlegi megtakarítás',
     matelasMois: '≈ {n} havi kiadás',
@@ -680,7 +680,7 @@ const dictionnaire = {
     lblEcheance: 'Határidő',
     envValider: 'Jóváhagyás',
     regleTrois: 'Nagyjából havi {m} kell hozzá.',
-    ariaProgression: 'A cél {pct} %-a teljesült',
+    ariaProgression: 'A cél {pct}%-a teljesült',
     envAjouter: 'Hozzáadás',
     envRetirer: 'Kivét',
     tipRetirer: 'A boríték eltávolítása',
@@ -878,7 +878,7 @@ const dictionnaire = {
     noteActivite:
       'Az előkészítést szolgálja (név, személy, típus, dátumok): ha a „Rögzítés” részben forrásként kiválasztja, a bejegyzések hozzá kapcsolódnak. Az átalány levonás csak tájékoztató jellegű: semmit sem számít ki és semmit sem vall be Ön helyett.',
     noteLogement:
-      'Kizárólag a javaslatok igazítására szolgál (az irányítópult „Talán jogosult rá” része): a CAF lakhatási támogatása a tulajdonosokat nem, vagy csak nagyon ritkán érinti.',
+      'Kizárólag a javaslatok igazítására szolgál (az irányítópult „Talán jogosult rá” része): a CAF (családtámogatási pénztár) lakhatási támogatása a tulajdonosokat nem, vagy csak nagyon ritkán érinti.',
   },
   impots: {
     noteT: 'Előkészíteni, soha nem kiszámolni.',
@@ -974,11 +974,11 @@ const dictionnaire = {
     calculTitre: 'A számítás',
     tipOuvrirCalcul: 'A számítás részletei',
     tipReduireCalcul: 'A számítás összecsukása',
-    partAbsorbe: 'A fix kiadásai a kapott összeg **{pct} %**-át viszik el.',
-    partAbsorbeManque: 'A fix kiadásai a kapott összeg **{pct} %**-át viszik el: hiány van.',
+    partAbsorbe: 'A fix kiadásai a kapott összeg **{pct}%**-át viszik el.',
+    partAbsorbeManque: 'A fix kiadásai a kapott összeg **{pct}%**-át viszik el: hiány van.',
     seuilsTitre: 'Honnan jön a narancs és a piros?',
     seuilsP1:
-      'A szín a bejelölt kiadásait veti össze azzal, amit ebben a hónapban kapott. 70 %-ig rendben van (zöld). 70 % felett a tartalék szűkössé válik (narancs). 85 % felett, vagy ha a kiadások meghaladják a jövedelmet, piros.',
+      'A szín a bejelölt kiadásait veti össze azzal, amit ebben a hónapban kapott. 70%-ig rendben van (zöld). 70% felett a tartalék szűkössé válik (narancs). 85% felett, vagy ha a kiadások meghaladják a jövedelmet, piros.',
     seuilsP2:
       'Ezek tájékozódási pontok, nem ítéletek: minden szervezetnek saját szempontjai vannak, és a szociális munkása másokat is figyelembe vehet.',
     mentionEnCours: 'Állapot: {date} – a még be nem érkezett kifizetések nincsenek beszámítva.',
@@ -1168,12 +1168,12 @@ const dictionnaire = {
     droitFamille: 'Lehet, hogy családi támogatások járnak: érdemes utánanézni itt: {site}.',
     causeFamille: 'gyermekek számítanak a háztartásba, és a hónapban megélhetésre maradó összeg szűkös',
     droitLogement: 'Lehet, hogy lakhatási támogatás jár: érdemes utánanézni.',
-    causeLogement: 'a lakbér a hónap bevételeinek {pct} %-a (több mint egyharmada)',
+    causeLogement: 'a lakbér a hónap bevételeinek {pct}%-a (több mint egyharmada)',
     droitActivite:
       "A prime d'activité (munkavállalói kiegészítő támogatás) néha az alacsony munkajövedelmeket érinti: érdemes utánanézni.",
     causeActivite: 'ebben a hónapban munkajövedelem van rögzítve, és a megélhetésre maradó összeg szűkös',
     droitEnergie: 'Lehet, hogy energiatámogatások járnak (feltételekhez kötve): érdemes utánanézni.',
-    causeEnergie: 'az energia a hónap bevételeinek {pct} %-át teszi ki',
+    causeEnergie: 'az energia a hónap bevételeinek {pct}%-át teszi ki',
     droitHorizon: 'Érdemes lehet áttekinteni az összes támogatást: a hivatalos kalkulátor sorra veszi őket.',
     causeHorizon: 'a bejelölt kiadásai szinte mindent elvisznek, ami bejön',
     droitPourquoi:
@@ -1339,7 +1339,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'A CAF rész mindent összegyűjt, ami rá vonatkozik',
-    note: 'A negyedéves jövedelemösszesítő átmásolásra készen, a CAF-dokumentumai, a levelei és a határidői. **Nincs jogosultság-számítás, nincs kalkulátor**. A jogosultságai megismeréséhez: {caf} és {mds}.',
+    note: 'A negyedéves jövedelemösszesítő átmásolásra készen, a CAF (családtámogatási pénztár) dokumentumai, a levelei és a határidői. **Nincs jogosultság-számítás, nincs kalkulátor**. A jogosultságai megismeréséhez: {caf} és {mds}.',
     declTitre: 'Negyedéves jövedelembevallás',
     declAide: '· átmásolásra készen: ugyanaz a kimutatás, mint az Adók fülön',
     lblDu: 'Ettől',
@@ -1574,7 +1574,7 @@ const dictionnaire = {
     demFournisseurSous: 'hivatkozási számok és számlák: a szerződéstár tudja, hol vannak',
     demAideLogement: 'Lakhatási támogatás igénylése',
     demAideLogementSous:
-      'a CAF-nak szóló dosszié előkészítése: a program semmilyen jogosultságot nem számol ki',
+      'a CAF-nak (családtámogatási pénztár) szóló dosszié előkészítése: a program semmilyen jogosultságot nem számol ki',
     pcIdentite: 'Érvényes személyazonosító okmány',
     ouIdentite: 'már megvan: készítsen kétoldalas másolatot',
     pcRib: 'Egy RIB (bankszámla-igazolás)',
@@ -1946,7 +1946,7 @@ const dictionnaire = {
     org_employeur: 'Munkáltató',
     org_impots: 'Adóhivatal',
     org_caf: 'CAF',
-    org_maladie: 'Egészségbiztosító (Assurance maladie)',
+    org_maladie: 'Assurance maladie',
     org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Bank',
@@ -1959,7 +1959,7 @@ const dictionnaire = {
     org_medecin: 'Orvos',
     org_autre: 'Egyéb',
     org_acc_social: 'Szociális munkás',
-    sous_acc_social: 'aki az ügyét követi: CCAS, megye, kórház, vállalat',
+    sous_acc_social: 'aki az ügyét követi: CCAS (önkormányzati szociális szolgálat), megye, kórház, vállalat',
     org_acc_insertion: 'Beilleszkedési tanácsadó',
     sous_acc_insertion: 'aki segít visszatérni a munkába vagy a képzésbe',
     org_acc_educateur: 'Nevelő',
@@ -2007,12 +2007,14 @@ const dictionnaire = {
     suggInfo: 'Egy kattintás hozzáadja az adatlapot. Semmi sem kerül a dossziéjába, amíg hozzá nem nyúl.',
     sous_employeur: 'aki a fizetését és a bérpapírjait adja',
     sous_impots: 'az adóhivatala: adóértesítők, bevallások, befizetések',
-    sous_caf: "családi pótlék, lakhatási támogatás, prime d'activité",
+    sous_caf:
+      "allocations familiales (családi pótlék), lakhatási támogatás, prime d'activité (munkavállalói kiegészítő támogatás)",
     sous_maladie: 'az egészségügyi költségtérítései és a táppénze',
     sous_mutuelle: 'kiegészítő egészségbiztosítása',
     sous_franceTravail: 'munkanélküli-ellátása és álláskeresésének követése',
     sous_banque: 'a számlája, a csoportos beszedései, a hitelei',
-    sous_bailleur: 'akinek a lakbért fizeti: tulajdonos, ingatlaniroda, HLM-hivatal',
+    sous_bailleur:
+      'akinek a lakbért fizeti: tulajdonos, ingatlaniroda, office HLM (szociális bérlakás-kezelő)',
     sous_energie: 'villamosenergia- vagy gázszolgáltatója',
     sous_eau: 'vízszolgáltatója, vagy a közös képviselő, ha a víz a közös költségben van',
     sous_telecom: 'telefon- és internetszolgáltatója',
@@ -2056,7 +2058,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Adja meg az árbevételét',
     brutPopCa1:
       'Adja meg az árbevételét, hogy a programcsomag megfelelően működjön, ha egyszer rokkantsági helyzetbe kerülne.',
-    brutPopCa2: 'Azt adja meg, amelyet erre a hónapra **az Urssaf-nak bevallott**.',
+    brutPopCa2:
+      'Azt adja meg, amelyet erre a hónapra **az Urssaf-nak bevallott** (a társadalombiztosítási járulékokat beszedő szerv).',
     brutPopCa3:
       'Negyedévente vall be? Szabadon eloszthatja 3-mal, vagy hónapról hónapra is átvezetheti az összeget.',
     brutPopPlusTard: 'Később',
@@ -2139,7 +2142,7 @@ const dictionnaire = {
     cadranWarn: 'Szűkös tartalék',
     cadranBad: 'Feszes',
     tipCadran: '{mot}: a jövedelem fix kiadásokra menő része, az utolsó kitöltött hónapban.',
-    cadranValeur: '{mot} · {n} %',
+    cadranValeur: '{mot} · {n}%',
     ariaOuvrir: '{nom} dossziéjának megnyitása',
     contexteFoyer: 'Háztartás: {n} fő',
     badgeDemo: 'DEMÓ',
@@ -2249,7 +2252,7 @@ const dictionnaire = {
     annulerTip: 'Az utolsó módosítás visszavonása',
     retablir: 'Újra',
     retablirTip: 'A visszavont módosítás újbóli végrehajtása',
-    texteValeur: '{n} %',
+    texteValeur: '{n}%',
     texteAnnonce: 'Betűméret: {valeur}',
     fichier: 'Dossziém',
     fichierTip: 'A dosszié exportálása, mentése vagy újbóli betöltése',
@@ -2325,7 +2328,7 @@ const dictionnaire = {
     typeFiche: 'Bérpapír',
     typeNotif: 'Értesítés / határozat',
     typeAttest: 'Igazolás',
-    typeAvis: "Avis d'imposition (adóértesítő)",
+    typeAvis: "Avis d'imposition",
     typeReleve: 'Kivonat / elszámolás',
     typeCourrier: 'Levél',
     typeJustif: 'Igazoló irat',
@@ -2388,7 +2391,7 @@ const dictionnaire = {
     lblPeriode: 'Érintett időszak',
     touteAnnee: 'Az egész év',
     periodeHint:
-      'Az időszak, amelyre a dokumentum vonatkozik (egy {n}. évben kapott adóértesítő a {nm1}. évre vonatkozik).',
+      "Az időszak, amelyre a dokumentum vonatkozik: egy {n}. évben kapott avis d'imposition (adóértesítő) a {nm1}. évre vonatkozik.",
     impJustifieTitre: 'Ez a dokumentum igazolja…',
     impZeroLigne: 'egy sort sem',
     impUneLigne: '1 sor',
@@ -2459,7 +2462,7 @@ const dictionnaire = {
     coffreOuvrir: 'Megnyitás a fájlkezelőben',
     videTitre: 'Még nincsenek dokumentumai',
     videIntro:
-      'Adja hozzá alább az első iratát. Bérpapír, lakbérnyugta, adóértesítő… Gyakran elég a fájl neve: a program kikövetkezteti a kategóriát és az időszakot.',
+      "Adja hozzá alább az első iratát. Bérpapír, lakbérnyugta, avis d'imposition… Gyakran elég a fájl neve: a program kikövetkezteti a kategóriát és az időszakot.",
     document: 'dokumentum',
     documents: 'dokumentum',
     docsSur: 'összesen: {total}',
@@ -2608,7 +2611,7 @@ const dictionnaire = {
     capBrutSS: 'Bruttó (társadalombiztosítási)',
     capBrut: 'Bruttó',
     capMontant: 'Kapott összeg',
-    capBenefice: 'Nyereség: az adóértesítőn szereplő összeg',
+    capBenefice: "Nyereség: az avis d'imposition szerinti összeg",
     capCa: 'Bruttó: árbevétel',
     tagConseille: 'ajánlott',
     phMontant: '0',
@@ -2617,7 +2620,7 @@ const dictionnaire = {
     tagAttendu: 'várt',
     phSiConnu: 'ha ismert',
     hintReel:
-      'Tényleges költségelszámolásnál (régime réel) a nyereséget adja meg úgy, ahogy az adóértesítőn szerepel, ne az árbevételt.',
+      "Tényleges költségelszámolásnál (régime réel) a nyereséget az avis d'imposition (adóértesítő) szerint adja meg, ne az árbevételt.",
     hintBulletin:
       'Bruttó: a bérpapírján szereplő társadalombiztosítási bruttó („brut SS”). Kapott nettó: ami a számlára érkezik.',
     hintBrutNet:
@@ -2625,7 +2628,8 @@ const dictionnaire = {
     hintUnMontant: 'Egyetlen mező elég: adja meg, mennyit kapott.',
     hintBrutPension:
       'Bruttó: a nyugdíj összege a társadalombiztosítási levonások előtt, ahogy a pénztár kimutatása jelzi. Kapott nettó: ami a számlára érkezik.',
-    rappelCa: 'Írja be az erre a hónapra az Urssaf-nak bevallott árbevételét is.',
+    rappelCa:
+      'Írja be az erre a hónapra az Urssaf-nak (a társadalombiztosítási járulékokat beszedő szerv) bevallott árbevételét is.',
     rappelCaTrimestre:
       'Negyedévente vall be? Szabadon eloszthatja 3-mal, vagy hónapról hónapra is átvezetheti az összeget.',
     rappelBrut: 'Adja meg a bruttót is: a bérpapírján szereplő társadalombiztosítási bruttót („brut SS”).',
@@ -2821,15 +2825,15 @@ const dictionnaire = {
   },
   drapeau: {
     filtresEffacer: 'Szűrők törlése',
-    poser: 'Megjelölés „követendő”-ként',
-    suivre: 'Követendő',
+    poser: 'Megjelölés „nyomon követendő”-ként',
+    suivre: 'Nyomon követendő',
     urgent: 'Sürgős',
     inactif: 'Inaktív',
-    versUrgent: 'Követendő: kattintson a „sürgős” állapotra váltáshoz',
+    versUrgent: 'Nyomon követendő: kattintson a „sürgős” állapotra váltáshoz',
     versInactif: 'Sürgős: kattintson az „inaktív” állapotra váltáshoz',
     versRien: 'Inaktív: kattintson a jelölés eltávolításához',
-    filtreTous: 'Követendő',
-    filtreSuivre: 'Követendő',
+    filtreTous: 'Nyomon követendő',
+    filtreSuivre: 'Nyomon követendő',
     filtreUrgent: 'Sürgős',
     filtreInactif: 'Inaktív',
     filtreTitre: 'Szűrés jelölés szerint: kattintson a következőre váltáshoz',
@@ -2888,7 +2892,8 @@ const dictionnaire = {
       'Két már naplózott levél, a válaszukkal. Nyisson meg egyet, hogy átolvassa vagy újra felhasználja.',
     p0_impots:
       'Válassza a tavalyi évet: Julien és Claire jövedelmei típusonként összesítve, átmásolásra készen a bevallásba.',
-    p0_caf: 'A nettó jövedelmek negyedéves összesítője, hónapról hónapra és személyenként, ahogy a CAF kéri.',
+    p0_caf:
+      'A nettó jövedelmek negyedéves összesítője, hónapról hónapra és személyenként, ahogy a CAF (családtámogatási pénztár) kéri.',
     p0_suivi:
       'Két dátumozott jegyzet őrzi, amiben megegyeztek, köztük a mára kiegyenlített adó-részletfizetést.',
     p0_as:
@@ -2900,7 +2905,7 @@ const dictionnaire = {
     p1_profil:
       'A volt párja tizennégy hónapja elhagyta a háztartást: a „Korábban a háztartás tagjai voltak” részben jelenik meg, és a múlt megőrzi a számait.',
     p1_saisie:
-      'Részmunkaidős fizetés, családi pótlék és évente egy prémium. Kilenc hónapja a telephely bezárása miatt csökkent a fizetés.',
+      'Részmunkaidős fizetés, allocations familiales (családi pótlék) és évente egy prémium. Kilenc hónapja a telephely bezárása miatt csökkent a fizetés.',
     p1_net:
       'A lakbér, az energia, az autóhitel: jelölje be a szociális munkás által figyelembe vett tételeket, és nézze meg, mennyi marad naponta fejenként.',
     p1_documents:
@@ -2928,7 +2933,7 @@ const dictionnaire = {
     p2_net:
       'Hat hónapja egy energiaelszámolás nagy terhet jelentett: hasonlítsa össze azt a hónapot a következőkkel.',
     p2_documents:
-      'Tizenhárom dokumentum, a bérpapíroktól az adóértesítőkig: mindegyik a saját időszakával elrakva.',
+      "Tizenhárom dokumentum, a bérpapíroktól az avis d'imposition (adóértesítő) nevű iratokig: mindegyik a saját időszakával elrakva.",
     p2_contrats:
       'Két szerződés, a hivatkozási számaik, és hogy hol találhatók a számlák, egyetlen újra beírandó összeg nélkül.',
     p2_calendrier: 'Egy jövő havi időpont és a hónap levonásai: minden, ami jön, egy helyen.',
@@ -2961,7 +2966,7 @@ const dictionnaire = {
     p3_impots:
       'A háztartás minden tagjának jövedelmei, azokéi is, akik azóta elköltöztek: semmi sem vész el.',
     p3_caf:
-      "A lakhatási támogatás és a prime d'activité megjelenik a negyedéves összesítőben, személyenként.",
+      "A lakhatási támogatás és a prime d'activité (munkavállalói kiegészítő támogatás) megjelenik a negyedéves összesítőben, személyenként.",
     p3_suivi: 'Kilenc dátumozott jegyzet meséli el a követést, köztük a két részletfizetési megállapodást.',
     p3_as:
       'A következő időpont a szociális munkásnál már fel van véve: készítse elő a magával viendő összesítőt.',

@@ -244,7 +244,7 @@ const dictionnaire = {
       'Veel bedrijven hebben een eigen sociale dienst: informeer bij personeelszaken of de bedrijfsarts.',
     pisteCafT: 'Via de CAF',
     pisteCaf:
-      'Als u een uitkering van de CAF ontvangt, kan de CAF u doorverwijzen naar een maatschappelijk werker, vooral na een verandering in uw situatie (geboorte, scheiding, overlijden…).',
+      'Als u een uitkering van de CAF (Franse kinderbijslagkas) ontvangt, kan de CAF u doorverwijzen naar een maatschappelijk werker, vooral na een verandering in uw situatie (geboorte, scheiding, overlijden…).',
     liensOfficiels: 'Officiële links:',
     btnEnregistrerAS: 'Mijn maatschappelijk werker vastleggen',
     pieEnregistrer:
@@ -881,7 +881,7 @@ const dictionnaire = {
     noteActivite:
       'Dient om de basis te leggen (naam, persoon, soort, data): als u de activiteit als bron kiest bij “Invoer”, worden de invoeren eraan gekoppeld. De forfaitaire aftrek is een richtwaarde ter informatie: hij berekent of declareert niets voor u.',
     noteLogement:
-      'Dient alleen om de suggesties aan te passen (“Misschien een recht” op het dashboard): de woonbijdrage van de CAF geldt niet, of heel zelden, voor eigenaren.',
+      'Dient alleen om de suggesties aan te passen (“Misschien een recht” op het dashboard): de woonbijdrage van de CAF (Franse kinderbijslagkas) geldt niet, of heel zelden, voor eigenaren.',
   },
   impots: {
     noteT: 'Voorbereiden, nooit berekenen.',
@@ -1176,7 +1176,7 @@ const dictionnaire = {
     droitLogement: 'Er bestaat misschien een woonbijdrage: het loont de moeite om dat te controleren.',
     causeLogement: 'de huur is {pct} % van de inkomsten van de maand (meer dan een derde)',
     droitActivite:
-      "De prime d'activité geldt soms voor bescheiden inkomsten uit werk: het loont de moeite om dat te controleren.",
+      "De prime d'activité (aanvulling op een laag arbeidsinkomen) geldt soms voor bescheiden inkomsten uit werk: het loont de moeite om dat te controleren.",
     causeActivite: 'er zijn deze maand inkomsten uit werk ingevoerd en het leefgeld is krap',
     droitEnergie:
       'Er bestaan misschien tegemoetkomingen voor energie (onder voorwaarden): het loont de moeite om dat te controleren.',
@@ -1345,7 +1345,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'Het CAF-onderdeel bundelt alles wat de CAF aangaat',
-    note: 'Het kwartaaloverzicht van de inkomsten, klaar om over te nemen, uw CAF-documenten, uw brieven en uw vervaldata. **Geen berekening van rechten, geen simulator**. Om uw rechten te kennen: {caf} en {mds}.',
+    note: 'Het kwartaaloverzicht van de inkomsten, klaar om over te nemen, uw documenten voor de CAF (Franse kinderbijslagkas), uw brieven en uw vervaldata. **Geen berekening van rechten, geen simulator**. Om uw rechten te kennen: {caf} en {mds}.',
     declTitre: 'Kwartaalopgave van de inkomsten',
     declAide: '· klaar om over te nemen: hetzelfde overzicht als op het tabblad Belastingen',
     lblDu: 'Van',
@@ -1518,7 +1518,7 @@ const dictionnaire = {
   contrats: {
     typeAuto: 'Autoverzekering',
     typeHabitation: 'Woonverzekering',
-    typeSante: 'Zorgverzekering (mutuelle)',
+    typeSante: 'Mutuelle / gezondheid',
     typeTel: 'Telefonie',
     typeInternet: 'Internet / modem',
     typeEnergie: 'Energie',
@@ -1580,14 +1580,15 @@ const dictionnaire = {
     demFournisseur: 'Opzegging / overstap van leverancier',
     demFournisseurSous: 'referenties en facturen: de contractenkluis weet waar ze zijn',
     demAideLogement: 'Aanvraag woonbijdrage',
-    demAideLogementSous: 'het dossier voor de CAF voorbereiden: het programma berekent geen enkel recht',
+    demAideLogementSous:
+      'het dossier voor de CAF (Franse kinderbijslagkas) voorbereiden: het programma berekent geen enkel recht',
     pcIdentite: 'Een geldig identiteitsbewijs',
     ouIdentite: 'dat hebt u al: zorg voor een kopie van voor- en achterkant',
     pcRib: 'Een RIB (bankgegevens)',
     ouRib: 'de online omgeving van uw bank (rubriek RIB)',
     pcBulletins: 'De laatste 3 loonstroken',
     ouBulletins: 'uw werkgever (salarisadministratie / HR-portaal)',
-    pcAvis: "Het laatste avis d'imposition",
+    pcAvis: "Het laatste avis d'imposition (aanslagbiljet van de belasting)",
     ouAvis: ' → “Mijn documenten” (of het papieren origineel)',
     pcReleves: 'De laatste 3 rekeningafschriften',
     ouReleves: 'de online omgeving van uw bank (documenten / e-afschriften)',
@@ -1936,7 +1937,7 @@ const dictionnaire = {
     orgImpots: 'Belastingdienst',
     orgBanque: 'Bank',
     orgEmployeur: 'Werkgever',
-    orgMutuelle: 'Zorgverzekeraar (mutuelle)',
+    orgMutuelle: 'Mutuelle',
     btnRetour: '← Terug',
     btnAnnuler: 'Annuleren',
     btnPasser: 'de assistent overslaan',
@@ -1954,8 +1955,8 @@ const dictionnaire = {
     org_employeur: 'Werkgever',
     org_impots: 'Belastingdienst',
     org_caf: 'CAF',
-    org_maladie: 'Ziektekostenverzekering (Assurance maladie)',
-    org_mutuelle: 'Aanvullende zorgverzekering (mutuelle)',
+    org_maladie: 'Assurance maladie',
+    org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Bank',
     org_bailleur: 'Verhuurder / eigenaar',
@@ -1967,7 +1968,8 @@ const dictionnaire = {
     org_medecin: 'Arts',
     org_autre: 'Anders',
     org_acc_social: 'Maatschappelijk werker',
-    sous_acc_social: 'degene die u begeleidt: CCAS, departement, ziekenhuis, bedrijf',
+    sous_acc_social:
+      'degene die u begeleidt: CCAS (gemeentelijke sociale dienst), departement, ziekenhuis, bedrijf',
     org_acc_insertion: 'Re-integratieconsulent',
     sous_acc_insertion: 'die u helpt terug te keren naar werk of opleiding',
     org_acc_educateur: 'Opvoeder',
@@ -2015,12 +2017,13 @@ const dictionnaire = {
     suggInfo: 'Met één klik voegt u de kaart toe. Er komt niets in uw dossier zolang u het niet aanraakt.',
     sous_employeur: 'die u uw salaris en uw loonstroken geeft',
     sous_impots: 'uw belastingkantoor: aanslagen, aangiften, betalingen',
-    sous_caf: "kinderbijslag, woonbijdrage, prime d'activité",
+    sous_caf:
+      "allocations familiales (kinderbijslag), woonbijdrage, prime d'activité (aanvulling op een laag arbeidsinkomen)",
     sous_maladie: 'uw vergoedingen voor zorgkosten en uw ziekengeld',
     sous_mutuelle: 'uw aanvullende zorgverzekering',
     sous_franceTravail: 'uw werkloosheidsuitkering en de begeleiding bij het zoeken naar werk',
     sous_banque: 'uw rekening, uw afschrijvingen, uw leningen',
-    sous_bailleur: 'aan wie u de huur betaalt: eigenaar, makelaar, woningcorporatie (HLM)',
+    sous_bailleur: 'aan wie u de huur betaalt: eigenaar, makelaar, office HLM (woningcorporatie)',
     sous_energie: 'uw leverancier van elektriciteit of gas',
     sous_eau: 'uw waterleverancier, of de VvE-beheerder als het water in de servicekosten zit',
     sous_telecom: 'uw telefoon- en internetaanbieder',
@@ -2065,7 +2068,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Voeg uw omzet toe',
     brutPopCa1:
       'Voeg uw omzet toe, zodat de programmareeks goed blijft werken als u ooit arbeidsongeschikt (invalidité) wordt.',
-    brutPopCa2: 'Neem de omzet die u voor deze maand **bij de Urssaf hebt opgegeven**.',
+    brutPopCa2:
+      'Neem de omzet die u voor deze maand **bij de Urssaf hebt opgegeven** (de instantie die de sociale premies int).',
     brutPopCa3: 'Geeft u per kwartaal op? U mag het bedrag door 3 delen, of het per maand overnemen.',
     brutPopPlusTard: 'Later',
     brutPopAjouterCa: 'Omzet toevoegen',
@@ -2355,7 +2359,7 @@ const dictionnaire = {
     srcAutre: 'Anders',
     srcBanque: 'Bank',
     srcBailleur: 'Verhuurder',
-    srcMutuelle: 'Zorgverzekeraar (mutuelle)',
+    srcMutuelle: 'Mutuelle',
     anneeMot: 'jaar',
     apdTitreDefaut: 'Document',
     apdSourceDefaut: 'Instantie',
@@ -2399,7 +2403,7 @@ const dictionnaire = {
     lblPeriode: 'Betreffende periode',
     touteAnnee: 'Het hele jaar',
     periodeHint:
-      'De periode waarop het document betrekking heeft (een belastingaanslag ontvangen in {n} gaat over {nm1}).',
+      "De periode waarop het document betrekking heeft: een avis d'imposition (aanslagbiljet van de belasting) ontvangen in {n} gaat over {nm1}.",
     impJustifieTitre: 'Dit document onderbouwt…',
     impZeroLigne: 'geen regel',
     impUneLigne: '1 regel',
@@ -2500,7 +2504,7 @@ const dictionnaire = {
     exp_employeur: 'Werkgever',
     exp_cse: 'Mijn CSE (ondernemingsraad)',
     exp_prevoyance: 'Verzekering',
-    exp_mutuelle: 'Zorgverzekeraar (mutuelle)',
+    exp_mutuelle: 'Mutuelle',
     exp_mdph: 'Instantie',
     exp_francetravail: 'France Travail',
     exp_autre: 'Anders',
@@ -2631,7 +2635,7 @@ const dictionnaire = {
     tagAttendu: 'verwacht',
     phSiConnu: 'indien bekend',
     hintReel:
-      "Bij het régime réel vult u de winst in zoals die op uw avis d'imposition staat, niet de omzet.",
+      "Bij het régime réel vult u de winst in zoals die op uw avis d'imposition (aanslagbiljet van de belasting) staat, niet de omzet.",
     hintBulletin:
       'Bruto: het bruto sociale zekerheid (“brut SS”) op uw loonstrook. Netto ontvangen: wat er op de rekening binnenkomt.',
     hintBrutNet:
@@ -2639,7 +2643,8 @@ const dictionnaire = {
     hintUnMontant: 'Eén vakje is genoeg: vul in wat u hebt ontvangen.',
     hintBrutPension:
       'Bruto: het bedrag van het pensioen vóór sociale inhoudingen, zoals het op het overzicht van de kas staat. Netto ontvangen: wat er op de rekening binnenkomt.',
-    rappelCa: 'Vul ook uw omzet in die u voor deze maand bij de Urssaf hebt opgegeven.',
+    rappelCa:
+      'Vul ook uw omzet in die u voor deze maand bij de Urssaf (de instantie die de sociale premies int) hebt opgegeven.',
     rappelCaTrimestre: 'Geeft u per kwartaal op? U mag het bedrag door 3 delen, of het per maand overnemen.',
     rappelBrut: 'Voeg ook uw bruto toe: het bruto sociale zekerheid (“brut SS”) op uw loonstrook.',
     noteMontants:
@@ -2904,7 +2909,7 @@ const dictionnaire = {
     p0_impots:
       'Kies vorig jaar: het inkomen van Julien en van Claire is per soort opgeteld, klaar om over te nemen in de aangifte.',
     p0_caf:
-      'Het kwartaaloverzicht van de netto-inkomsten, per maand en per persoon, zoals de CAF het vraagt.',
+      'Het kwartaaloverzicht van de netto-inkomsten, per maand en per persoon, zoals de CAF (Franse kinderbijslagkas) het vraagt.',
     p0_suivi:
       'Twee gedateerde notities bewaren wat er is afgesproken, waaronder de inmiddels afbetaalde betalingsregeling voor belastingen.',
     p0_as:
@@ -2916,7 +2921,7 @@ const dictionnaire = {
     p1_profil:
       'Haar ex-partner heeft het huishouden veertien maanden geleden verlaten: hij staat bij “Zij hoorden bij het huishouden”, en het verleden behoudt zijn cijfers.',
     p1_saisie:
-      'Een salaris in deeltijd, kinderbijslag en een jaarlijkse premie. Negen maanden geleden ging het loon omlaag door de sluiting van de vestiging.',
+      'Een salaris in deeltijd, de allocations familiales (kinderbijslag) en een jaarlijkse premie. Negen maanden geleden ging het loon omlaag door de sluiting van de vestiging.',
     p1_net:
       'De huur, de energie, de autolening: vink de posten aan die de maatschappelijk werker meetelt en zie wat er per dag per persoon overblijft.',
     p1_documents:
@@ -2942,7 +2947,8 @@ const dictionnaire = {
       'Leerwerkplek, CDD, daarna CDI: het logboek vertelt het traject van Léo, met elk jaar een winstdelingspremie.',
     p2_net:
       'Zes maanden geleden woog een eindafrekening voor energie zwaar: vergelijk die maand met de volgende.',
-    p2_documents: "Dertien documenten, van loonstroken tot avis d'imposition: elk opgeborgen met de periode.",
+    p2_documents:
+      "Dertien documenten, van loonstroken tot avis d'imposition (aanslagbiljetten): elk opgeborgen met de periode.",
     p2_contrats:
       'Twee contracten, hun referenties en waar de facturen te vinden zijn, zonder één bedrag opnieuw in te voeren.',
     p2_calendrier:
@@ -2979,7 +2985,8 @@ const dictionnaire = {
       'Zeven vastgelegde brieven: een verstuurde brief wacht op antwoord, met een herinneringsdatum volgende maand.',
     p3_impots:
       'Het inkomen van elk lid van het huishouden, ook van wie inmiddels vertrokken is: er gaat niets verloren.',
-    p3_caf: "De woonbijdrage en de prime d'activité staan in het kwartaaloverzicht, persoon voor persoon.",
+    p3_caf:
+      "De woonbijdrage en de prime d'activité (aanvulling op een laag arbeidsinkomen) staan in het kwartaaloverzicht, persoon voor persoon.",
     p3_suivi:
       'Negen gedateerde notities vertellen het verloop van de begeleiding, waaronder de twee afspraken over betalingsregelingen.',
     p3_as:

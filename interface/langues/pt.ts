@@ -244,7 +244,7 @@ const dictionnaire = {
       'Muitas empresas têm um serviço social do trabalho: informe-se junto dos recursos humanos ou da medicina do trabalho.',
     pisteCafT: 'Através da CAF',
     pisteCaf:
-      'Se é beneficiário, a CAF pode encaminhá-lo para um técnico de ação social, sobretudo depois de uma mudança de situação (nascimento, separação, falecimento…).',
+      'Se é beneficiário, a CAF (caixa de prestações familiares) pode encaminhá-lo para um técnico de ação social, sobretudo depois de uma mudança de situação (nascimento, separação, falecimento…).',
     liensOfficiels: 'Ligações oficiais:',
     btnEnregistrerAS: 'Guardar a minha assistente social',
     pieEnregistrer:
@@ -879,7 +879,7 @@ const dictionnaire = {
     noteActivite:
       'Serve para preparar o terreno (nome, pessoa, tipo, datas): escolhê-la como fonte em «Registo» associa-lhe os registos. A dedução fixa é uma referência informativa: não calcula nem declara nada por si.',
     noteLogement:
-      'Serve apenas para adaptar as sugestões («Talvez um direito» do painel): a ajuda à habitação da CAF não abrange, ou muito raramente, os proprietários.',
+      'Serve apenas para adaptar as sugestões («Talvez um direito» do painel): a ajuda à habitação da CAF (caixa de prestações familiares) não abrange, ou muito raramente, os proprietários.',
   },
   impots: {
     noteT: 'Preparar, nunca calcular.',
@@ -1168,7 +1168,7 @@ const dictionnaire = {
     droitLogement: 'Talvez exista uma ajuda à habitação: vale a pena verificar.',
     causeLogement: 'a renda representa {pct} % dos rendimentos do mês (mais de um terço)',
     droitActivite:
-      "A prime d'activité (prémio de atividade) abrange por vezes rendimentos do trabalho modestos: vale a pena verificar.",
+      "A prime d'activité (complemento aos rendimentos baixos do trabalho) abrange por vezes rendimentos do trabalho modestos: vale a pena verificar.",
     causeActivite: 'há rendimentos do trabalho registados este mês e o saldo disponível está apertado',
     droitEnergie: 'Talvez existam apoios para a energia (atribuídos sob condições): vale a pena verificar.',
     causeEnergie: 'a energia pesa {pct} % dos rendimentos do mês',
@@ -1339,7 +1339,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'A área CAF reúne o que lhe diz respeito',
-    note: 'O resumo trimestral de rendimentos pronto a copiar, os seus documentos CAF, as suas cartas e os seus prazos. **Nenhum cálculo de direitos, nenhum simulador**. Para conhecer os seus direitos: {caf} e {mds}.',
+    note: 'O resumo trimestral de rendimentos pronto a copiar, os seus documentos da CAF (caixa de prestações familiares), as suas cartas e os seus prazos. **Nenhum cálculo de direitos, nenhum simulador**. Para conhecer os seus direitos: {caf} e {mds}.',
     declTitre: 'Declaração trimestral de rendimentos',
     declAide: '· pronta a copiar: a mesma extração do separador Impostos',
     lblDu: 'De',
@@ -1574,10 +1574,11 @@ const dictionnaire = {
     demFournisseur: 'Rescisão / mudança de fornecedor',
     demFournisseurSous: 'referências e faturas: o arquivo de contratos sabe onde estão',
     demAideLogement: 'Pedido de ajuda à habitação',
-    demAideLogementSous: 'preparar o processo do lado da CAF: o programa não calcula nenhum direito',
+    demAideLogementSous:
+      'preparar o processo do lado da CAF (caixa de prestações familiares): o programa não calcula nenhum direito',
     pcIdentite: 'Um documento de identificação válido',
     ouIdentite: 'já o tem: preveja uma cópia frente e verso',
-    pcRib: 'Um comprovativo de IBAN (RIB)',
+    pcRib: 'Um RIB (comprovativo dos dados bancários)',
     ouRib: 'a área online do seu banco (secção RIB)',
     pcBulletins: 'Os 3 últimos recibos de vencimento',
     ouBulletins: 'o seu empregador (processamento salarial / portal de RH)',
@@ -1944,8 +1945,8 @@ const dictionnaire = {
     org_employeur: 'Empregador',
     org_impots: 'Finanças',
     org_caf: 'CAF',
-    org_maladie: 'Seguro de doença (Assurance maladie)',
-    org_mutuelle: 'Mutuelle (seguro de saúde complementar)',
+    org_maladie: 'Assurance maladie',
+    org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Banco',
     org_bailleur: 'Senhorio / proprietário',
@@ -1957,7 +1958,7 @@ const dictionnaire = {
     org_medecin: 'Médico',
     org_autre: 'Outro',
     org_acc_social: 'Assistente social',
-    sous_acc_social: 'quem o acompanha: CCAS, departamento, hospital, empresa',
+    sous_acc_social: 'quem o acompanha: CCAS (serviço social municipal), departamento, hospital, empresa',
     org_acc_insertion: 'Técnico ou técnica de inserção',
     sous_acc_insertion: 'que o ajuda a regressar ao emprego ou à formação',
     org_acc_educateur: 'Educador ou educadora',
@@ -2005,12 +2006,13 @@ const dictionnaire = {
     suggInfo: 'Um clique acrescenta a ficha. Nada entra no seu processo enquanto não lhe mexer.',
     sous_employeur: 'quem lhe paga o salário e lhe entrega os recibos de vencimento',
     sous_impots: 'o seu serviço de finanças: notas de liquidação, declarações, pagamentos',
-    sous_caf: "prestações familiares, ajuda à habitação, prime d'activité (prémio de atividade)",
+    sous_caf:
+      "allocations familiales (abono de família), ajuda à habitação, prime d'activité (complemento aos rendimentos baixos do trabalho)",
     sous_maladie: 'os seus reembolsos de cuidados de saúde e os seus subsídios de doença',
     sous_mutuelle: 'o seu seguro de saúde complementar',
     sous_franceTravail: 'o seu subsídio de desemprego e o acompanhamento da procura de emprego',
     sous_banque: 'a sua conta, os seus débitos, os seus créditos',
-    sous_bailleur: 'a quem paga a renda: proprietário, agência, habitação social (HLM)',
+    sous_bailleur: 'a quem paga a renda: proprietário, agência, office HLM (entidade de habitação social)',
     sous_energie: 'o seu fornecedor de eletricidade ou de gás',
     sous_eau: 'o seu fornecedor de água, ou a administração do condomínio quando a água está nos encargos',
     sous_telecom: 'o seu operador de telefone e de internet',
@@ -2054,7 +2056,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Acrescente o seu volume de negócios',
     brutPopCa1:
       'Acrescente o seu volume de negócios para o bom funcionamento da gama de programas, caso um dia passe para invalidez.',
-    brutPopCa2: 'Use o que **declarou à URSSAF** para este mês.',
+    brutPopCa2:
+      'Use o que **declarou à Urssaf** (o organismo que cobra as contribuições sociais) para este mês.',
     brutPopCa3: 'Declara por trimestre? Pode dividir por 3, ou indicar o montante mês a mês.',
     brutPopPlusTard: 'Mais tarde',
     brutPopAjouterCa: 'Acrescentar o volume de negócios',
@@ -2325,7 +2328,7 @@ const dictionnaire = {
     typeFiche: 'Recibo de vencimento',
     typeNotif: 'Notificação / decisão',
     typeAttest: 'Declaração',
-    typeAvis: "Avis d'imposition (nota de liquidação)",
+    typeAvis: "Avis d'imposition",
     typeReleve: 'Extrato / discriminação',
     typeCourrier: 'Carta',
     typeJustif: 'Comprovativo',
@@ -2388,7 +2391,7 @@ const dictionnaire = {
     lblPeriode: 'Período em causa',
     touteAnnee: 'O ano inteiro',
     periodeHint:
-      'O período a que o documento diz respeito (uma nota de liquidação recebida em {n} diz respeito a {nm1}).',
+      "O período a que o documento diz respeito: um avis d'imposition (nota de liquidação do imposto) recebido em {n} diz respeito a {nm1}.",
     impJustifieTitre: 'Este documento comprova…',
     impZeroLigne: 'nenhuma linha',
     impUneLigne: '1 linha',
@@ -2461,7 +2464,7 @@ const dictionnaire = {
     coffreOuvrir: 'Abrir no gestor de ficheiros',
     videTitre: 'Ainda não tem documentos',
     videIntro:
-      'Acrescente abaixo o seu primeiro documento. Recibo de vencimento, recibo de renda, nota de liquidação… O nome do ficheiro muitas vezes basta: o programa adivinha a categoria e o período.',
+      "Acrescente abaixo o seu primeiro documento. Recibo de vencimento, recibo de renda, avis d'imposition… O nome do ficheiro muitas vezes basta: o programa adivinha a categoria e o período.",
     document: 'documento',
     documents: 'documentos',
     docsSur: 'de {total}',
@@ -2610,7 +2613,7 @@ const dictionnaire = {
     capBrutSS: 'Bruto (segurança social)',
     capBrut: 'Bruto',
     capMontant: 'Montante recebido',
-    capBenefice: 'Lucro: montante da nota de liquidação',
+    capBenefice: "Lucro: montante do avis d'imposition",
     capCa: 'Bruto: volume de negócios',
     tagConseille: 'aconselhado',
     phMontant: '0',
@@ -2619,7 +2622,7 @@ const dictionnaire = {
     tagAttendu: 'esperado',
     phSiConnu: 'se souber',
     hintReel:
-      'No regime real (régime réel), indique o lucro tal como consta da sua nota de liquidação, não o volume de negócios.',
+      "No regime real (régime réel), indique o lucro tal como consta do seu avis d'imposition (nota de liquidação do imposto), não o volume de negócios.",
     hintBulletin:
       'Bruto: o bruto da segurança social («brut SS») do seu recibo de vencimento. Líquido recebido: o que chega à conta.',
     hintBrutNet:
@@ -2627,7 +2630,8 @@ const dictionnaire = {
     hintUnMontant: 'Basta uma caixa: indique o que recebeu.',
     hintBrutPension:
       'Bruto: o montante da pensão antes dos descontos sociais, tal como indicado no extrato da caixa. Líquido recebido: o que chega à conta.',
-    rappelCa: 'Indique também o seu volume de negócios declarado à URSSAF para este mês.',
+    rappelCa:
+      'Indique também o seu volume de negócios declarado à Urssaf (o organismo que cobra as contribuições sociais) para este mês.',
     rappelCaTrimestre: 'Declara por trimestre? Pode dividir por 3, ou indicar o montante mês a mês.',
     rappelBrut:
       'Acrescente também o seu bruto: o bruto da segurança social («brut SS») do seu recibo de vencimento.',
@@ -2889,7 +2893,7 @@ const dictionnaire = {
     p0_impots:
       'Escolha o ano passado: os rendimentos de Julien e de Claire estão somados por tipo, prontos a copiar para a declaração.',
     p0_caf:
-      'O resumo trimestral dos rendimentos líquidos, mês a mês e pessoa a pessoa, tal como a CAF o pede.',
+      'O resumo trimestral dos rendimentos líquidos, mês a mês e pessoa a pessoa, tal como a CAF (caixa de prestações familiares) o pede.',
     p0_suivi:
       'Duas notas datadas guardam o que foi combinado, incluindo o plano de pagamento de impostos hoje liquidado.',
     p0_as: 'Os contactos que acompanham o agregado: ligue, escreva ou prepare um atendimento num só gesto.',
@@ -2900,7 +2904,7 @@ const dictionnaire = {
     p1_profil:
       'O antigo companheiro saiu do agregado há catorze meses: aparece em «Fizeram parte do agregado», e o passado mantém os seus números.',
     p1_saisie:
-      'Um salário a tempo parcial, as prestações familiares e um prémio por ano. Há nove meses, o encerramento do local de trabalho fez baixar o salário.',
+      'Um salário a tempo parcial, as allocations familiales (abono de família) e um prémio por ano. Há nove meses, o encerramento do local de trabalho fez baixar o salário.',
     p1_net:
       'A renda, a energia, o crédito automóvel: assinale as rubricas que a assistente social considera e veja o que sobra por dia e por pessoa.',
     p1_documents:
@@ -2926,7 +2930,7 @@ const dictionnaire = {
       'Aprendizagem, contrato a termo e depois contrato sem termo: o histórico conta o percurso do Léo, com um prémio de participação nos lucros todos os anos.',
     p2_net: 'Há seis meses, um acerto de energia pesou muito: compare esse mês com os seguintes.',
     p2_documents:
-      'Treze documentos, dos recibos de vencimento às notas de liquidação: cada um arrumado com o seu período.',
+      "Treze documentos, dos recibos de vencimento aos avis d'imposition (notas de liquidação do imposto): cada um arrumado com o seu período.",
     p2_contrats:
       'Dois contratos, as respetivas referências e onde encontrar as faturas, sem nenhum montante para voltar a registar.',
     p2_calendrier: 'Uma marcação no próximo mês e os débitos do mês: tudo o que aí vem, no mesmo sítio.',
@@ -2959,7 +2963,8 @@ const dictionnaire = {
       'Sete cartas registadas: uma enviada aguarda resposta, com uma data para insistir no próximo mês.',
     p3_impots:
       'Os rendimentos de cada pessoa do agregado, incluindo os de quem entretanto saiu: nada se perde.',
-    p3_caf: "A ajuda à habitação e a prime d'activité aparecem no resumo trimestral, pessoa a pessoa.",
+    p3_caf:
+      "A ajuda à habitação e a prime d'activité (complemento aos rendimentos baixos do trabalho) aparecem no resumo trimestral, pessoa a pessoa.",
     p3_suivi:
       'Nove notas datadas contam o acompanhamento, incluindo os dois acordos de planos de pagamentos.',
     p3_as: 'O próximo atendimento com a assistente social já está marcado: prepare o resumo para levar.',

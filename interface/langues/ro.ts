@@ -245,7 +245,7 @@ const dictionnaire = {
       'Multe firme au un serviciu social al muncii: întrebați la resurse umane sau la medicina muncii.',
     pisteCafT: 'Prin CAF',
     pisteCaf:
-      'Dacă sunteți beneficiar, CAF vă poate îndruma către un lucrător social, mai ales după o schimbare de situație (naștere, separare, deces…).',
+      'Dacă sunteți beneficiar, CAF (casa de alocații familiale) vă poate îndruma către un lucrător social, mai ales după o schimbare de situație (naștere, separare, deces…).',
     liensOfficiels: 'Linkuri oficiale:',
     btnEnregistrerAS: 'Salvează asistenta mea socială',
     pieEnregistrer:
@@ -639,7 +639,7 @@ const dictionnaire = {
     tipPlus: 'Mărește',
     creditVide:
       'Indicați suma și durata (și dobânda, dacă o cunoașteți): rata lunară și curba ÎNAINTE / DUPĂ apar aici, **înainte** de a semna orice.',
-    mensualiteTaux: 'Rată lunară (dobândă {tx} %)',
+    mensualiteTaux: 'Rată lunară (dobândă {tx}%)',
     mensualiteSans: 'Rată lunară (fără dobândă introdusă)',
     surNMois: '× {n} luni',
     coutTotal: 'Cost total',
@@ -652,7 +652,7 @@ const dictionnaire = {
     alerteDeficit:
       'Cu această rată lunară, **veniturile nu v-ar mai acoperi cheltuielile** ({charges} + {mensualite} la {ressources} primiți în medie). Programul arată, nu interzice: este un lucru de văzut **înainte** de a semna și de discutat la o programare (bancă, asistentă socială).',
     alerteAbsorbe:
-      'Cu această rată lunară, cheltuielile ar înghiți **{part} %** din ce primiți. Programul arată, nu interzice: este un lucru de discutat la o programare **înainte** de a semna.',
+      'Cu această rată lunară, cheltuielile ar înghiți **{part}%** din ce primiți. Programul arată, nu interzice: este un lucru de discutat la o programare **înainte** de a semna.',
     matAide: 'Puneți deoparte o rezervă de siguranță.',
     matelas: 'Economii actuale',
     matelasMois: '≈ cheltuieli pe {n} luni',
@@ -681,7 +681,7 @@ const dictionnaire = {
     lblEcheance: 'Termen',
     envValider: 'Confirmă',
     regleTrois: 'Aproximativ {m} pe lună pentru a reuși.',
-    ariaProgression: '{pct} % din obiectiv atins',
+    ariaProgression: '{pct}% din obiectiv atins',
     envAjouter: 'Adaugă',
     envRetirer: 'Retrage',
     tipRetirer: 'Elimină plicul',
@@ -881,7 +881,7 @@ const dictionnaire = {
     noteActivite:
       'Servește la pregătire (nume, persoană, tip, date): dacă o alegeți ca sursă în „Introducere”, datele introduse se leagă de ea. Deducerea forfetară este un reper informativ: nu calculează și nu declară nimic în locul dumneavoastră.',
     noteLogement:
-      'Servește doar la adaptarea sugestiilor („Poate un drept” din tabloul de bord): ajutorul pentru locuință de la CAF nu îi privește, sau foarte rar, pe proprietari.',
+      'Servește doar la adaptarea sugestiilor („Poate un drept” din tabloul de bord): ajutorul pentru locuință de la CAF (casa de alocații familiale) nu îi privește, sau foarte rar, pe proprietari.',
   },
   impots: {
     noteT: 'Pregătește, nu calculează niciodată.',
@@ -977,11 +977,11 @@ const dictionnaire = {
     calculTitre: 'Calculul',
     tipOuvrirCalcul: 'Vezi detaliul calculului',
     tipReduireCalcul: 'Restrânge calculul',
-    partAbsorbe: 'Cheltuielile fixe înghit **{pct} %** din ce ați primit.',
-    partAbsorbeManque: 'Cheltuielile fixe înghit **{pct} %** din ce ați primit: lipsesc bani.',
+    partAbsorbe: 'Cheltuielile fixe înghit **{pct}%** din ce ați primit.',
+    partAbsorbeManque: 'Cheltuielile fixe înghit **{pct}%** din ce ați primit: lipsesc bani.',
     seuilsTitre: 'De unde vin portocaliul și roșul?',
     seuilsP1:
-      'Culoarea compară cheltuielile bifate cu ce ați primit luna aceasta. Până la 70 %, se încadrează (verde). Peste 70 %, marja devine strânsă (portocaliu). Peste 85 % sau când cheltuielile depășesc veniturile, este roșu.',
+      'Culoarea compară cheltuielile bifate cu ce ați primit luna aceasta. Până la 70%, se încadrează (verde). Peste 70%, marja devine strânsă (portocaliu). Peste 85% sau când cheltuielile depășesc veniturile, este roșu.',
     seuilsP2:
       'Sunt repere ca să vedeți clar, nu o judecată: fiecare instituție are criteriile ei, iar asistenta socială poate reține altele.',
     mentionEnCours: 'Cifre la {date}: plățile care nu au sosit încă nu sunt socotite.',
@@ -1167,11 +1167,12 @@ const dictionnaire = {
     droitFamille: 'Poate există ajutoare pentru familie: merită verificat pe {site}.',
     causeFamille: 'în gospodărie sunt socotiți copii, iar rămasul pentru trai al lunii este strâmt',
     droitLogement: 'Poate există un ajutor pentru locuință: merită verificat.',
-    causeLogement: 'chiria reprezintă {pct} % din resursele lunii (mai mult de o treime)',
-    droitActivite: "Prime d'activité privește uneori veniturile modeste din muncă: merită verificat.",
+    causeLogement: 'chiria reprezintă {pct}% din resursele lunii (mai mult de o treime)',
+    droitActivite:
+      "Prime d'activité (supliment la veniturile mici din muncă) privește uneori veniturile modeste din muncă: merită verificat.",
     causeActivite: 'luna aceasta sunt introduse venituri din muncă, iar rămasul pentru trai este strâmt',
     droitEnergie: 'Poate există ajutoare pentru energie (acordate în anumite condiții): merită verificat.',
-    causeEnergie: 'energia cântărește {pct} % din resursele lunii',
+    causeEnergie: 'energia cântărește {pct}% din resursele lunii',
     droitHorizon:
       'O trecere în revistă a tuturor ajutoarelor poate merita: simulatorul oficial le analizează pe toate.',
     causeHorizon: 'cheltuielile bifate înghit aproape tot ce intră',
@@ -1337,7 +1338,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'Secțiunea CAF reunește tot ce o privește',
-    note: 'Rezumatul trimestrial al resurselor gata de copiat, documentele CAF, scrisorile și scadențele. **Niciun calcul de drepturi, niciun simulator**. Pentru a vă cunoaște drepturile: {caf} și {mds}.',
+    note: 'Rezumatul trimestrial al resurselor gata de copiat, documentele pentru CAF (casa de alocații familiale), scrisorile și scadențele. **Niciun calcul de drepturi, niciun simulator**. Pentru a vă cunoaște drepturile: {caf} și {mds}.',
     declTitre: 'Declarația trimestrială de resurse',
     declAide: '· gata de copiat: aceeași extragere ca în fila Impozite',
     lblDu: 'De la',
@@ -1572,7 +1573,8 @@ const dictionnaire = {
     demFournisseur: 'Reziliere / schimbare de furnizor',
     demFournisseurSous: 'referințe și facturi: seiful de contracte știe unde sunt',
     demAideLogement: 'Cerere de ajutor pentru locuință',
-    demAideLogementSous: 'pregătiți dosarul pentru CAF: programul nu calculează niciun drept',
+    demAideLogementSous:
+      'pregătiți dosarul pentru CAF (casa de alocații familiale): programul nu calculează niciun drept',
     pcIdentite: 'Un act de identitate valabil',
     ouIdentite: 'îl aveți deja: pregătiți o copie față-verso',
     pcRib: 'Un RIB (extras cu datele contului bancar)',
@@ -1943,7 +1945,7 @@ const dictionnaire = {
     org_employeur: 'Angajator',
     org_impots: 'Impozite',
     org_caf: 'CAF',
-    org_maladie: 'Asigurarea de sănătate (Assurance maladie)',
+    org_maladie: 'Assurance maladie',
     org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Bancă',
@@ -1956,7 +1958,8 @@ const dictionnaire = {
     org_medecin: 'Medic',
     org_autre: 'Altele',
     org_acc_social: 'Asistentă sau asistent social',
-    sous_acc_social: 'cea sau cel care vă urmărește: CCAS, departament, spital, firmă',
+    sous_acc_social:
+      'cea sau cel care vă urmărește: CCAS (serviciul social al primăriei), departament, spital, firmă',
     org_acc_insertion: 'Consilier sau consilieră de inserție',
     sous_acc_insertion: 'care vă ajută să reveniți la un loc de muncă sau la o formare',
     org_acc_educateur: 'Educator sau educatoare',
@@ -2004,7 +2007,8 @@ const dictionnaire = {
     suggInfo: 'Un clic adaugă fișa. Nimic nu intră în dosar cât timp nu o atingeți.',
     sous_employeur: 'cine vă plătește salariul și vă dă fluturașii de salariu',
     sous_impots: 'serviciul de impozite: decizii, declarații, plăți',
-    sous_caf: "alocații familiale, ajutor pentru locuință, prime d'activité",
+    sous_caf:
+      "allocations familiales (alocațiile pentru copii), ajutor pentru locuință, prime d'activité (supliment la veniturile mici din muncă)",
     sous_maladie: 'rambursările pentru îngrijiri medicale și indemnizațiile zilnice',
     sous_mutuelle: 'asigurarea de sănătate complementară',
     sous_franceTravail: 'alocațiile de șomaj și urmărirea căutării unui loc de muncă',
@@ -2054,7 +2058,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Adăugați cifra de afaceri',
     brutPopCa1:
       'Adăugați cifra de afaceri pentru buna funcționare a suitei de programe dacă într-o zi veți trece în regim de invaliditate.',
-    brutPopCa2: 'Luați-o pe cea pe care ați **declarat-o la Urssaf** pentru luna aceasta.',
+    brutPopCa2:
+      'Luați-o pe cea pe care ați **declarat-o la Urssaf** (instituția care încasează contribuțiile sociale) pentru luna aceasta.',
     brutPopCa3: 'Declarați trimestrial? Sunteți liber(ă) să împărțiți la 3 sau să treceți suma lună de lună.',
     brutPopPlusTard: 'Mai târziu',
     brutPopAjouterCa: 'Adaugă cifra de afaceri',
@@ -2136,7 +2141,7 @@ const dictionnaire = {
     cadranWarn: 'Marjă strânsă',
     cadranBad: 'Încordat',
     tipCadran: '{mot}: partea din venit înghițită de cheltuielile fixe, în ultima lună completată.',
-    cadranValeur: '{mot} · {n} %',
+    cadranValeur: '{mot} · {n}%',
     ariaOuvrir: 'Deschide dosarul lui {nom}',
     contexteFoyer: 'Gospodărie: {n} pers.',
     badgeDemo: 'DEMO',
@@ -2246,7 +2251,7 @@ const dictionnaire = {
     annulerTip: 'Anulează ultima modificare',
     retablir: 'Refă',
     retablirTip: 'Refă modificarea anulată',
-    texteValeur: '{n} %',
+    texteValeur: '{n}%',
     texteAnnonce: 'Mărimea textului: {valeur}',
     fichier: 'Dosarul meu',
     fichierTip: 'Exportă, salvează sau reîncarcă acest dosar',
@@ -2386,7 +2391,7 @@ const dictionnaire = {
     lblPeriode: 'Perioada în cauză',
     touteAnnee: 'Tot anul',
     periodeHint:
-      'Perioada la care se referă documentul (un aviz de impozit primit în {n} se referă la {nm1}).',
+      "Perioada la care se referă documentul: un avis d'imposition (decizie de impunere) primit în {n} se referă la {nm1}.",
     impJustifieTitre: 'Acest document dovedește…',
     impZeroLigne: 'niciun rând',
     impUneLigne: '1 rând',
@@ -2615,7 +2620,8 @@ const dictionnaire = {
     tagObligatoire: 'obligatoriu',
     tagAttendu: 'așteptat',
     phSiConnu: 'dacă se cunoaște',
-    hintReel: "În regimul real, indicați profitul așa cum apare în avis d'imposition, nu cifra de afaceri.",
+    hintReel:
+      "În regimul real, indicați profitul așa cum apare în avis d'imposition (decizia de impunere), nu cifra de afaceri.",
     hintBulletin:
       'Brut: brutul de securitate socială („brut SS”) de pe fluturașul de salariu. Net primit: ce ajunge în cont.',
     hintBrutNet:
@@ -2623,7 +2629,8 @@ const dictionnaire = {
     hintUnMontant: 'O singură căsuță este suficientă: indicați ce ați primit.',
     hintBrutPension:
       'Brut: suma pensiei înainte de contribuțiile sociale, așa cum o arată extrasul casei de pensii. Net primit: ce ajunge în cont.',
-    rappelCa: 'Treceți și cifra de afaceri declarată la Urssaf pentru luna aceasta.',
+    rappelCa:
+      'Treceți și cifra de afaceri declarată la Urssaf (instituția care încasează contribuțiile sociale) pentru luna aceasta.',
     rappelCaTrimestre:
       'Declarați trimestrial? Sunteți liber(ă) să împărțiți la 3 sau să treceți suma lună de lună.',
     rappelBrut: 'Adăugați și brutul: brutul de securitate socială („brut SS”) de pe fluturașul de salariu.',
@@ -2886,7 +2893,7 @@ const dictionnaire = {
     p0_impots:
       'Alegeți anul trecut: veniturile lui Julien și ale lui Claire sunt totalizate pe tipuri, gata de copiat în declarație.',
     p0_caf:
-      'Rezumatul trimestrial al resurselor nete, lună de lună și persoană cu persoană, așa cum îl cere CAF.',
+      'Rezumatul trimestrial al resurselor nete, lună de lună și persoană cu persoană, așa cum îl cere CAF (casa de alocații familiale).',
     p0_suivi: 'Două note datate păstrează ce s-a convenit, inclusiv eșalonarea impozitelor, achitată astăzi.',
     p0_as: 'Contactele care însoțesc gospodăria: sunați, scrieți sau pregătiți o programare dintr-un gest.',
     p0_fichier:
@@ -2896,7 +2903,7 @@ const dictionnaire = {
     p1_profil:
       'Fostul ei partener a părăsit gospodăria acum paisprezece luni: apare la „Au făcut parte din gospodărie”, iar trecutul îi păstrează cifrele.',
     p1_saisie:
-      'Un salariu cu normă parțială, alocațiile familiale și o primă pe an. Acum nouă luni, închiderea sediului a făcut salariul să scadă.',
+      'Un salariu cu normă parțială, allocations familiales (alocațiile pentru copii) și o primă pe an. Acum nouă luni, închiderea sediului a făcut salariul să scadă.',
     p1_net:
       'Chiria, energia, creditul auto: bifați posturile reținute de asistenta socială și priviți ce rămâne în fiecare zi pe persoană.',
     p1_documents:
@@ -2922,7 +2929,7 @@ const dictionnaire = {
     p2_net:
       'Acum șase luni, o regularizare la energie a cântărit greu: comparați acea lună cu cele următoare.',
     p2_documents:
-      "Treisprezece documente, de la fluturași de salariu la avis d'imposition: fiecare arhivat cu perioada lui.",
+      "Treisprezece documente, de la fluturași de salariu la avis d'imposition (decizii de impunere): fiecare arhivat cu perioada lui.",
     p2_contrats:
       'Două contracte, referințele lor și locul unde găsiți facturile, fără nicio sumă de reintrodus.',
     p2_calendrier: 'O programare luna viitoare și debitările lunii: tot ce urmează, în același loc.',
@@ -2957,7 +2964,7 @@ const dictionnaire = {
     p3_impots:
       'Veniturile fiecărei persoane din gospodărie, inclusiv ale celor care au plecat între timp: nimic nu se pierde.',
     p3_caf:
-      "Ajutorul pentru locuință și prime d'activité apar în rezumatul trimestrial, persoană cu persoană.",
+      "Ajutorul pentru locuință și prime d'activité (supliment la veniturile mici din muncă) apar în rezumatul trimestrial, persoană cu persoană.",
     p3_suivi: 'Nouă note datate povestesc urmărirea, inclusiv cele două acorduri de eșalonare.',
     p3_as:
       'Următoarea programare la asistenta socială este deja pusă: pregătiți rezumatul de luat cu dumneavoastră.',

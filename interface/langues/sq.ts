@@ -244,7 +244,7 @@ const dictionnaire = {
       'Shumë ndërmarrje kanë një shërbim social në punë: pyesni në burimet njerëzore ose te mjeku i punës.',
     pisteCafT: 'Përmes CAF',
     pisteCaf:
-      'Nëse merrni ndihma nga CAF, ajo mund t’ju drejtojë te një punonjës social, sidomos pas një ndryshimi të situatës (lindje, ndarje, vdekje…).',
+      'Nëse merrni ndihma nga CAF (arka e ndihmave familjare), ajo mund t’ju drejtojë te një punonjës social, sidomos pas një ndryshimi të situatës (lindje, ndarje, vdekje…).',
     liensOfficiels: 'Lidhje zyrtare:',
     btnEnregistrerAS: 'Regjistro punonjësen time sociale',
     pieEnregistrer:
@@ -637,7 +637,7 @@ const dictionnaire = {
     tipPlus: 'Rrit',
     creditVide:
       'Tregoni shumën dhe kohëzgjatjen (normën nëse e dini): kësti mujor dhe kurba PARA / PAS shfaqen këtu, **para** se të nënshkruani çfarëdo.',
-    mensualiteTaux: 'Kësti mujor (norma {tx} %)',
+    mensualiteTaux: 'Kësti mujor (norma {tx}%)',
     mensualiteSans: 'Kësti mujor (pa interes të shënuar)',
     surNMois: '× {n} muaj',
     coutTotal: 'Kostoja totale',
@@ -650,7 +650,7 @@ const dictionnaire = {
     alerteDeficit:
       'Me këtë këst mujor, **të ardhurat tuaja nuk do t’i mbulonin më shpenzimet** ({charges} + {mensualite} për {ressources} të marra mesatarisht). Programi tregon, nuk ndalon: është diçka për ta parë **para** se të nënshkruani dhe për ta vënë në tryezë në një takim (banka, punonjësja sociale).',
     alerteAbsorbe:
-      'Me këtë këst mujor, shpenzimet tuaja do të thithnin **{part} %** të asaj që merrni. Programi tregon, nuk ndalon: është diçka për ta vënë në tryezë në një takim **para** se të nënshkruani.',
+      'Me këtë këst mujor, shpenzimet tuaja do të thithnin **{part}%** të asaj që merrni. Programi tregon, nuk ndalon: është diçka për ta vënë në tryezë në një takim **para** se të nënshkruani.',
     matAide: 'Krijoni një kursim sigurie.',
     matelas: 'Kursimi aktual',
     matelasMois: '≈ muaj shpenzimesh: {n}',
@@ -679,7 +679,7 @@ const dictionnaire = {
     lblEcheance: 'Afati',
     envValider: 'Konfirmo',
     regleTrois: 'Rreth {m} në muaj për t’ia arritur.',
-    ariaProgression: '{pct} % e objektivit i arritur',
+    ariaProgression: '{pct}% e objektivit i arritur',
     envAjouter: 'Shto',
     envRetirer: 'Tërhiq',
     tipRetirer: 'Hiq zarfin',
@@ -877,7 +877,7 @@ const dictionnaire = {
     noteActivite:
       'Shërben për përgatitje (emri, personi, lloji, datat): zgjedhja e saj si burim te «Regjistrimi» i lidh regjistrimet me të. Zbritja fikse është një pikë referimi informuese: nuk llogarit dhe nuk deklaron asgjë në vend tuajin.',
     noteLogement:
-      'Shërben vetëm për të përshtatur sugjerimet («Ndoshta keni të drejtë» në panel): ndihma për banesë e CAF nuk i prek, ose shumë rrallë i prek, pronarët.',
+      'Shërben vetëm për të përshtatur sugjerimet («Ndoshta keni të drejtë» në panel): ndihma për banesë e CAF (arka e ndihmave familjare) nuk i prek, ose shumë rrallë i prek, pronarët.',
   },
   impots: {
     noteT: 'Përgatit, kurrë mos llogarit.',
@@ -973,11 +973,11 @@ const dictionnaire = {
     calculTitre: 'Llogaritja',
     tipOuvrirCalcul: 'Shih hollësitë e llogaritjes',
     tipReduireCalcul: 'Mblidh llogaritjen',
-    partAbsorbe: 'Shpenzimet tuaja fikse thithin **{pct} %** të asaj që keni marrë.',
-    partAbsorbeManque: 'Shpenzimet tuaja fikse thithin **{pct} %** të asaj që keni marrë: nuk mjaftojnë.',
+    partAbsorbe: 'Shpenzimet tuaja fikse thithin **{pct}%** të asaj që keni marrë.',
+    partAbsorbeManque: 'Shpenzimet tuaja fikse thithin **{pct}%** të asaj që keni marrë: nuk mjaftojnë.',
     seuilsTitre: 'Nga vijnë portokallia dhe e kuqja?',
     seuilsP1:
-      'Ngjyra krahason shpenzimet tuaja të shënuara me atë që keni marrë këtë muaj. Deri në 70 %, buxheti mban (jeshile). Mbi 70 %, diferenca bëhet e ngushtë (portokalli). Mbi 85 %, ose kur shpenzimet i kalojnë të ardhurat, është e kuqe.',
+      'Ngjyra krahason shpenzimet tuaja të shënuara me atë që keni marrë këtë muaj. Deri në 70%, buxheti mban (jeshile). Mbi 70%, diferenca bëhet e ngushtë (portokalli). Mbi 85%, ose kur shpenzimet i kalojnë të ardhurat, është e kuqe.',
     seuilsP2:
       'Këto janë pika referimi për qartësi, jo gjykim: çdo institucion ka kriteret e veta dhe punonjësja juaj sociale mund të marrë parasysh të tjera.',
     mentionEnCours: 'Shifra më {date}: pagesat që nuk kanë mbërritur ende nuk llogariten.',
@@ -1162,12 +1162,12 @@ const dictionnaire = {
     droitFamille: 'Ndoshta ekzistojnë ndihma familjare: ia vlen të verifikoni në {site}.',
     causeFamille: 'në familje llogariten fëmijë dhe mbetja për jetesë e muajit është e ngushtë',
     droitLogement: 'Ndoshta ekziston një ndihmë për banesë: ia vlen të verifikoni.',
-    causeLogement: 'qiraja përbën {pct} % të të ardhurave të muajit (më shumë se një e treta)',
+    causeLogement: 'qiraja përbën {pct}% të të ardhurave të muajit (më shumë se një e treta)',
     droitActivite:
-      'Prime d’activité (shtesë për punën) ndonjëherë prek të ardhurat modeste nga puna: ia vlen të verifikoni.',
+      'Prime d’activité (shtesë për të ardhurat e ulëta nga puna) ndonjëherë prek të ardhurat modeste nga puna: ia vlen të verifikoni.',
     causeActivite: 'këtë muaj janë regjistruar të ardhura nga puna dhe mbetja për jetesë është e ngushtë',
     droitEnergie: 'Ndoshta ekzistojnë ndihma për energjinë (të dhëna me kushte): ia vlen të verifikoni.',
-    causeEnergie: 'energjia zë {pct} % të të ardhurave të muajit',
+    causeEnergie: 'energjia zë {pct}% të të ardhurave të muajit',
     droitHorizon:
       'Një vështrim i të gjitha ndihmave mund t’ia vlejë: simulatori zyrtar i shqyrton një nga një.',
     causeHorizon: 'shpenzimet që keni shënuar thithin pothuajse gjithçka që hyn',
@@ -1333,7 +1333,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'Seksioni CAF mbledh gjithçka që e prek atë',
-    note: 'Përmbledhja tremujore e të ardhurave gati për t’u kopjuar, dokumentet tuaja të CAF, letrat dhe afatet tuaja. **Asnjë llogaritje të drejtash, asnjë simulator**. Për të njohur të drejtat tuaja: {caf} dhe {mds}.',
+    note: 'Përmbledhja tremujore e të ardhurave gati për t’u kopjuar, dokumentet tuaja për CAF (arka e ndihmave familjare), letrat dhe afatet tuaja. **Asnjë llogaritje të drejtash, asnjë simulator**. Për të njohur të drejtat tuaja: {caf} dhe {mds}.',
     declTitre: 'Deklarata tremujore e të ardhurave',
     declAide: '· gati për t’u kopjuar: e njëjta nxjerrje si në skedën Tatimet',
     lblDu: 'Nga',
@@ -1567,7 +1567,8 @@ const dictionnaire = {
     demFournisseur: 'Ndërprerje / ndryshim furnizuesi',
     demFournisseurSous: 'referenca dhe fatura: kasaforta e kontratave e di ku janë',
     demAideLogement: 'Kërkesë për ndihmë banese',
-    demAideLogementSous: 'përgatitja e dosjes për CAF: programi nuk llogarit asnjë të drejtë',
+    demAideLogementSous:
+      'përgatitja e dosjes për CAF (arka e ndihmave familjare): programi nuk llogarit asnjë të drejtë',
     pcIdentite: 'Një dokument identiteti i vlefshëm',
     ouIdentite: 'e keni tashmë: përgatitni një kopje nga të dyja anët',
     pcRib: 'Një RIB (të dhënat bankare të llogarisë)',
@@ -1932,7 +1933,7 @@ const dictionnaire = {
     org_employeur: 'Punëdhënësi',
     org_impots: 'Tatimet',
     org_caf: 'CAF',
-    org_maladie: 'Sigurimi shëndetësor (Assurance maladie)',
+    org_maladie: 'Assurance maladie',
     org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Banka',
@@ -1945,7 +1946,8 @@ const dictionnaire = {
     org_medecin: 'Mjeku',
     org_autre: 'Tjetër',
     org_acc_social: 'Punonjës ose punonjëse sociale',
-    sous_acc_social: 'ai ose ajo që ju ndjek: CCAS, departamenti, spitali, ndërmarrja',
+    sous_acc_social:
+      'ai ose ajo që ju ndjek: CCAS (shërbimi social i bashkisë), departamenti, spitali, ndërmarrja',
     org_acc_insertion: 'Këshilltar ose këshilltare për integrim',
     sous_acc_insertion: 'që ju ndihmon të ktheheni te puna ose formimi',
     org_acc_educateur: 'Edukator ose edukatore',
@@ -1993,12 +1995,13 @@ const dictionnaire = {
     suggInfo: 'Një klikim shton kartelën. Asgjë nuk hyn në dosjen tuaj derisa ta prekni.',
     sous_employeur: 'që ju paguan pagën dhe ju jep fletëpagesat',
     sous_impots: 'zyra juaj e tatimeve: njoftime, deklarata, pagesa',
-    sous_caf: 'ndihma familjare, ndihmë banese, prime d’activité',
+    sous_caf:
+      'allocations familiales (shtesat për fëmijët), ndihmë banese, prime d’activité (shtesë për të ardhurat e ulëta nga puna)',
     sous_maladie: 'rimbursimet e kujdesit shëndetësor dhe pagesat ditore',
     sous_mutuelle: 'sigurimi juaj plotësues shëndetësor',
     sous_franceTravail: 'pagesat tuaja të papunësisë dhe ndjekja e kërkimit të punës',
     sous_banque: 'llogaria juaj, tërheqjet automatike, kreditë tuaja',
-    sous_bailleur: 'kujt i paguani qiranë: pronarit, agjencisë, banesës sociale (HLM)',
+    sous_bailleur: 'kujt i paguani qiranë: pronarit, agjencisë, office HLM (enti i banesave sociale)',
     sous_energie: 'furnizuesi juaj i energjisë elektrike ose i gazit',
     sous_eau: 'furnizuesi juaj i ujit, ose administratori kur uji është në shpenzimet e përbashkëta',
     sous_telecom: 'operatori juaj i telefonit dhe i internetit',
@@ -2043,7 +2046,8 @@ const dictionnaire = {
     brutPopTitreCa: 'Shtoni xhiron tuaj',
     brutPopCa1:
       'Shtoni xhiron tuaj për funksionimin e mirë të paketës së programeve në rast se një ditë kaloni në invaliditet.',
-    brutPopCa2: 'Merrni atë që keni **deklaruar në Urssaf** për këtë muaj.',
+    brutPopCa2:
+      'Merrni atë që keni **deklaruar në Urssaf** (institucioni që mbledh kontributet shoqërore) për këtë muaj.',
     brutPopCa3: 'Deklaroni çdo tremujor? Jeni të lirë ta ndani me 3, ose ta shënoni shumën muaj pas muaji.',
     brutPopPlusTard: 'Më vonë',
     brutPopAjouterCa: 'Shto xhiron',
@@ -2126,7 +2130,7 @@ const dictionnaire = {
     cadranWarn: 'Diferencë e ngushtë',
     cadranBad: 'I tendosur',
     tipCadran: '{mot}: pjesa e të ardhurave e thithur nga shpenzimet fikse, në muajin e fundit të plotësuar.',
-    cadranValeur: '{mot} · {n} %',
+    cadranValeur: '{mot} · {n}%',
     ariaOuvrir: 'Hap dosjen e {nom}',
     contexteFoyer: 'Familja: {n}',
     badgeDemo: 'DEMO',
@@ -2236,7 +2240,7 @@ const dictionnaire = {
     annulerTip: 'Zhbëj ndryshimin e fundit',
     retablir: 'Ribëj',
     retablirTip: 'Ribëj ndryshimin e zhbërë',
-    texteValeur: '{n} %',
+    texteValeur: '{n}%',
     texteAnnonce: 'Madhësia e tekstit: {valeur}',
     fichier: 'Dosja ime',
     fichierTip: 'Eksporto, bëj kopje rezervë ose ringarko këtë dosje',
@@ -2312,7 +2316,7 @@ const dictionnaire = {
     typeFiche: 'Fletëpagesë',
     typeNotif: 'Njoftim / vendim',
     typeAttest: 'Vërtetim',
-    typeAvis: 'Avis d’imposition (njoftim tatimor)',
+    typeAvis: 'Avis d’imposition',
     typeReleve: 'Pasqyrë / llogari',
     typeCourrier: 'Letër',
     typeJustif: 'Dokument justifikues',
@@ -2375,7 +2379,7 @@ const dictionnaire = {
     lblPeriode: 'Periudha përkatëse',
     touteAnnee: 'Gjithë viti',
     periodeHint:
-      'Periudha së cilës i përket dokumenti (një njoftim tatimor i marrë në {n} i përket vitit {nm1}).',
+      'Periudha së cilës i përket dokumenti: një avis d’imposition (njoftim tatimor) i marrë në {n} i përket vitit {nm1}.',
     impJustifieTitre: 'Ky dokument justifikon…',
     impZeroLigne: 'asnjë rresht',
     impUneLigne: '1 rresht',
@@ -2446,7 +2450,7 @@ const dictionnaire = {
     coffreOuvrir: 'Hap në menaxherin e skedarëve',
     videTitre: 'Nuk keni ende dokumente',
     videIntro:
-      'Shtoni dokumentin tuaj të parë më poshtë. Fletëpagesë, dëftesë qiraje, njoftim tatimor… Emri i skedarit shpesh mjafton: programi hamendëson kategorinë dhe periudhën.',
+      'Shtoni dokumentin tuaj të parë më poshtë. Fletëpagesë, dëftesë qiraje, avis d’imposition… Emri i skedarit shpesh mjafton: programi hamendëson kategorinë dhe periudhën.',
     document: 'dokument',
     documents: 'dokumente',
     docsSur: 'nga {total}',
@@ -2603,7 +2607,7 @@ const dictionnaire = {
     tagAttendu: 'e pritur',
     phSiConnu: 'nëse dihet',
     hintReel:
-      'Në regjimin real, shënoni fitimin siç shfaqet në njoftimin tuaj tatimor (avis d’imposition), jo xhiron.',
+      'Në regjimin real, shënoni fitimin siç shfaqet në avis d’imposition (njoftimin tuaj tatimor), jo xhiron.',
     hintBulletin:
       'Bruto: bruto e sigurimeve shoqërore («brut SS») nga fletëpagesa juaj. Neto e marrë: ajo që mbërrin në llogari.',
     hintBrutNet:
@@ -2611,7 +2615,8 @@ const dictionnaire = {
     hintUnMontant: 'Mjafton një kuti e vetme: shënoni çfarë keni marrë.',
     hintBrutPension:
       'Bruto: shuma e pensionit para mbajtjeve shoqërore, siç e tregon pasqyra e arkës. Neto e marrë: ajo që mbërrin në llogari.',
-    rappelCa: 'Shënoni edhe xhiron tuaj të deklaruar në Urssaf për këtë muaj.',
+    rappelCa:
+      'Shënoni edhe xhiron tuaj të deklaruar në Urssaf (institucioni që mbledh kontributet shoqërore) për këtë muaj.',
     rappelCaTrimestre:
       'Deklaroni çdo tremujor? Jeni të lirë ta ndani me 3, ose ta shënoni shumën muaj pas muaji.',
     rappelBrut: 'Shtoni edhe bruton tuaj: bruto e sigurimeve shoqërore («brut SS») nga fletëpagesa juaj.',
@@ -2873,7 +2878,7 @@ const dictionnaire = {
     p0_impots:
       'Zgjidhni vitin e kaluar: të ardhurat e Julien dhe Claire janë mbledhur sipas llojit, gati për t’u kopjuar në deklaratë.',
     p0_caf:
-      'Përmbledhja tremujore e të ardhurave neto, muaj pas muaji dhe person pas personi, siç e kërkon CAF.',
+      'Përmbledhja tremujore e të ardhurave neto, muaj pas muaji dhe person pas personi, siç e kërkon CAF (arka e ndihmave familjare).',
     p0_suivi: 'Dy shënime me datë ruajnë atë që u ra dakord, përfshirë planin e tatimeve të shlyer sot.',
     p0_as:
       'Kontaktet që e mbështetin familjen: telefononi, shkruani ose përgatitni një takim me një lëvizje.',
@@ -2884,7 +2889,7 @@ const dictionnaire = {
     p1_profil:
       'Ish-partneri i saj u largua nga familja katërmbëdhjetë muaj më parë: ai shfaqet te «Kanë qenë pjesë e familjes», dhe e kaluara ruan shifrat e tij.',
     p1_saisie:
-      'Një pagë me kohë të pjesshme, ndihmat familjare dhe një shpërblim në vit. Nëntë muaj më parë, mbyllja e vendit të punës e uli pagën.',
+      'Një pagë me kohë të pjesshme, allocations familiales (shtesat për fëmijët) dhe një shpërblim në vit. Nëntë muaj më parë, mbyllja e vendit të punës e uli pagën.',
     p1_net:
       'Qiraja, energjia, kredia e makinës: shënoni zërat që merr parasysh punonjësja sociale dhe shikoni çfarë mbetet çdo ditë për person.',
     p1_documents:
@@ -2912,7 +2917,7 @@ const dictionnaire = {
     p2_net:
       'Gjashtë muaj më parë, një rregullim i faturës së energjisë peshoi rëndë: krahasoni atë muaj me të mëpasshmit.',
     p2_documents:
-      'Trembëdhjetë dokumente, nga fletëpagesat te njoftimet tatimore: secili i renditur me periudhën e vet.',
+      'Trembëdhjetë dokumente, nga fletëpagesat te avis d’imposition (njoftimet tatimore): secili i renditur me periudhën e vet.',
     p2_contrats:
       'Dy kontrata, referencat e tyre dhe vendi ku gjenden faturat, pa asnjë shumë për t’u rishënuar.',
     p2_calendrier:
@@ -2948,7 +2953,8 @@ const dictionnaire = {
       'Shtatë letra të regjistruara: njëra e dërguar pret përgjigje, me një datë kujtese muajin e ardhshëm.',
     p3_impots:
       'Të ardhurat e çdo anëtari të familjes, përfshirë ata që janë larguar që atëherë: asgjë nuk humbet.',
-    p3_caf: 'Ndihma për banesë dhe prime d’activité shfaqen në përmbledhjen tremujore, person pas personi.',
+    p3_caf:
+      'Ndihma për banesë dhe prime d’activité (shtesë për të ardhurat e ulëta nga puna) shfaqen në përmbledhjen tremujore, person pas personi.',
     p3_suivi: 'Nëntë shënime me datë tregojnë ndjekjen, përfshirë dy marrëveshjet për plane me këste.',
     p3_as:
       'Takimi i ardhshëm me punonjësen sociale është vendosur tashmë: përgatitni përmbledhjen për ta marrë me vete.',

@@ -241,7 +241,7 @@ const dictionnaire = {
       'Birçok şirketin işyeri sosyal hizmeti vardır: insan kaynaklarına veya iş sağlığı birimine sorun.',
     pisteCafT: 'CAF aracılığıyla',
     pisteCaf:
-      'Yardım alıyorsanız CAF sizi bir sosyal hizmet uzmanına yönlendirebilir, özellikle durum değişikliğinden sonra (doğum, ayrılık, vefat…).',
+      'Yardım alıyorsanız CAF (aile yardımları kurumu) sizi bir sosyal hizmet uzmanına yönlendirebilir, özellikle durum değişikliğinden sonra (doğum, ayrılık, vefat…).',
     liensOfficiels: 'Resmî bağlantılar:',
     btnEnregistrerAS: 'Sosyal hizmet uzmanımı kaydet',
     pieEnregistrer:
@@ -633,7 +633,7 @@ const dictionnaire = {
     tipPlus: 'Artır',
     creditVide:
       'Tutarı ve süreyi girin (biliyorsanız faizi de): aylık taksit ve ÖNCE / SONRA eğrisi burada, bir şey imzalamadan **önce** görünür.',
-    mensualiteTaux: 'Aylık taksit (faiz {tx} %)',
+    mensualiteTaux: 'Aylık taksit (faiz %{tx})',
     mensualiteSans: 'Aylık taksit (faiz girilmedi)',
     surNMois: '× {n} ay',
     coutTotal: 'Toplam maliyet',
@@ -646,7 +646,7 @@ const dictionnaire = {
     alerteDeficit:
       'Bu aylık taksitle **geliriniz artık giderlerinizi karşılamaz** (ortalama alınan {ressources} için {charges} + {mensualite}). Araç gösterir, yasaklamaz: imzalamadan **önce** bakılacak ve bir randevuda (banka, sosyal hizmet uzmanı) konuşulacak bir konudur.',
     alerteAbsorbe:
-      'Bu aylık taksitle giderleriniz aldığınızın **{part} %** kadarını alır. Araç gösterir, yasaklamaz: imzalamadan **önce** bir randevuda konuşulacak bir konudur.',
+      'Bu aylık taksitle giderleriniz aldığınızın **%{part}** kadarını alır. Araç gösterir, yasaklamaz: imzalamadan **önce** bir randevuda konuşulacak bir konudur.',
     matAide: 'Bir güvence birikimi oluşturun.',
     matelas: 'Mevcut birikim',
     matelasMois: '≈ {n} aylık gider',
@@ -675,7 +675,7 @@ const dictionnaire = {
     lblEcheance: 'Son tarih',
     envValider: 'Onayla',
     regleTrois: 'Oraya ulaşmak için ayda yaklaşık {m}.',
-    ariaProgression: 'Hedefin % {pct} kadarına ulaşıldı',
+    ariaProgression: 'Hedefin %{pct} kadarına ulaşıldı',
     envAjouter: 'Ekle',
     envRetirer: 'Çek',
     tipRetirer: 'Zarfı kaldır',
@@ -870,7 +870,7 @@ const dictionnaire = {
     noteActivite:
       'Zemini hazırlamaya yarar (ad, kişi, tür, tarihler): “Giriş”te kaynak olarak seçmek girişleri ona bağlar. Götürü indirim bilgi amaçlıdır: sizin yerinize hiçbir şey hesaplamaz veya beyan etmez.',
     noteLogement:
-      'Yalnızca önerileri uyarlamak için kullanılır (panodaki “Belki bir hak”): CAF konut yardımı ev sahiplerini ilgilendirmez ya da çok nadiren ilgilendirir.',
+      'Yalnızca önerileri uyarlamak için kullanılır (panodaki “Belki bir hak”): CAF’ın (aile yardımları kurumu) konut yardımı ev sahiplerini ilgilendirmez ya da çok nadiren ilgilendirir.',
   },
   impots: {
     noteT: 'Hazırla, asla hesaplama.',
@@ -964,11 +964,11 @@ const dictionnaire = {
     calculTitre: 'Hesap',
     tipOuvrirCalcul: 'Hesabın ayrıntılarını gör',
     tipReduireCalcul: 'Hesabı daralt',
-    partAbsorbe: 'Sabit giderleriniz aldığınızın **{pct} %** kadarını alıyor.',
-    partAbsorbeManque: 'Sabit giderleriniz aldığınızın **{pct} %** kadarını alıyor: para yetmiyor.',
+    partAbsorbe: 'Sabit giderleriniz aldığınızın **%{pct}** kadarını alıyor.',
+    partAbsorbeManque: 'Sabit giderleriniz aldığınızın **%{pct}** kadarını alıyor: para yetmiyor.',
     seuilsTitre: 'Turuncu ve kırmızı nereden geliyor?',
     seuilsP1:
-      'Renk, işaretli giderlerinizi bu ay aldıklarınızla karşılaştırır. % 70’e kadar yetiyor (yeşil). % 70’in üstünde pay daralır (turuncu). % 85’in üstünde veya giderler geliri aştığında kırmızıdır.',
+      'Renk, işaretli giderlerinizi bu ay aldıklarınızla karşılaştırır. %70’e kadar yetiyor (yeşil). %70’in üstünde pay daralır (turuncu). %85’in üstünde veya giderler geliri aştığında kırmızıdır.',
     seuilsP2:
       'Bunlar net görmek için işaretlerdir, yargı değil: her kurumun kendi ölçütleri vardır ve sosyal hizmet uzmanınız başkalarını kullanabilir.',
     mentionEnCours: '{date} itibarıyla rakamlar: henüz gelmemiş ödemeler sayılmaz.',
@@ -1152,12 +1152,12 @@ const dictionnaire = {
     droitFamille: 'Sizin için aile yardımları olabilir: {site} üzerinde kontrol etmeye değer.',
     causeFamille: 'hanede çocuklar sayılıyor ve bu ay geçim için kalan dar',
     droitLogement: 'Sizin için bir konut yardımı olabilir: kontrol etmeye değer.',
-    causeLogement: 'kira ayın kaynaklarının % {pct} kadarı (üçte birden fazla)',
+    causeLogement: 'kira ayın kaynaklarının %{pct} kadarı (üçte birden fazla)',
     droitActivite:
       'Prime d’activité (çalışma geliri desteği) bazen mütevazı çalışma gelirlerini ilgilendirir: kontrol etmeye değer.',
     causeActivite: 'bu ay çalışma geliri girildi ve geçim için kalan dar',
     droitEnergie: 'Bir enerji yardımı olabilir (koşullara bağlı): kontrol etmeye değer.',
-    causeEnergie: 'enerji ayın kaynaklarının % {pct} kadarını alıyor',
+    causeEnergie: 'enerji ayın kaynaklarının %{pct} kadarını alıyor',
     droitHorizon: 'Tüm yardımları gözden geçirmek faydalı olabilir: resmî simülatör hepsini tarar.',
     causeHorizon: 'işaretlediğiniz giderler gelenin neredeyse tamamını alıyor',
     droitPourquoi:
@@ -1318,7 +1318,7 @@ const dictionnaire = {
   },
   caf: {
     noteT: 'CAF bölümü CAF ile ilgili her şeyi bir araya getirir',
-    note: 'Kopyalanmaya hazır üç aylık kaynak özeti, CAF belgeleriniz, mektuplarınız ve son tarihleriniz. **Hak hesabı yok, simülatör yok**. Haklarınızı öğrenmek için: {caf} ve {mds}.',
+    note: 'Kopyalanmaya hazır üç aylık kaynak özeti, CAF (aile yardımları kurumu) belgeleriniz, mektuplarınız ve son tarihleriniz. **Hak hesabı yok, simülatör yok**. Haklarınızı öğrenmek için: {caf} ve {mds}.',
     declTitre: 'Üç aylık kaynak beyanı',
     declAide: '· kopyalanmaya hazır: Vergiler sekmesiyle aynı çıkarım',
     lblDu: 'Başlangıç',
@@ -1489,7 +1489,7 @@ const dictionnaire = {
   contrats: {
     typeAuto: 'Araç sigortası',
     typeHabitation: 'Konut sigortası',
-    typeSante: 'Tamamlayıcı sağlık sigortası (mutuelle)',
+    typeSante: 'Mutuelle / sağlık',
     typeTel: 'Telefon',
     typeInternet: 'İnternet / modem',
     typeEnergie: 'Enerji',
@@ -1551,10 +1551,11 @@ const dictionnaire = {
     demFournisseur: 'Fesih / sağlayıcı değişikliği',
     demFournisseurSous: 'numaralar ve faturalar: sözleşmeler bölümü nerede olduklarını bilir',
     demAideLogement: 'Konut yardımı başvurusu',
-    demAideLogementSous: 'CAF için dosyanın hazırlanması: araç hiçbir hak hesaplamaz',
+    demAideLogementSous:
+      'CAF (aile yardımları kurumu) için dosyanın hazırlanması: araç hiçbir hak hesaplamaz',
     pcIdentite: 'Geçerli bir kimlik belgesi',
     ouIdentite: 'zaten sizde: iki yüzünün fotokopisini çekin',
-    pcRib: 'Banka hesap bilgileri (RIB)',
+    pcRib: 'RIB (banka hesap bilgileri belgesi)',
     ouRib: 'bankanızın çevrimiçi alanı (RIB bölümü)',
     pcBulletins: 'Son 3 maaş bordrosu',
     ouBulletins: 'işvereniniz (bordro birimi / İK alanı)',
@@ -1895,7 +1896,7 @@ const dictionnaire = {
     orgImpots: 'Vergiler',
     orgBanque: 'Banka',
     orgEmployeur: 'İşveren',
-    orgMutuelle: 'Tamamlayıcı sağlık sigortası',
+    orgMutuelle: 'Mutuelle',
     btnRetour: '← Geri',
     btnAnnuler: 'İptal',
     btnPasser: 'yardımcıyı atla',
@@ -1912,8 +1913,8 @@ const dictionnaire = {
     org_employeur: 'İşveren',
     org_impots: 'Vergiler',
     org_caf: 'CAF',
-    org_maladie: 'Sağlık sigortası (Assurance maladie)',
-    org_mutuelle: 'Tamamlayıcı sağlık sigortası (mutuelle)',
+    org_maladie: 'Assurance maladie',
+    org_mutuelle: 'Mutuelle',
     org_franceTravail: 'France Travail',
     org_banque: 'Banka',
     org_bailleur: 'Ev sahibi / mülk sahibi',
@@ -1925,7 +1926,7 @@ const dictionnaire = {
     org_medecin: 'Doktor',
     org_autre: 'Diğer',
     org_acc_social: 'Sosyal hizmet uzmanı',
-    sous_acc_social: 'sizi takip eden: CCAS, département, hastane, şirket',
+    sous_acc_social: 'sizi takip eden: CCAS (belediyenin sosyal hizmetleri), département, hastane, şirket',
     org_acc_insertion: 'İstihdam danışmanı',
     sous_acc_insertion: 'işe veya eğitime dönmenize yardım eden',
     org_acc_educateur: 'Eğitmen veya destek çalışanı',
@@ -1973,12 +1974,13 @@ const dictionnaire = {
     suggInfo: 'Tek tıklama kartı ekler. Siz dokunana kadar dosyanıza hiçbir şey girmez.',
     sous_employeur: 'maaşınızı ödeyen ve maaş bordrolarınızı veren',
     sous_impots: 'vergi daireniz: bildirimler, beyannameler, ödemeler',
-    sous_caf: 'aile yardımları, konut yardımı, prime d’activité',
+    sous_caf:
+      'allocations familiales (çocuk yardımı), konut yardımı, prime d’activité (çalışma geliri desteği)',
     sous_maladie: 'tedavi geri ödemeleriniz ve günlük ödenekleriniz',
     sous_mutuelle: 'tamamlayıcı sağlık sigortanız',
     sous_franceTravail: 'işsizlik ödeneğiniz ve iş arama takibiniz',
     sous_banque: 'hesabınız, otomatik ödemeleriniz, kredileriniz',
-    sous_bailleur: 'kirayı ödediğiniz: mülk sahibi, ajans, sosyal konut kurumu',
+    sous_bailleur: 'kirayı ödediğiniz: mülk sahibi, ajans, office HLM (sosyal konut kurumu)',
     sous_energie: 'elektrik veya gaz sağlayıcınız',
     sous_eau: 'su sağlayıcınız veya su giderlere dahilse yönetim şirketi',
     sous_telecom: 'telefon ve internet operatörünüz',
@@ -2020,7 +2022,7 @@ const dictionnaire = {
     brutPopTitreCa: 'Cironuzu ekleyin',
     brutPopCa1:
       'Bir gün engellilik bölümüne geçerseniz yazılım paketinin doğru çalışması için cironuzu ekleyin.',
-    brutPopCa2: 'Bu ay için **Urssaf’a beyan ettiğinizi** alın.',
+    brutPopCa2: 'Bu ay için **Urssaf’a (sosyal primleri toplayan kurum) beyan ettiğinizi** alın.',
     brutPopCa3: 'Üç ayda bir mi beyan ediyorsunuz? 3’e bölebilir veya tutarı ay ay aktarabilirsiniz.',
     brutPopPlusTard: 'Sonra',
     brutPopAjouterCa: 'Ciroyu ekle',
@@ -2101,7 +2103,7 @@ const dictionnaire = {
     cadranWarn: 'Dar pay',
     cadranBad: 'Sıkışık',
     tipCadran: '{mot}: girilen son ayda sabit giderlerin aldığı gelir payı.',
-    cadranValeur: '{mot} · {n} %',
+    cadranValeur: '{mot} · %{n}',
     ariaOuvrir: '{nom} dosyasını aç',
     contexteFoyer: '{n} kişilik hane',
     badgeDemo: 'DEMO',
@@ -2209,7 +2211,7 @@ const dictionnaire = {
     annulerTip: 'Son değişikliği geri al',
     retablir: 'Yinele',
     retablirTip: 'Geri alınan değişikliği yinele',
-    texteValeur: '{n} %',
+    texteValeur: '%{n}',
     texteAnnonce: 'Metin boyutu: {valeur}',
     fichier: 'Dosyam',
     fichierTip: 'Bu dosyayı dışa aktar, yedekle veya yeniden yükle',
@@ -2285,7 +2287,7 @@ const dictionnaire = {
     typeFiche: 'Maaş bordrosu',
     typeNotif: 'Bildirim / karar',
     typeAttest: 'Belge (attestation)',
-    typeAvis: 'Vergi bildirimi (avis d’imposition)',
+    typeAvis: 'Avis d’imposition',
     typeReleve: 'Hesap özeti',
     typeCourrier: 'Mektup',
     typeJustif: 'Kanıt belgesi',
@@ -2348,7 +2350,7 @@ const dictionnaire = {
     lblPeriode: 'İlgili dönem',
     touteAnnee: 'Tüm yıl',
     periodeHint:
-      'Belgenin ilgili olduğu dönem ({n} yılında alınan bir vergi bildirimi {nm1} yılını ilgilendirir).',
+      'Belgenin ilgili olduğu dönem: {n} yılında alınan bir avis d’imposition (vergi bildirimi) {nm1} yılını ilgilendirir.',
     impJustifieTitre: 'Bu belge şunları belgeliyor…',
     impZeroLigne: 'hiç satır yok',
     impUneLigne: '1 satır',
@@ -2419,7 +2421,7 @@ const dictionnaire = {
     coffreOuvrir: 'Dosya yöneticisinde aç',
     videTitre: 'Henüz belgeniz yok',
     videIntro:
-      'İlk belgenizi aşağıdan ekleyin. Maaş bordrosu, kira makbuzu, vergi bildirimi… Dosya adı çoğu zaman yeterlidir: araç kategoriyi ve dönemi tahmin eder.',
+      'İlk belgenizi aşağıdan ekleyin. Maaş bordrosu, kira makbuzu, avis d’imposition… Dosya adı çoğu zaman yeterlidir: araç kategoriyi ve dönemi tahmin eder.',
     document: 'belge',
     documents: 'belge',
     docsSur: '/ {total}',
@@ -2566,7 +2568,7 @@ const dictionnaire = {
     capBrutSS: 'Brüt (sosyal güvenlik)',
     capBrut: 'Brüt',
     capMontant: 'Alınan tutar',
-    capBenefice: 'Kâr: vergi bildirimindeki tutar',
+    capBenefice: 'Kâr: avis d’imposition’daki tutar',
     capCa: 'Brüt: ciro',
     tagConseille: 'önerilir',
     phMontant: '0',
@@ -2574,14 +2576,15 @@ const dictionnaire = {
     tagObligatoire: 'zorunlu',
     tagAttendu: 'beklenir',
     phSiConnu: 'biliniyorsa',
-    hintReel: 'Gerçek kâr rejiminde cirodan değil, vergi bildiriminizde göründüğü şekliyle kârdan girin.',
+    hintReel:
+      'Gerçek kâr rejiminde cirodan değil, avis d’imposition’ınızda (vergi bildirimi) göründüğü şekliyle kârdan girin.',
     hintBulletin: 'Brüt: maaş bordronuzdaki sosyal güvenlik brütü (“brut SS”). Alınan net: hesaba geçen.',
     hintBrutNet:
       'Brüt: kesintilerden önceki tutar. Alınan net (gerçekten hesaba geçen) geçim için kalanı besler.',
     hintUnMontant: 'Tek bir kutu yeterli: aldığınızı girin.',
     hintBrutPension:
       'Brüt: kurumun özetinde gösterildiği gibi, sosyal kesintilerden önceki aylık tutarı. Alınan net: hesaba geçen.',
-    rappelCa: 'Bu ay için Urssaf’a beyan ettiğiniz ciroyu da girin.',
+    rappelCa: 'Bu ay için Urssaf’a (sosyal primleri toplayan kurum) beyan ettiğiniz ciroyu da girin.',
     rappelCaTrimestre: 'Üç ayda bir mi beyan ediyorsunuz? 3’e bölebilir veya tutarı ay ay aktarabilirsiniz.',
     rappelBrut: 'Brütünüzü de ekleyin: maaş bordronuzdaki sosyal güvenlik brütü (“brut SS”).',
     noteMontants:
@@ -2627,8 +2630,8 @@ const dictionnaire = {
       'Bu ödemeyi kaydeder ve arka arkaya birkaç ödeme girmek için pencereyi aynı ayda açık tutar.',
     ariaSources: 'Gelir kaynakları',
     tipAutre: 'Listede olmayan bir gelir: ona bir ad verirsiniz',
-    optionRegime: '{regime} (−{taux}%)',
-    optionActivite: '{nom} · {regime} (−{taux}%)',
+    optionRegime: '{regime} (−%{taux})',
+    optionActivite: '{nom} · {regime} (−%{taux})',
     ariaMontant: 'İlk tutar, avro olarak',
     ariaNet: 'Alınan net, avro olarak',
     ariaProgression: 'Adım {n} / 4',
@@ -2838,7 +2841,8 @@ const dictionnaire = {
       'Yanıtlarıyla birlikte önceden kaydedilmiş iki mektup. Yeniden okumak veya kullanmak için birini açın.',
     p0_impots:
       'Geçen yılı seçin: Julien’in ve Claire’in gelirleri türe göre toplanmış, beyannameye aktarılmaya hazır.',
-    p0_caf: 'CAF’ın istediği gibi, ay ay ve kişi kişi net kaynakların üç aylık özeti.',
+    p0_caf:
+      'CAF’ın (aile yardımları kurumu) istediği gibi, ay ay ve kişi kişi net kaynakların üç aylık özeti.',
     p0_suivi: 'İki tarihli not, bugün kapanan vergi ödeme planı dahil kararlaştırılanları saklıyor.',
     p0_as: 'Haneye destek olan kişiler: tek hareketle arayın, yazın veya randevu hazırlayın.',
     p0_fichier:
@@ -2848,7 +2852,7 @@ const dictionnaire = {
     p1_profil:
       'Eski partneri on dört ay önce haneden ayrıldı: “Hanenin parçasıydılar” bölümünde görünür ve geçmiş onun rakamlarını korur.',
     p1_saisie:
-      'Yarı zamanlı bir maaş, aile yardımları ve yıllık bir prim. Dokuz ay önce işyerinin kapanması maaşı düşürdü.',
+      'Yarı zamanlı bir maaş, allocations familiales (çocuk yardımı) ve yıllık bir prim. Dokuz ay önce işyerinin kapanması maaşı düşürdü.',
     p1_net:
       'Kira, enerji, araba kredisi: sosyal hizmet uzmanının saydığı kalemleri işaretleyin ve kişi başına her gün ne kaldığını görün.',
     p1_documents:
@@ -2872,7 +2876,8 @@ const dictionnaire = {
     p2_saisie:
       'Çıraklık, belirli süreli sözleşme, sonra süresiz sözleşme: defter Léo’nun yolunu, her yıl bir kâr payı primiyle anlatır.',
     p2_net: 'Altı ay önce bir enerji düzeltmesi ağır geldi: o ayı sonrakilerle karşılaştırın.',
-    p2_documents: 'Maaş bordrolarından vergi bildirimlerine on üç belge: her biri dönemiyle dosyalanmış.',
+    p2_documents:
+      'Maaş bordrolarından avis d’imposition’lara (vergi bildirimleri) on üç belge: her biri dönemiyle dosyalanmış.',
     p2_contrats:
       'İki sözleşme, numaraları ve faturaların nerede bulunacağı, yeniden girilecek hiçbir tutar olmadan.',
     p2_calendrier: 'Gelecek ay bir randevu ve ayın otomatik ödemeleri: yaklaşan her şey aynı yerde.',
@@ -2900,7 +2905,8 @@ const dictionnaire = {
       'Konut yardımı başvurusu: araç bulduğu belgeleri işaretler ve diğerlerinin nereden alınacağını söyler.',
     p3_courriers: 'Kayıtlı yedi mektup: gönderilen biri, gelecek ay hatırlatma tarihiyle yanıtını bekliyor.',
     p3_impots: 'Her hane üyesinin geliri, o zamandan beri ayrılanlar dahil: hiçbir şey kaybolmaz.',
-    p3_caf: 'Konut yardımı ve prime d’activité üç aylık özette kişi kişi görünür.',
+    p3_caf:
+      'Konut yardımı ve prime d’activité (düşük çalışma gelirine ek destek) üç aylık özette kişi kişi görünür.',
     p3_suivi: 'Dokuz tarihli not, iki geri ödeme anlaşması dahil takibin hikâyesini anlatır.',
     p3_as: 'Sosyal hizmet uzmanıyla sonraki randevu zaten belirlendi: yanınıza alacağınız özeti hazırlayın.',
     p3_fichier: 'Tam dosya belgeleriyle taşınır: saklamak veya iletmek için tek bir dosya.',
