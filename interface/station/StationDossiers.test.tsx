@@ -334,7 +334,7 @@ describe('in another language', () => {
     expect(screen.getByText('Ça tient · 0 %')).toBeTruthy();
     act(() => setLangue('en'));
     // The language is chosen before its texts arrive: the cards must not keep French.
-    expect(await screen.findByText('It holds · 0 %')).toBeTruthy();
+    expect(await screen.findByText('It holds · 0%')).toBeTruthy();
     expect(screen.queryByText('Ça tient · 0 %')).toBeNull();
   });
 });
