@@ -5,7 +5,14 @@
 import { useState } from 'react';
 import { sitesOfficiels } from '../budget/sitesOfficiels';
 import type { IdEcran, IntentionCourrier } from '../demarrage/contexteEcran';
-import { enFrancais, interpoler, langueCourante, nomsMois, traduire } from '../demarrage/langue';
+import {
+  enFrancais,
+  interpoler,
+  langueCourante,
+  localeLangue,
+  nomsMois,
+  traduire,
+} from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
 import { TexteMarque, morceauxMarques } from '../design/TexteMarque';
 import { libelleTypeDocument, lirePeriode, moisTraduit } from '../coffre/vocabulaire';
@@ -232,14 +239,18 @@ export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafPr
               {venir.rdv.map((r, i) => (
                 <li key={`r${i}`}>
                   {r.heure
-                    ? t('caf.rdvHeure', { date: dateLongue(r.date, noms), heure: r.heure, titre: r.titre })
-                    : t('caf.rdv', { date: dateLongue(r.date, noms), titre: r.titre })}
+                    ? t('caf.rdvHeure', {
+                        date: dateLongue(r.date, localeLangue()),
+                        heure: r.heure,
+                        titre: r.titre,
+                      })
+                    : t('caf.rdv', { date: dateLongue(r.date, localeLangue()), titre: r.titre })}
                 </li>
               ))}
               {venir.relances.map((c, i) => (
                 <li key={`c${i}`}>
                   {t('caf.relance', {
-                    date: dateLongue(c.suivi, noms),
+                    date: dateLongue(c.suivi, localeLangue()),
                     objet: `(${c.objet || t('caf.objetDefaut')})`,
                   })}
                 </li>

@@ -25,8 +25,7 @@ export interface EcranContratsProps {
 }
 
 export function EcranContrats(props: EcranContratsProps) {
-  const { t } = useLangue();
-  const nomsMois = t('mois');
+  const { t, locale } = useLangue();
   const { dossier, ecrireCourrier, env } = props;
   const etat = useContrats(props);
   const auj = aujourdhui(env);
@@ -112,7 +111,7 @@ export function EcranContrats(props: EcranContratsProps) {
                   ) : null}
                   {echeance ? (
                     <span>
-                      {t('contrats.lblEcheance')} <strong>{dateLongue(echeance, nomsMois)}</strong>
+                      {t('contrats.lblEcheance')} <strong>{dateLongue(echeance, locale)}</strong>
                       {echeance < auj ? <span className="pill bad">{t('contrats.pillPassee')}</span> : null}
                     </span>
                   ) : null}

@@ -54,7 +54,7 @@ export function EcranDemarches({ dossier, setOnglet, ecrireCourrier, env }: Ecra
   const etats = ouverte ? etatPieces(ouverte, pour, dossier.coffre, dossier.contrats, coches) : [];
   const options = () => ({
     libelleDossier: typeof dossier.libelle === 'string' ? dossier.libelle : '',
-    aujourdhui: dateLongue(aujourdhui(env), moisFr),
+    aujourdhui: dateLongue(aujourdhui(env), 'fr-FR'),
     personne: libellePour,
   });
   const { copie, copier } = usePanneauRecap(() =>

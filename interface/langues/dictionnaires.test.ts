@@ -119,7 +119,7 @@ describe('the translated dictionaries', () => {
   });
 
   it.each(langues)('$code keeps the French tree: no extra key, every text shaped like its original', (l) => {
-    const bilan = bilanLangue(dictionnaireFr, l.dict, l.empreintes);
+    const bilan = bilanLangue(dictionnaireFr, l.dict, l.empreintes, l.code);
     expect(bilan.moisValides, 'twelve month names').toBe(true);
     expect(bilan.enTrop, 'sections or keys French does not have').toEqual([]);
     expect(bilan.defauts, 'texts that do not fit their French original').toEqual([]);
@@ -128,7 +128,7 @@ describe('the translated dictionaries', () => {
   it.each(langues)(
     '$code was translated from the current French (scripts/langues.mjs perimees $code)',
     (l) => {
-      const bilan = bilanLangue(dictionnaireFr, l.dict, l.empreintes);
+      const bilan = bilanLangue(dictionnaireFr, l.dict, l.empreintes, l.code);
       expect(bilan.perimees, 'French changed since the translation: retranslate, then mark').toEqual([]);
       expect(bilan.empreintesOrphelines, 'fingerprints of keys the dictionary lacks').toEqual([]);
     },
@@ -138,7 +138,7 @@ describe('the translated dictionaries', () => {
   if (languesTraduites.length > 0) {
     it.each(languesTraduites)('%s, listed as complete, translates every French key', (code) => {
       const l = langues.find((x) => x.code === code)!;
-      expect(bilanLangue(dictionnaireFr, l.dict, l.empreintes).manquantes).toEqual([]);
+      expect(bilanLangue(dictionnaireFr, l.dict, l.empreintes, l.code).manquantes).toEqual([]);
     });
   }
 });
