@@ -236,24 +236,24 @@ export function creerServiceLangue(options: OptionsLangue) {
   }
 
   /**
-   * A counted text, "{n}" filled with the count. Exactly one takes the singular key;
-   * another count takes the form its plural category asks for in the language shown
-   * (`<plural key>_few`, `_many`, `_two`, `_zero`, `_one` of that dictionary), else the
-   * singular when the count is of the category "one" and the singular names the count
-   * with "{n}" (French 0, Russian 21), else the plural key.
+   * A counted text, "{n}" filled with the count: the form of the count's plural category
+   * in the language shown (`<plural key>_few`, `_many`, `_two`, `_zero`, `_one` of that
+   * dictionary) when it has one; else the singular key for exactly one, and for another
+   * count of the category "one" when the singular names the count with "{n}" (French 0,
+   * Russian 21); else the plural key.
    */
   function traduireNombre(n: number, cleUn: string, clePlusieurs: string, valeurs?: ValeursTexte): string {
     const avecN = { ...valeurs, n: valeurs && Object.hasOwn(valeurs, 'n') ? valeurs.n : n };
-    if (n === 1) return traduire(cleUn, avecN);
     const categorie = categoriePluriel(localeLangue(), n);
-    if (categorie !== 'other') {
-      const dict = dictAffiche();
-      const forme = dict === francais ? undefined : chercher(dict, `${clePlusieurs}_${categorie}`);
+    const dict = dictAffiche();
+    if (categorie !== 'other' && dict !== francais) {
+      const forme = chercher(dict, `${clePlusieurs}_${categorie}`);
       if (typeof forme === 'string') return remplir({ valeur: forme, fr: false }, avecN) as string;
-      if (categorie === 'one') {
-        const un = resoudre(cleUn);
-        if (typeof un?.valeur === 'string' && un.valeur.includes('{n}')) return remplir(un, avecN) as string;
-      }
+    }
+    if (n === 1) return traduire(cleUn, avecN);
+    if (categorie === 'one') {
+      const un = resoudre(cleUn);
+      if (typeof un?.valeur === 'string' && un.valeur.includes('{n}')) return remplir(un, avecN) as string;
     }
     return traduire(clePlusieurs, avecN);
   }

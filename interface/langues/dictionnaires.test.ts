@@ -142,3 +142,58 @@ describe('the translated dictionaries', () => {
     });
   }
 });
+
+describe('the plural forms of a translated dictionary', () => {
+  const francais: Dictionnaire = {
+    mois: ['Janvier'],
+    doc: { document: '{n} document', documents: '{n} documents' },
+  };
+  const mois = Array.from({ length: 12 }, (_, i) => `M${i + 1}`);
+  const bilan = (code: string, doc: Record<string, string>) => {
+    const traduit = { mois, doc: { document: 'x {n}', documents: 'y {n}', ...doc } };
+    return bilanLangue(francais, traduit, empreintesDepuis(francais, traduit), code);
+  };
+
+  it('checks a form against the French plural and fingerprints it with that text', () => {
+    const r = bilan('ru', { documents_few: '{n} документа', documents_many: '{n} документов' });
+    expect(r.defauts).toEqual([]);
+    expect(r.enTrop).toEqual([]);
+    const empreintes = empreintesDepuis(francais, { mois, doc: { documents_few: '{n} документа' } });
+    expect(empreintes).toEqual({ 'doc.documents_few': empreinte('{n} documents') });
+  });
+
+  it.each([
+    [
+      'a category the language has not',
+      'de',
+      { documents_few: '{n} Dokumente' },
+      { enTrop: ['doc.documents_few'] },
+    ],
+    [
+      'a family without all its forms',
+      'ru',
+      { documents_few: '{n} документа' },
+      { defaut: 'doc.documents : formes plurielles absentes : many' },
+    ],
+    [
+      'a form of several counts without its count',
+      'ru',
+      { documents_few: 'документа', documents_many: '{n} документов' },
+      { defaut: 'doc.documents_few : balises «  » au lieu de « n »' },
+    ],
+  ])('reports %s', (_cas, code, doc, attendu) => {
+    const r = bilan(code, doc);
+    if ('enTrop' in attendu) expect(r.enTrop).toEqual(attendu.enTrop);
+    else expect(r.defauts).toContain(attendu.defaut);
+  });
+
+  it('lets a form of a single count name it in words (the Arabic dual)', () => {
+    const r = bilan('ar', {
+      documents_zero: 'لا وثائق',
+      documents_two: 'وثيقتان',
+      documents_few: '{n} وثائق',
+      documents_many: '{n} وثيقة',
+    });
+    expect(r.defauts).toEqual([]);
+  });
+});
