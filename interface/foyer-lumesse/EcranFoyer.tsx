@@ -162,7 +162,7 @@ interface AvecFoyerProps {
 
 function AvecFoyer(props: AvecFoyerProps) {
   const { dossier, foyer, annee, mois, modifier } = props;
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const r = resumeFoyer(dossier, annee, mois);
   const b = r.bilan;
   const nombre = (n: number) => formaterNombre(n);
@@ -219,7 +219,7 @@ function AvecFoyer(props: AvecFoyerProps) {
             ) : null}
           </div>
           <div className="fr-detail">
-            <p className="fr-phrase">{phraseFoyerTraduite(t, foyer)}</p>
+            <p className="fr-phrase">{phraseFoyerTraduite(t, foyer, undefined, tn)}</p>
             <table className="fr-table">
               <tbody>
                 <tr>

@@ -47,6 +47,7 @@ const FAMILLES: readonly (readonly [string, string])[] = [
   ['sync.bilanUn', 'sync.bilanPlusieurs'],
   ['sync.btnRecupererUn', 'sync.btnRecuperer'],
   ['doc.rattacheRevenuN', 'doc.rattacheRevenuN'],
+  ['foyer.frCharge1', 'foyer.frChargeN'],
 ];
 
 const modules = import.meta.glob<unknown>(['./*.ts', '!./fr.ts', '!./*.test.ts']);
@@ -69,7 +70,7 @@ async function langue(code: CodeLangue) {
     badge: (annee: number, mois: number) => moisAnnee(noms, locale, annee, mois),
     date: (iso: string) => dateLongue(iso, locale),
     compte: (n: number, [un, plusieurs]: readonly [string, string]) =>
-      s.traduireNombre(n, un, plusieurs, { noms: 'Léa', du: 'A', au: 'B' }),
+      s.traduireNombre(n, un, plusieurs, { noms: 'Léa', du: 'A', au: 'B', qui: 'Q' }),
   };
 }
 
@@ -168,6 +169,7 @@ const LU: Readonly<
       ['courrierRecu.pluriel', 2, '2 полученных письма'],
       ['calLume.histoComptePl', 5, '· 5 отметок · очищается само через 60 дней'],
       ['doc.rattacheRevenuN', 3, 'подтверждает 3 платежа: A → B'],
+      ['foyer.frChargeN', 5, '5 детей на иждивении (Q)'],
     ],
   },
   cs: {
@@ -213,6 +215,8 @@ const LU: Readonly<
       ['enveloppes.sousListePl', 101, '101 ظرف'],
       ['archLume.rechercheArchivesPl', 2, 'لا يطابق أي ملف نشط. نتيجتان في « أرشيفي »، أدناه.'],
       ['archLume.rechercheArchivesPl', 11, 'لا يطابق أي ملف نشط. 11 نتيجة في « أرشيفي »، أدناه.'],
+      ['foyer.frChargeN', 2, 'طفلان في الكفالة (Q)'],
+      ['foyer.frChargeN', 11, '11 طفلًا في الكفالة (Q)'],
       ['doc.documents', 1, 'وثيقة واحدة'],
       ['doc.documents', 2, 'وثيقتان'],
     ],
