@@ -5,7 +5,7 @@
 // their figures.
 
 import type { MiseAJourDossier, Modificateur } from '../demarrage/contexteEcran';
-import { nomsMois } from '../demarrage/langue';
+import { moisEnPhrase } from '../demarrage/phrasesLangue';
 import { useLangue } from '../demarrage/useLangue';
 import { TexteMarque } from '../design/TexteMarque';
 import { Modale } from '../design/Modale';
@@ -223,7 +223,7 @@ function AvecFoyer(props: AvecFoyerProps) {
             <table className="fr-table">
               <tbody>
                 <tr>
-                  <th scope="row">{t('foyer.ligneRav', { mois: nomsMois()[mois] ?? '' })}</th>
+                  <th scope="row">{t('foyer.ligneRav', { mois: moisEnPhrase(mois) })}</th>
                   <td className="num">{formaterEurosCentimes(b.resteAVivre)}</td>
                 </tr>
                 <tr>
