@@ -81,7 +81,7 @@ function NoteCaf() {
 }
 
 export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const [periode, setPeriode] = useState<Periode>(() => periodeParDefaut('caf', env));
   const noms = nomsMois();
   const x = extraction(dossier, periode.debut, periode.fin, t, noms, env);
@@ -190,7 +190,7 @@ export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafPr
             </div>
             {x.totSansNet > 0 ? (
               <div className="banner warn" role="note">
-                {t(x.totSansNet > 1 ? 'caf.avertSansNetPl' : 'caf.avertSansNet', { n: x.totSansNet })}
+                {tn(x.totSansNet, 'caf.avertSansNet', 'caf.avertSansNetPl')}
               </div>
             ) : null}
             <p className="hint">
@@ -203,9 +203,7 @@ export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafPr
       <section className="card" aria-labelledby="caf-docs">
         <h2 id="caf-docs" className="titre-section">
           {t('caf.docsTitre')}{' '}
-          <span className="courriers-aide">
-            {t(docs.length > 1 ? 'caf.docsAidePl' : 'caf.docsAide', { n: docs.length })}
-          </span>
+          <span className="courriers-aide">{tn(docs.length, 'caf.docsAide', 'caf.docsAidePl')}</span>
         </h2>
         {docs.length === 0 ? (
           <p className="hint">{t('caf.docsVide')}</p>

@@ -25,7 +25,7 @@ export interface EcranContratsProps {
 }
 
 export function EcranContrats(props: EcranContratsProps) {
-  const { t, locale } = useLangue();
+  const { t, tn, locale } = useLangue();
   const { dossier, ecrireCourrier, env } = props;
   const etat = useContrats(props);
   const auj = aujourdhui(env);
@@ -40,7 +40,7 @@ export function EcranContrats(props: EcranContratsProps) {
       <div className="ctr-tete">
         <h2>
           {t('contrats.listeTitre')}{' '}
-          <span className="n">{t(n > 1 ? 'contrats.listeComptePl' : 'contrats.listeCompte', { n })}</span>
+          <span className="n">{tn(n, 'contrats.listeCompte', 'contrats.listeComptePl')}</span>
         </h2>
         <button type="button" className="btn pri" onClick={etat.nouveau}>
           <Icone nom="plus" taille={16} /> {t('contrats.btnAjouterContrat')}
