@@ -74,7 +74,7 @@ async function marquer(code) {
   mkdirSync(dossierEmpreintes, { recursive: true });
   const fichier = join(dossierEmpreintes, `${code}.json`);
   writeFileSync(fichier, JSON.stringify(empreintes, null, 2) + '\n');
-  const bilan = controle.bilanLangue(francais, traduit, empreintes);
+  const bilan = controle.bilanLangue(francais, traduit, empreintes, code);
   console.log(`${code} : ${Object.keys(empreintes).length} empreintes écrites dans ${fichier}`);
   if (bilan.enTrop.length > 0)
     console.log(`  sans texte français, non marquées : ${bilan.enTrop.join(', ')}`);
@@ -92,7 +92,7 @@ async function perimees(codes) {
     if (!codeConnu(code)) continue;
     let bilan;
     try {
-      bilan = controle.bilanLangue(francais, await dictionnaire(code), empreintesEnregistrees(code));
+      bilan = controle.bilanLangue(francais, await dictionnaire(code), empreintesEnregistrees(code), code);
     } catch (e) {
       console.log(`${code} : illisible : ${e.message}`);
       continue;

@@ -4,7 +4,8 @@
 // the wheel or a drag moves the window back in time.
 
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
-import { localeLangue, nomsMois } from '../demarrage/langue';
+import { localeLangue } from '../demarrage/langue';
+import { commenceParMois, moisEnPhrase } from '../demarrage/phrasesLangue';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import { sansBalises } from '../design/TexteMarque';
@@ -42,7 +43,7 @@ export interface BandeMoisProps {
 const CLASSES = ['ok', 'warn', 'bad'] as const;
 
 export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMoisProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const [decalage, setDecalage] = useState(0);
   const [bulle, setBulle] = useState<{ index: number; rang: number } | null>(null);
   const suffixe = useId().replace(/:/g, '');
@@ -56,7 +57,6 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
     [dossier.profil],
   );
   const selection = indexMois(annee, mois);
-  const noms = nomsMois();
 
   const choisir = (index: number) => {
     const m = moisDeIndex(index);
@@ -109,15 +109,19 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
     const m = moisDeIndex(indexMoisTexte(j.mois) ?? 0);
     return t('tableauLume.bandeTipRepere', {
       th: t(`tableauLume.nat_${j.nature}`),
-      mois: noms[m.mois],
+      mois: moisEnPhrase(m.mois),
       a: m.annee,
     });
   };
 
   const info = [
     t('tableauLume.bandeInfo1'),
-    r.negatifs > 0 ? t('tableauLume.bandeInfo2', { n: r.negatifs }) : t('tableauLume.bandeInfo2Aucun'),
-    r.vides > 0 ? t('tableauLume.bandeInfo3', { n: r.vides }) : t('tableauLume.bandeInfo3Aucun'),
+    r.negatifs > 0
+      ? tn(r.negatifs, 'tableauLume.bandeInfo2', 'tableauLume.bandeInfo2')
+      : t('tableauLume.bandeInfo2Aucun'),
+    r.vides > 0
+      ? tn(r.vides, 'tableauLume.bandeInfo3', 'tableauLume.bandeInfo3')
+      : t('tableauLume.bandeInfo3Aucun'),
     ...(r.mobile ? [t('tableauLume.bandeInfo4')] : []),
   ]
     .map(sansBalises)
@@ -229,7 +233,7 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
           viewBox={`0 0 ${g.largeur} ${HAUTEUR_BANDE}`}
           preserveAspectRatio="none"
           role="img"
-          aria-label={t('tableauLume.bandeAria', { n: r.remplis })}
+          aria-label={tn(r.remplis, 'tableauLume.bandeAria', 'tableauLume.bandeAria')}
         >
           <defs>
             {CLASSES.map((cls) => (
@@ -273,10 +277,13 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
                   onClick={m.futur ? undefined : () => clicMois(m.index)}
                 >
                   <title>
-                    {t(m.futur ? 'tableauLume.bandeTipAVenir' : 'tableauLume.bandeTipVide', {
-                      mois: noms[m.mois],
-                      a: m.annee,
-                    })}
+                    {commenceParMois(
+                      t(m.futur ? 'tableauLume.bandeTipAVenir' : 'tableauLume.bandeTipVide', {
+                        mois: moisEnPhrase(m.mois),
+                        a: m.annee,
+                      }),
+                      moisEnPhrase(m.mois),
+                    )}
                   </title>
                 </rect>
               );
@@ -296,11 +303,14 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
                 onClick={() => clicMois(m.index)}
               >
                 <title>
-                  {t('tableauLume.bandeTipMois', {
-                    mois: noms[m.mois],
-                    a: m.annee,
-                    v: formaterEurosCentimes(m.reste ?? 0),
-                  })}
+                  {commenceParMois(
+                    t('tableauLume.bandeTipMois', {
+                      mois: moisEnPhrase(m.mois),
+                      a: m.annee,
+                      v: formaterEurosCentimes(m.reste ?? 0),
+                    }),
+                    moisEnPhrase(m.mois),
+                  )}
                 </title>
               </rect>
             );

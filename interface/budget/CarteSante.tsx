@@ -4,7 +4,7 @@
 
 import { Fragment } from 'react';
 import type { IdEcran } from '../demarrage/contexteEcran';
-import { nomsMois } from '../demarrage/langue';
+import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../demarrage/phrasesLangue';
 import { useLangue } from '../demarrage/useLangue';
 import { Cadran } from '../design/Cadran';
 import type { BilanMois } from '../modele/bilan';
@@ -53,7 +53,7 @@ export function CarteSante({
   setOnglet,
 }: CarteSanteProps) {
   const { t, locale } = useLangue();
-  const nom = nomsMois()[mois];
+  const nom = moisEnPhrase(mois);
   const chiffres = s.simu && s.projection !== null ? chiffresSimules(reel, s.projection) : reel;
   const statut: StatutMois =
     s.simu && chiffres.ressources <= 0
@@ -70,7 +70,7 @@ export function CarteSante({
   return (
     <section className="card carte-sante">
       <h2>
-        {t('tableauLume.santeTitre')} · {nom} {annee}
+        {t('tableauLume.santeTitre')} · {moisAnneeEnPhrase(annee, mois)}
         {s.simu ? (
           <span className="pill warn badge-simulation">{t('tableauLume.badgeSimulation')}</span>
         ) : null}
@@ -81,7 +81,7 @@ export function CarteSante({
             —
           </div>
           <p className="sante-vide-titre">
-            {t('tableauLume.videSante', { mois: nom.toLocaleLowerCase(locale), a: annee })}{' '}
+            {commenceParMois(t('tableauLume.videSante', { mois: nom, a: annee }), nom)}{' '}
             <span className="pill gho">{t('tableauLume.pillPasDeDonnees')}</span>
           </p>
           <p className="small muted">
@@ -163,12 +163,7 @@ export function CarteSante({
           </div>
         </div>
       )}
-      <Simulateur
-        reel={reel}
-        simulation={s}
-        tailleFoyer={reel.tailleFoyer}
-        nomMois={nom.toLocaleLowerCase(locale)}
-      />
+      <Simulateur reel={reel} simulation={s} tailleFoyer={reel.tailleFoyer} nomMois={nom} />
     </section>
   );
 }

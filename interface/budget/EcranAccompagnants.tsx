@@ -5,7 +5,7 @@
 
 import { useState } from 'react';
 import type { IdEcran, IntentionCourrier, Modificateur } from '../demarrage/contexteEcran';
-import { nomsMois } from '../demarrage/langue';
+import { localeLangue } from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
@@ -222,10 +222,10 @@ export function EcranAccompagnants(props: EcranAccompagnantsProps) {
                 <span className="carte-sous">
                   {texte(prochain.heure)
                     ? t('as.prochainDateHeure', {
-                        date: dateLongue(prochain.date, nomsMois()),
+                        date: dateLongue(prochain.date, localeLangue()),
                         heure: texte(prochain.heure),
                       })
-                    : t('as.prochainDate', { date: dateLongue(prochain.date, nomsMois()) })}
+                    : t('as.prochainDate', { date: dateLongue(prochain.date, localeLangue()) })}
                 </span>{' '}
                 {prochain.aConfirmer ? <span className="pill warn">{t('as.pillAConfirmer')}</span> : null}
               </h2>

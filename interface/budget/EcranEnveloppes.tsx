@@ -47,7 +47,7 @@ function decembre(): string {
 }
 
 export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois }: EcranEnveloppesProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const [saisie, setSaisie] = useState<Saisie | null>(null);
   const [texte, setTexte] = useState('');
   const epargne = dossier.epargne;
@@ -216,9 +216,7 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
       {objectifs.length > 0 ? (
         <CarteRepliable
           titre={t('enveloppes.sectionListe')}
-          sousTitre={t(objectifs.length > 1 ? 'enveloppes.sousListePl' : 'enveloppes.sousListe', {
-            n: objectifs.length,
-          })}
+          sousTitre={tn(objectifs.length, 'enveloppes.sousListe', 'enveloppes.sousListePl')}
           ouverteAuDebut
         >
           {objectifs.map((o) => {

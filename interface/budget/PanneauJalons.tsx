@@ -3,7 +3,8 @@
 // a new one and a stored one can be removed.
 
 import { useMemo, useState } from 'react';
-import { localeLangue, nomsMois } from '../demarrage/langue';
+import { localeLangue } from '../demarrage/langue';
+import { dansMois, moisEnPhrase } from '../demarrage/phrasesLangue';
 import { useLangue } from '../demarrage/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
@@ -44,7 +45,8 @@ export function PanneauJalons({ dossier, annee, mois, setProfil, maintenant }: P
   const index = indexMois(annee, mois);
   const futur = index > indexMois(auj.getFullYear(), auj.getMonth());
   const duMois = jalons.get(index) ?? [];
-  const nomMois = nomsMois()[mois];
+  const nomMois = moisEnPhrase(mois);
+  const titre = t('tableauLume.repTitre', { quand: dansMois(annee, mois) });
 
   const noter = () => {
     setProfil((p) => ajouterJalon(p, { mois: texteMoisIndex(index), nature, texte }));
@@ -66,7 +68,7 @@ export function PanneauJalons({ dossier, annee, mois, setProfil, maintenant }: P
   return (
     <section className="card panneau-jalons">
       <div className="pj-tete">
-        <h2>{t('tableauLume.repTitre', { mois: nomMois, a: annee })}</h2>
+        <h2>{titre}</h2>
         <button
           type="button"
           className="btn sm gho"
@@ -123,11 +125,7 @@ export function PanneauJalons({ dossier, annee, mois, setProfil, maintenant }: P
       )}
       {formulaire && !futur ? (
         <div className="pj-formulaire">
-          <div
-            className="puces"
-            role="radiogroup"
-            aria-label={t('tableauLume.repTitre', { mois: nomMois, a: annee })}
-          >
+          <div className="puces" role="radiogroup" aria-label={titre}>
             {naturesJalon.map((n) => (
               <button
                 key={n}

@@ -54,7 +54,7 @@ export function textePreparation(dossier: Dossier, periode: Periode, sansFinance
     debut: periode.debut,
     fin: periode.fin,
     nomsMois: francais,
-    jourEmission: dateLongue(aujourdhui(), francais),
+    jourEmission: dateLongue(aujourdhui(), 'fr-FR'),
     libelleDocument: libelleDocumentPreparation,
     extraction,
     sansFinances,

@@ -199,7 +199,7 @@ describe('TableauDeBord', () => {
       target: { value: 'Hôpital' },
     });
     fireEvent.click(screen.getByRole('button', { name: 'Noter' }));
-    const point = screen.getByRole('button', { name: 'Santé : Mai 2025 · Hôpital' });
+    const point = screen.getByRole('button', { name: 'Santé : mai 2025 · Hôpital' });
     fireEvent.click(point);
     const bulle = document.querySelector('.bande-bulle') as HTMLElement;
     expect(bulle.textContent).toContain('Hôpital');

@@ -5,7 +5,7 @@
 
 import { useMemo, useState } from 'react';
 import type { IdEcran, Modificateur } from '../demarrage/contexteEcran';
-import { nomsMois } from '../demarrage/langue';
+import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../demarrage/phrasesLangue';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteMarque } from '../design/TexteMarque';
@@ -72,7 +72,6 @@ export function TableauDeBord({
   const [ecartees, setEcartees] = useState<ReadonlySet<string>>(new Set());
   const maintenant = new Date();
   const auj = aujourdhui();
-  const noms = nomsMois();
   const enCours = estMoisCourant(annee, mois, maintenant);
 
   const reel = useMemo(() => calculerMois(dossier, annee, mois), [dossier, annee, mois]);
@@ -168,7 +167,10 @@ export function TableauDeBord({
           valeur={logement.mois ? `${Math.round(logement.taux * 100)} %` : '—'}
           pied={
             logement.mois && logement.pied !== 'tableauLume.kpiLogementFormule'
-              ? t(logement.pied, { mois: noms[logement.mois.m], a: logement.mois.a })
+              ? commenceParMois(
+                  t(logement.pied, { mois: moisEnPhrase(logement.mois.m), a: logement.mois.a }),
+                  moisEnPhrase(logement.mois.m),
+                )
               : t(logement.pied)
           }
           ratio={logement.taux}
@@ -225,7 +227,7 @@ export function TableauDeBord({
                       ? null
                       : typeof o.echeance === 'string'
                         ? ` · ${o.echeance}`
-                        : ` · ${noms[o.echeance.mois].toLocaleLowerCase()} ${o.echeance.annee}`}
+                        : ` · ${moisAnneeEnPhrase(o.echeance.annee, o.echeance.mois)}`}
                   </span>
                 </div>
                 <span className="jauge-mini" aria-hidden="true">

@@ -142,7 +142,7 @@ export function intentionRendezVous(form: FormulaireRdv): IntentionCourrier {
   return {
     dest: 'as',
     motif: 'rdv',
-    dateRdv: dateLongue(form.date, dictionnaireFr.mois),
+    dateRdv: dateLongue(form.date, 'fr-FR'),
     heure: form.heure || '',
   };
 }

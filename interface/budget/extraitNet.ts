@@ -159,7 +159,7 @@ export function construireExtraitNet(
   return {
     titre: `Mes dépenses mois par mois : ${nom}`,
     sous:
-      `Établi le ${dateLongue(dateIso(instant(env)), noms)} · montants en net` +
+      `Établi le ${dateLongue(dateIso(instant(env)), 'fr-FR')} · montants en net` +
       (avecPerso ? '' : ' · sans mes charges personnelles'),
     cols,
     colsAff: cles.map((cle, k) => traduction(t, cle, cols[k])),

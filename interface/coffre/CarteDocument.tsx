@@ -40,7 +40,7 @@ export const CarteDocument = memo(function CarteDocument({
   onAction,
   icones,
 }: CarteDocumentProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const carte = useRef<HTMLElement>(null);
   useEffect(() => {
     if (!enEvidence) return;
@@ -61,7 +61,7 @@ export const CarteDocument = memo(function CarteDocument({
   else if (lien?.genre === 'mois')
     texteLien = t('doc.rattacheRevenu', { mois: lien.mois.join(t('doc.etMois')) });
   else if (lien?.genre === 'plage')
-    texteLien = t('doc.rattacheRevenuN', { n: lien.n, du: lien.du, au: lien.au });
+    texteLien = tn(lien.n, 'doc.rattacheRevenuN', 'doc.rattacheRevenuN', { du: lien.du, au: lien.au });
 
   return (
     <article ref={carte} className={classes.join(' ')} aria-label={nom}>

@@ -481,3 +481,64 @@ describe('EcranDocuments: read-only, workspace, demonstration', () => {
     expect(carte('b.pdf').className).not.toContain('en-evidence');
   });
 });
+
+describe('EcranDocuments in the interface language', () => {
+  afterEach(async () => {
+    const { setLangue } = await import('../demarrage/langue');
+    act(() => setLangue('fr'));
+  });
+
+  it.each([
+    [
+      'ru',
+      '2 документа',
+      'июнь 2024 г.',
+      'подтверждает 3 платежа: март 2024 г. → май 2024 г.',
+      '5 полученных писем',
+    ],
+    ['ar', 'وثيقتان', 'يونيو 2024', 'تثبت 3 دفعات: مارس 2024 ← ماي 2024', '5 رسائل مستلَمة'],
+  ])(
+    '%s: counts, the period badge and the link badge read as the language writes them',
+    async (code, compte, periode, lien, courriers) => {
+      const { chargerLangue, setLangue, traduire } = await import('../demarrage/langue');
+      await act(async () => {
+        setLangue(code);
+        await chargerLangue(code);
+      });
+      const ligne = (id: string, mois: number) => ({
+        id,
+        annee: 2024,
+        mois,
+        sourceKey: 'salaire',
+        montantNet: 1,
+      });
+      const courrier = (i: number) => ({
+        id: `cr${i}`,
+        dateReception: '2024-04-02',
+        expediteur: 'caisse',
+        titre: `T${i}`,
+      });
+      montrerEcran({
+        dossier: {
+          journal: [ligne('l1', 2), ligne('l2', 3), ligne('l3', 4)],
+          coffre: [
+            piece('a', { periode: { annee: '2024', mois: 'juin' } }),
+            piece('b', { ecritureIds: ['l1', 'l2', 'l3'] }),
+          ],
+          profil: { prenom: 'Léa', courriersRecus: [1, 2, 3, 4, 5].map(courrier) },
+        },
+      });
+      const a = await screen.findByRole('article', { name: 'a.pdf' });
+      expect(document.querySelector('.doc-compte')?.textContent).toContain(compte);
+      expect(
+        within(a).getByText(`· ${periode}`.replace(/[\u00a0\u202f]/g, ' '), {
+          normalizer: (s) => s.replace(/[\u00a0\u202f]/g, ' '),
+        }),
+      ).toBeTruthy();
+      const b = carte('b.pdf');
+      expect(b.textContent?.replace(/[\u00a0\u202f]/g, ' ')).toContain(lien);
+      fireEvent.click(screen.getByRole('button', { name: traduire('courrierRecu.filtreChip') }));
+      expect(document.querySelector('.doc-courriers .doc-compte')?.textContent).toContain(courriers);
+    },
+  );
+});

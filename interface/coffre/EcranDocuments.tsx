@@ -30,7 +30,7 @@ import { GestionCategories } from './GestionCategories';
 import { SymbolesIcones, usePrefixeIcones } from './IconesCartes';
 import { useEcranDocuments } from './useEcranDocuments';
 import { VueCourriers } from './VueCourriers';
-import { moisFrancais, moisTraduit } from './vocabulaire';
+import { moisAnneeEnPhrase } from '../demarrage/phrasesLangue';
 import './coffre.css';
 
 export interface EcranDocumentsProps {
@@ -62,7 +62,7 @@ export function EcranDocuments({
   lectureSeule,
   env,
 }: EcranDocumentsProps) {
-  const { t, langue } = useLangue();
+  const { t, tn, langue } = useLangue();
   const ecran = useEcranDocuments({ dossier, setCoffre, dossiersSuivis, lectureSeule, env });
   const { coffre, etat, filtres } = ecran;
   const anneeCourante = env?.maintenant ? env.maintenant().getFullYear() : ANNEE_DE_DEMARRAGE;
@@ -100,7 +100,7 @@ export function EcranDocuments({
   }, [nbDessinees, enOrdre.length]);
 
   const nommerMois = useCallback(
-    (annee: number, mois: number) => `${moisTraduit(moisFrancais[mois] ?? '')} ${annee}`,
+    (annee: number, mois: number) => moisAnneeEnPhrase(annee, mois),
     // The month names come from the language service: drawn again when it changes.
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [langue],
@@ -206,8 +206,7 @@ export function EcranDocuments({
           <Icone nom="document" taille={22} style={ALIGNEE} />
           <div>
             <b>
-              {etat.aClasser.length} {t(etat.aClasser.length >= 2 ? 'doc.fichiers' : 'doc.fichier')}{' '}
-              {t('doc.aClasserSuffix')}
+              {tn(etat.aClasser.length, 'doc.fichier', 'doc.fichiers')} {t('doc.aClasserSuffix')}
             </b>
             <div className="hint">{t('doc.aClasserSous')}</div>
           </div>
@@ -259,7 +258,7 @@ export function EcranDocuments({
             <section className="doc-liste" aria-label={t('doc.titre')}>
               <div className="doc-compte">
                 <span>
-                  {n} {t(n >= 2 ? 'doc.documents' : 'doc.document')}
+                  {tn(n, 'doc.document', 'doc.documents')}
                   {filtres.source !== '' ? ` ${t('doc.docsSur', { total: coffre.length })}` : ''}
                   {' · '}
                   {t('doc.docsTri')}

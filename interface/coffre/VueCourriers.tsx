@@ -26,7 +26,7 @@ export function VueCourriers({
   onAjouter,
   onConsulter,
 }: VueCourriersProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const p = typeof profil === 'object' && profil !== null ? (profil as Record<string, unknown>) : {};
   const courriers = courriersTries(p.courriersRecus);
   const parId = new Map(coffre.map((d) => [d.id, d]));
@@ -34,7 +34,7 @@ export function VueCourriers({
     <section className="doc-courriers">
       <div className="doc-compte">
         <span>
-          {courriers.length} {t(courriers.length >= 2 ? 'courrierRecu.pluriel' : 'courrierRecu.singulier')}
+          {tn(courriers.length, 'courrierRecu.singulier', 'courrierRecu.pluriel')}
           {' · '}
           {t('courrierRecu.triDate')}
         </span>

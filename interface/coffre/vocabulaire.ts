@@ -4,6 +4,7 @@
 
 import { localeLangue, nomsMois, traduireOu } from '../demarrage/langue';
 import { dictionnaireFr } from '../langues/fr';
+import { moisAnnee, nomMoisPhrase } from '../modele/formesLangue';
 
 /** What the display functions read from the language service (a test passes its own). */
 export interface LangueDocuments {
@@ -89,13 +90,12 @@ export function libelleSourceDocument(source: unknown, langue: LangueDocuments =
 /** The twelve French month names in lower case, January first: the stored form of a period. */
 export const moisFrancais: readonly string[] = dictionnaireFr.mois.map((m) => m.toLocaleLowerCase('fr-FR'));
 
-/** A stored French month name in the interface language; anything else unchanged. */
+/** A stored French month name in the interface language, as running text writes it; anything else unchanged. */
 export function moisTraduit(mois: unknown, langue: LangueDocuments = langueInterface): string {
   const texte = typeof mois === 'string' ? mois : mois == null ? '' : String(mois);
   const i = moisFrancais.indexOf(texte);
-  const nom = i < 0 ? undefined : langue.nomsMois()[i];
-  if (typeof nom !== 'string' || nom === '') return texte;
-  return langue.localeLangue().startsWith('fr') ? nom.toLocaleLowerCase('fr-FR') : nom;
+  const nom = i < 0 ? '' : nomMoisPhrase(langue.nomsMois(), langue.localeLangue(), i);
+  return nom === '' ? texte : nom;
 }
 
 /** The French month of a 0-based month number in the interface language ("" outside 0 to 11). */
@@ -117,6 +117,9 @@ export function lirePeriode(periode: unknown): { mois: string; annee: string } {
 export function libellePeriode(periode: unknown, langue: LangueDocuments = langueInterface): string {
   const { mois, annee } = lirePeriode(periode);
   if (!annee) return '';
+  const i = moisFrancais.indexOf(mois);
+  if (i >= 0 && /^\d{4}$/.test(annee))
+    return moisAnnee(langue.nomsMois(), langue.localeLangue(), Number(annee), i);
   if (mois) return `${moisTraduit(mois, langue)} ${annee}`;
   return `${langue.traduireOu('doc.anneeMot', dictionnaireFr.doc.anneeMot)} ${annee}`;
 }

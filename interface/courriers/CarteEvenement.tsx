@@ -3,6 +3,7 @@
 
 import type { CSSProperties } from 'react';
 import type { IdEcran } from '../demarrage/contexteEcran';
+import { localeLangue } from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import {
@@ -82,7 +83,7 @@ export function CarteEvenement({
         <div className="cal-titre">
           <span className="cal-titre-texte">
             <Icone nom={e.icone} taille={16} />{' '}
-            <span className="pour-lecture">{e.date ? dateLongue(e.date, t('mois')) + ' · ' : ''}</span>
+            <span className="pour-lecture">{e.date ? dateLongue(e.date, localeLangue()) + ' · ' : ''}</span>
             {titre}
           </span>
           {e.rdv && envoiPropose ? (

@@ -5,7 +5,14 @@
 import { useState } from 'react';
 import { sitesOfficiels } from '../budget/sitesOfficiels';
 import type { IdEcran, IntentionCourrier } from '../demarrage/contexteEcran';
-import { enFrancais, interpoler, langueCourante, nomsMois, traduire } from '../demarrage/langue';
+import {
+  enFrancais,
+  interpoler,
+  langueCourante,
+  localeLangue,
+  nomsMois,
+  traduire,
+} from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
 import { TexteMarque, morceauxMarques } from '../design/TexteMarque';
 import { libelleTypeDocument, lirePeriode, moisTraduit } from '../coffre/vocabulaire';
@@ -74,7 +81,7 @@ function NoteCaf() {
 }
 
 export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const [periode, setPeriode] = useState<Periode>(() => periodeParDefaut('caf', env));
   const noms = nomsMois();
   const x = extraction(dossier, periode.debut, periode.fin, t, noms, env);
@@ -183,7 +190,7 @@ export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafPr
             </div>
             {x.totSansNet > 0 ? (
               <div className="banner warn" role="note">
-                {t(x.totSansNet > 1 ? 'caf.avertSansNetPl' : 'caf.avertSansNet', { n: x.totSansNet })}
+                {tn(x.totSansNet, 'caf.avertSansNet', 'caf.avertSansNetPl')}
               </div>
             ) : null}
             <p className="hint">
@@ -196,9 +203,7 @@ export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafPr
       <section className="card" aria-labelledby="caf-docs">
         <h2 id="caf-docs" className="titre-section">
           {t('caf.docsTitre')}{' '}
-          <span className="courriers-aide">
-            {t(docs.length > 1 ? 'caf.docsAidePl' : 'caf.docsAide', { n: docs.length })}
-          </span>
+          <span className="courriers-aide">{tn(docs.length, 'caf.docsAide', 'caf.docsAidePl')}</span>
         </h2>
         {docs.length === 0 ? (
           <p className="hint">{t('caf.docsVide')}</p>
@@ -232,14 +237,18 @@ export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafPr
               {venir.rdv.map((r, i) => (
                 <li key={`r${i}`}>
                   {r.heure
-                    ? t('caf.rdvHeure', { date: dateLongue(r.date, noms), heure: r.heure, titre: r.titre })
-                    : t('caf.rdv', { date: dateLongue(r.date, noms), titre: r.titre })}
+                    ? t('caf.rdvHeure', {
+                        date: dateLongue(r.date, localeLangue()),
+                        heure: r.heure,
+                        titre: r.titre,
+                      })
+                    : t('caf.rdv', { date: dateLongue(r.date, localeLangue()), titre: r.titre })}
                 </li>
               ))}
               {venir.relances.map((c, i) => (
                 <li key={`c${i}`}>
                   {t('caf.relance', {
-                    date: dateLongue(c.suivi, noms),
+                    date: dateLongue(c.suivi, localeLangue()),
                     objet: `(${c.objet || t('caf.objetDefaut')})`,
                   })}
                 </li>

@@ -16,7 +16,7 @@ import { useCalendrier, type EcranCalendrierProps } from './useCalendrier';
 export type { EcranCalendrierProps } from './useCalendrier';
 
 export function EcranCalendrier(props: EcranCalendrierProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const etat = useCalendrier(props);
   const { dossier, onglets, setOnglet, onEnvoyerVersPro, rdvDansPro } = props;
   const { pro, sections, aRenseigner, ecartees } = etat;
@@ -139,9 +139,7 @@ export function EcranCalendrier(props: EcranCalendrierProps) {
           <span className="chev" aria-hidden="true" />
           <span className="tit">{t('calLume.histoTitre')}</span>{' '}
           <span className="n">
-            {t(sections.historique.length > 1 ? 'calLume.histoComptePl' : 'calLume.histoCompte', {
-              n: sections.historique.length,
-            })}
+            {tn(sections.historique.length, 'calLume.histoCompte', 'calLume.histoComptePl')}
           </span>
         </summary>
         <div className="acc-corps">

@@ -25,8 +25,7 @@ export interface EcranContratsProps {
 }
 
 export function EcranContrats(props: EcranContratsProps) {
-  const { t } = useLangue();
-  const nomsMois = t('mois');
+  const { t, tn, locale } = useLangue();
   const { dossier, ecrireCourrier, env } = props;
   const etat = useContrats(props);
   const auj = aujourdhui(env);
@@ -41,7 +40,7 @@ export function EcranContrats(props: EcranContratsProps) {
       <div className="ctr-tete">
         <h2>
           {t('contrats.listeTitre')}{' '}
-          <span className="n">{t(n > 1 ? 'contrats.listeComptePl' : 'contrats.listeCompte', { n })}</span>
+          <span className="n">{tn(n, 'contrats.listeCompte', 'contrats.listeComptePl')}</span>
         </h2>
         <button type="button" className="btn pri" onClick={etat.nouveau}>
           <Icone nom="plus" taille={16} /> {t('contrats.btnAjouterContrat')}
@@ -112,7 +111,7 @@ export function EcranContrats(props: EcranContratsProps) {
                   ) : null}
                   {echeance ? (
                     <span>
-                      {t('contrats.lblEcheance')} <strong>{dateLongue(echeance, nomsMois)}</strong>
+                      {t('contrats.lblEcheance')} <strong>{dateLongue(echeance, locale)}</strong>
                       {echeance < auj ? <span className="pill bad">{t('contrats.pillPassee')}</span> : null}
                     </span>
                   ) : null}

@@ -39,7 +39,7 @@ export interface EcranDemarchesProps {
 }
 
 export function EcranDemarches({ dossier, setOnglet, ecrireCourrier, env }: EcranDemarchesProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const [ouverte, setOuverte] = useState<Demarche | null>(null);
   const [personne, setPersonne] = useState('adulte1');
   const [coches, setCoches] = useState<Record<string, boolean>>({});
@@ -54,7 +54,7 @@ export function EcranDemarches({ dossier, setOnglet, ecrireCourrier, env }: Ecra
   const etats = ouverte ? etatPieces(ouverte, pour, dossier.coffre, dossier.contrats, coches) : [];
   const options = () => ({
     libelleDossier: typeof dossier.libelle === 'string' ? dossier.libelle : '',
-    aujourdhui: dateLongue(aujourdhui(env), moisFr),
+    aujourdhui: dateLongue(aujourdhui(env), 'fr-FR'),
     personne: libellePour,
   });
   const { copie, copier } = usePanneauRecap(() =>
@@ -118,10 +118,7 @@ export function EcranDemarches({ dossier, setOnglet, ecrireCourrier, env }: Ecra
             ? t(e.piece.id === 'ref' ? 'demarches.pillContrats' : 'demarches.pillDocuments')
             : t('demarches.pillMain')
           : e.partiel
-            ? t(e.docs.length > 1 ? 'demarches.pillPartielPl' : 'demarches.pillPartiel', {
-                n: e.docs.length,
-                total: e.piece.n,
-              })
+            ? tn(e.docs.length, 'demarches.pillPartiel', 'demarches.pillPartielPl', { total: e.piece.n })
             : t('demarches.pillARecuperer');
         return (
           <div key={e.piece.id} className={`card prep-piece${e.ok ? ' prep-ok' : ''}`}>
@@ -192,10 +189,7 @@ export function EcranDemarches({ dossier, setOnglet, ecrireCourrier, env }: Ecra
         <h2 id="demarches-liste" className="titre-section">
           {t('demarches.listeTitre')}{' '}
           <span className="courriers-aide">
-            {t(prets > 1 ? 'demarches.listeComptePl' : 'demarches.listeCompte', {
-              n: prets,
-              total: etats.length,
-            })}
+            {tn(prets, 'demarches.listeCompte', 'demarches.listeComptePl', { total: etats.length })}
           </span>
         </h2>
         <div className="prep-barre" aria-hidden="true">

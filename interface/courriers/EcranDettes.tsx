@@ -28,8 +28,7 @@ export interface EcranDettesProps {
 }
 
 export function EcranDettes(props: EcranDettesProps) {
-  const { t } = useLangue();
-  const nomsMois = t('mois');
+  const { t, locale } = useLangue();
   const { dossier } = props;
   const etat = useDettes(props);
   const profil = dossier.profil;
@@ -63,7 +62,7 @@ export function EcranDettes(props: EcranDettesProps) {
                   <span className="puce">{personneDette(t, profil, dette.personneId)}</span>
                   <span className={'pill ' + (soldee ? 'ok' : 'warn')}>
                     {soldee
-                      ? t('dettes.pillSoldee', { date: dateLongue(dette.cloture, nomsMois) })
+                      ? t('dettes.pillSoldee', { date: dateLongue(dette.cloture, locale) })
                       : t('dettes.pillRestant', { x: formaterEurosCentimes(restantDu(dette)) })}
                   </span>
                   <button
@@ -76,7 +75,7 @@ export function EcranDettes(props: EcranDettesProps) {
                     <Icone nom="corbeille" taille={15} />
                   </button>
                 </div>
-                <div className="det-resume">{resumeDette(t, dette, profil, nomsMois)}</div>
+                <div className="det-resume">{resumeDette(t, dette, profil, locale)}</div>
                 <div
                   className="det-barre"
                   role="progressbar"
@@ -96,7 +95,7 @@ export function EcranDettes(props: EcranDettesProps) {
                     {echeancier.map((m, i) => {
                       const ligne = (m ?? {}) as Inconnu;
                       const paye = ligne.fait === true;
-                      const date = dateLongue(ligne.date, nomsMois);
+                      const date = dateLongue(ligne.date, locale);
                       return (
                         <li key={i} className={paye ? 'payee' : undefined}>
                           <span className="det-date">{date}</span>

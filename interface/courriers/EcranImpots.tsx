@@ -50,7 +50,7 @@ export function periodeTraduite(d: unknown): string {
 }
 
 export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const [periode, setPeriode] = useState<Periode>(() => periodeParDefaut('impots', env));
   const noms = nomsMois();
   const x = extraction(dossier, periode.debut, periode.fin, t, noms, env);
@@ -104,9 +104,8 @@ export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
             <h2 id="impots-gagne" className="titre-section">
               {t('impots.gagneTitre')}{' '}
               <span className="courriers-aide">
-                {t(x.nbEntrees > 1 ? 'impots.gagneAidePl' : 'impots.gagneAide', {
+                {tn(x.nbEntrees, 'impots.gagneAide', 'impots.gagneAidePl', {
                   periode: libellePeriode(periode.debut, periode.fin, noms),
-                  n: x.nbEntrees,
                 })}
               </span>
             </h2>
@@ -187,9 +186,7 @@ export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
                 </p>
                 {x.totSansNet > 0 ? (
                   <div className="banner warn" role="note">
-                    {t(x.totSansNet > 1 ? 'impots.avertSansNetPl' : 'impots.avertSansNet', {
-                      n: x.totSansNet,
-                    })}
+                    {tn(x.totSansNet, 'impots.avertSansNet', 'impots.avertSansNetPl')}
                   </div>
                 ) : null}
                 <details className="prep-detail">
@@ -246,7 +243,7 @@ export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
             <h2 id="impots-pile" className="titre-section">
               {t('impots.pileTitre')}{' '}
               <span className="courriers-aide">
-                {t(x.docs.length > 1 ? 'impots.pileAidePl' : 'impots.pileAide', { n: x.docs.length })}
+                {tn(x.docs.length, 'impots.pileAide', 'impots.pileAidePl')}
               </span>
             </h2>
             {x.docs.length === 0 ? (
@@ -294,7 +291,7 @@ export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
           <div className="courriers-chips">
             {libres.map((l) => (
               <span key={l.label} className="pill" title={t('impots.libreTip')}>
-                {l.label} {t(l.n > 1 ? 'impots.libreSaisiePl' : 'impots.libreSaisie', { n: l.n })}
+                {l.label} {tn(l.n, 'impots.libreSaisie', 'impots.libreSaisiePl')}
               </span>
             ))}
           </div>

@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest';
-import { moisMinuscules } from '../modele/dates';
 import { envAu } from '../modele/testOutils';
 import {
   ajouterMoisDate,
@@ -93,11 +92,17 @@ describe('amount and date helpers', () => {
     ['2026-02-32', '2026-02-32'],
     ['bientôt', 'bientôt'],
   ])('dateLongue(%s) = %s', (date, attendu) => {
-    expect(dateLongue(date, moisMinuscules)).toBe(attendu);
+    expect(dateLongue(date)).toBe(attendu);
   });
 
-  it('dateLongue writes the month names it is given in lower case', () => {
-    expect(dateLongue('2026-03-02', ['Jan', 'Feb', 'March'])).toBe('2 march 2026');
+  it.each([
+    ['fr-FR', '2026-12-01', '1er décembre 2026'],
+    ['de-DE', '2026-12-21', '21. Dezember 2026'],
+    ['en-GB', '2026-12-16', '16 December 2026'],
+    ['ru-RU', '2026-12-21', '21 декабря 2026 г.'],
+  ])('dateLongue in %s writes %s as the language does', (locale, date, attendu) => {
+    // Engines differ on the space before "г." (narrow no-break in recent ones).
+    expect(dateLongue(date, locale).replace(/[\u00a0\u202f]/g, ' ')).toBe(attendu);
   });
 
   it('restantDu subtracts the paid instalments only, never below 0', () => {
@@ -122,7 +127,7 @@ describe('creerDette', () => {
   it('makes the debt and its agreement note, amounts in euros with 2 decimals', () => {
     const r = creerDette(
       { ...base, premiere: '2025-05-01', consigner: true, ravM: 612.4, chargesMoy: 1180 },
-      moisMinuscules,
+      'fr-FR',
       env,
     );
     if (!r || 'erreur' in r) throw new Error('pas de dette');
@@ -155,7 +160,7 @@ describe('creerDette', () => {
   it('writes one instalment in the singular and leaves out the averages when they are missing', () => {
     const r = creerDette(
       { ...base, mensualite: 2000, premiere: '2025-05-05', consigner: true, ravM: null },
-      moisMinuscules,
+      'fr-FR',
       env,
     );
     if (!r || 'erreur' in r) throw new Error('pas de dette');
@@ -166,7 +171,7 @@ describe('creerDette', () => {
   });
 
   it('starts today without a first date, keeps the person and makes no note unless asked', () => {
-    const r = creerDette({ ...base, personneId: 'adulte2', consigner: false }, moisMinuscules, env);
+    const r = creerDette({ ...base, personneId: 'adulte2', consigner: false }, 'fr-FR', env);
     if (!r || 'erreur' in r) throw new Error('pas de dette');
     expect(r.noteAuto).toBeNull();
     expect(r.dette.noteId).toBeNull();
@@ -181,11 +186,11 @@ describe('creerDette', () => {
     ['an instalment below half a cent', { ...base, mensualite: '0.004' }],
     ['a total that is no number', { ...base, montant: 'beaucoup' }],
   ])('makes nothing from %s', (_, form) => {
-    expect(creerDette(form, moisMinuscules, env)).toBeNull();
+    expect(creerDette(form, 'fr-FR', env)).toBeNull();
   });
 
   it('refuses a plan of more instalments than the bound, with a French message', () => {
-    const r = creerDette({ ...base, montant: '1000000', mensualite: '1' }, moisMinuscules, env);
+    const r = creerDette({ ...base, montant: '1000000', mensualite: '1' }, 'fr-FR', env);
     expect(r).toEqual({
       erreur:
         'Avec une mensualité de 1,00 €, la dette de 1\u202f000\u202f000,00 € demanderait 1\u202f000\u202f000 mensualités : un échéancier en compte au plus 600 (50 ans). Prévoyez une mensualité plus élevée.',

@@ -3,7 +3,7 @@
 // written when a plan is made. Arithmetic on what the user typed, nothing more.
 
 import { arrondiCentimes, estObjet, nombreOu } from '../modele/commun';
-import { aujourdhui } from '../modele/dates';
+import { aujourdhui, dateEnLettres, lireDate } from '../modele/dates';
 import { idCourt, type Environnement } from '../modele/horloge';
 import { traduireAvecRepli } from '../modele/foyer';
 import { formaterEuros } from '../modele/montants';
@@ -93,17 +93,16 @@ export function ajouterMoisDate(date: string, n: number): string {
   return `${String(annee).padStart(4, '0')}-${String(mois0 + 1).padStart(2, '0')}-${String(jour).padStart(2, '0')}`;
 }
 
-/** "1er mars 2026", "15 mars 2026" with the month names given; "—" for an empty text, anything else not a date unchanged. */
-export function dateLongue(date: unknown, nomsMois: readonly string[]): string {
+/**
+ * A day written out in the locale given: "1er mars 2026", "15. März 2026", "15 марта 2026 г.";
+ * "—" for an empty text, anything else not a date unchanged.
+ */
+export function dateLongue(date: unknown, locale = 'fr-FR'): string {
   if (date == null || date === '') return '—';
   const texte = String(date);
   const m = /^(\d+)-(\d+)-(\d+)$/.exec(texte.trim());
-  if (!m) return texte;
-  const mois = Number(m[2]);
-  const jour = Number(m[3]);
-  if (mois < 1 || mois > 12 || jour < 1 || jour > 31) return texte;
-  const nom = (nomsMois[mois - 1] ?? dictionnaireFr.mois[mois - 1]).toLocaleLowerCase();
-  return `${jour === 1 ? '1er' : jour} ${nom} ${Number(m[1])}`;
+  if (!m || !lireDate(texte)) return texte;
+  return dateEnLettres(texte, locale, { annee: true });
 }
 
 /**
@@ -173,7 +172,7 @@ export function refusPlan(total: unknown, mensualite: unknown, t?: FonctionTradu
  */
 export function creerDette(
   form: FormulaireDette,
-  nomsMois: readonly string[],
+  locale: string,
   env?: Environnement,
   t?: FonctionTraduction,
 ): ResultatDette {
@@ -210,7 +209,7 @@ export function creerDette(
       total: formaterEuros(total, true),
       n,
       mensualite: formaterEuros(mensualite, true),
-      date: dateLongue(echeancier[0].date, nomsMois),
+      date: dateLongue(echeancier[0].date, locale),
     },
   );
   const { ravM, chargesMoy } = form;

@@ -120,7 +120,7 @@ export function texteRecapImpots(dossier: unknown, t: FonctionTraduction, o: Opt
   const profil = estObjet(dossier) ? dossier.profil : undefined;
   const l: string[] = [
     `PRÉPARATION DE DÉCLARATION : période ${libellePeriode(o.debut, o.fin, moisFr)}`,
-    `Dossier : ${o.libelleDossier || '—'} · établi le ${dateLongue(o.aujourdhui, moisFr)}`,
+    `Dossier : ${o.libelleDossier || '—'} · établi le ${dateLongue(o.aujourdhui, 'fr-FR')}`,
     "(montants tels que saisis dans mon suivi : aucun calcul d'impôt, aucune interprétation fiscale)",
     '',
   ];
@@ -228,7 +228,7 @@ export function texteDeclarationCaf(dossier: unknown, t: FonctionTraduction, o: 
   const profil = estObjet(dossier) ? dossier.profil : undefined;
   const l: string[] = [
     `DÉCLARATION TRIMESTRIELLE CAF : préparation · période ${libellePeriode(o.debut, o.fin, moisFr)}`,
-    `Dossier : ${o.libelleDossier || '—'} · établi le ${dateLongue(o.aujourdhui, moisFr)}`,
+    `Dossier : ${o.libelleDossier || '—'} · établi le ${dateLongue(o.aujourdhui, 'fr-FR')}`,
     '(ressources NETTES telles que saisies : recopiez selon ce que VOTRE formulaire demande ; votre caisse fait foi)',
     '',
   ];

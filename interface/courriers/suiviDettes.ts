@@ -42,7 +42,7 @@ export function resumeDette(
   t: FonctionTraduction | undefined,
   dette: unknown,
   profil: unknown,
-  nomsMois: readonly string[],
+  locale: string,
 ): string {
   const d = estObjet(dette) ? dette : {};
   const echeancier = echeancierDe(d).filter(estObjet);
@@ -60,7 +60,7 @@ export function resumeDette(
       ' ' +
       traduireAvecRepli(t, 'dettes.resumeProchaine', TEXTES.resumeProchaine, {
         x: formaterEurosCentimes(prochaine.montant),
-        date: dateLongue(prochaine.date, nomsMois),
+        date: dateLongue(prochaine.date, locale),
       });
   }
   const note = noteAccord(profil, d);
@@ -68,7 +68,7 @@ export function resumeDette(
     texte +=
       ' ' +
       traduireAvecRepli(t, 'dettes.resumeAccord', TEXTES.resumeAccord, {
-        date: dateLongue(note.date, nomsMois),
+        date: dateLongue(note.date, locale),
       });
   }
   if (typeof d.note === 'string' && d.note.trim()) texte += ' · ' + d.note.trim();

@@ -2,6 +2,7 @@
 // of the debts or of the dated notes goes through the frame's setters.
 
 import { useMemo, useState } from 'react';
+import { localeLangue } from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
 import { avertir, confirmer } from '../design/confirmation';
 import { estObjet } from '../modele/commun';
@@ -69,7 +70,7 @@ export function useDettes({ dossier, setDettes, setProfil, annee, mois, env }: E
           ravM: moyennes ? moyennes.rav : null,
           chargesMoy: moyennes ? moyennes.charges : null,
         },
-        t('mois'),
+        localeLangue(),
         env,
         t,
       );

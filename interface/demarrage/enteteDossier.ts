@@ -1,6 +1,7 @@
 // What the record view shows around the screen: the header's name and household
 // line, the received-share banner, the archive date and the demonstration hints.
 
+import { traduireNombre } from './langue';
 import { estObjet } from '../modele/commun';
 import { tailleFoyerProfil, phraseFoyerTraduite } from '../modele/foyer';
 import type { Environnement } from '../modele/horloge';
@@ -31,7 +32,7 @@ export function sousTitreFoyer(
   const nombre = (n: number) => n.toLocaleString('fr-FR');
   if (estObjet(foyer) && taille > 0) {
     const phrase =
-      phraseFoyerTraduite(t, foyer, env) ||
+      phraseFoyerTraduite(t, foyer, env, traduireNombre) ||
       (typeof profil?.situationFam === 'string' ? profil.situationFam : '');
     const debut = t('coque.foyerDe', { n: nombre(taille) });
     return phrase ? `${debut} · ${minusculeInitiale(phrase)}` : debut;

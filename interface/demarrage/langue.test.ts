@@ -436,3 +436,70 @@ describe('the page language service', () => {
     }
   });
 });
+
+describe('traduireNombre', () => {
+  const compte = {
+    un: '{n} dossier',
+    pl: '{n} dossiers',
+    avisUn: '1 dossier à voir.',
+    avisPl: '{n} dossiers à voir.',
+  };
+  const russe: Dictionnaire = {
+    mois: MOIS_FR,
+    compte: {
+      un: '{n} досье-один',
+      pl: '{n} досье-дробь',
+      pl_few: '{n} досье-несколько',
+      pl_many: '{n} досье-много',
+      avisUn: '1 досье к просмотру.',
+      avisPl_one: '{n} досье-один к просмотру.',
+    },
+  };
+  const arabe: Dictionnaire = { mois: MOIS_FR, compte: { un: '{n} ملف', pl: '{n} ملف', pl_two: 'ملفان' } };
+  const avec = async (code: string, dict?: Dictionnaire) => {
+    const s = service({
+      francais: { ...francais, compte },
+      chargeurs: dict ? { [code]: async () => ({ default: dict }) } : {},
+    });
+    s.setLangue(code);
+    await s.chargerLangue(code);
+    return s;
+  };
+
+  it.each([
+    ['French 0: the singular, which names the count', 0, 'un', 'pl', '0 dossier'],
+    ['French 1', 1, 'un', 'pl', '1 dossier'],
+    ['French 2', 2, 'un', 'pl', '2 dossiers'],
+    [
+      'French 0 where the singular says "1" in words: the plural',
+      0,
+      'avisUn',
+      'avisPl',
+      '0 dossiers à voir.',
+    ],
+  ])('%s', async (_cas, n, un, pl, attendu) => {
+    const s = await avec('fr');
+    expect(s.traduireNombre(n, `compte.${un}`, `compte.${pl}`)).toBe(attendu);
+  });
+
+  it.each([
+    [1, 'un', 'pl', '1 досье-один'],
+    [21, 'un', 'pl', '21 досье-один'],
+    [3, 'un', 'pl', '3 досье-несколько'],
+    [11, 'un', 'pl', '11 досье-много'],
+    // a form of the category "one" serves 1 as well as 21
+    [1, 'avisUn', 'avisPl', '1 досье-один к просмотру.'],
+    [21, 'avisUn', 'avisPl', '21 досье-один к просмотру.'],
+    // no "many" form in this dictionary: its plural, not the French one
+    [5, 'avisUn', 'avisPl', '5 dossiers à voir.'],
+  ])('Russian %i takes the form of its category', async (n, un, pl, attendu) => {
+    const s = await avec('ru', russe);
+    expect(s.traduireNombre(n, `compte.${un}`, `compte.${pl}`)).toBe(attendu);
+  });
+
+  it('gives the Arabic dual its own form, and keeps French forms while a document is made in French', async () => {
+    const s = await avec('ar', arabe);
+    expect([2, 3].map((n) => s.traduireNombre(n, 'compte.un', 'compte.pl'))).toEqual(['ملفان', '3 ملف']);
+    await s.enFrancais(() => expect(s.traduireNombre(2, 'compte.un', 'compte.pl')).toBe('2 dossiers'));
+  });
+});

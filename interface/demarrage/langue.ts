@@ -4,6 +4,7 @@
 
 import { dictionnaireFr } from '../langues/fr';
 import { cleLangue } from '../persistance/cles';
+import { categoriePluriel } from '../modele/formesLangue';
 import { marqueProduit, nomCourtProduit } from './marqueProduit';
 
 /** A section maps keys to texts; `mois` is the list of the twelve month names. */
@@ -50,6 +51,13 @@ export interface EntreeLangue {
 export type TableLangues = Readonly<Partial<Record<CodeLangue, EntreeLangue>>>;
 export type ValeursTexte = Readonly<Record<string, unknown>>;
 export type EcouteurLangue = (code: string) => void;
+/** A counted text: the count, the singular key, the plural key, other values. */
+export type TraduireNombre = (
+  n: number,
+  cleUn: string,
+  clePlusieurs: string,
+  valeurs?: ValeursTexte,
+) => string;
 
 // code, own name, French name, flag, locale tag — in the order of every list of languages.
 const LANGUES: readonly (readonly [CodeLangue, string, string, string | null, string])[] = [
@@ -227,6 +235,29 @@ export function creerServiceLangue(options: OptionsLangue) {
     return remplir(resoudre(cle) ?? { valeur: repli, fr: true }, valeurs) as string;
   }
 
+  /**
+   * A counted text, "{n}" filled with the count: the form of the count's plural category
+   * in the language shown (`<plural key>_few`, `_many`, `_two`, `_zero`, `_one` of that
+   * dictionary) when it has one; else the singular key for exactly one, and for another
+   * count of the category "one" when the singular names the count with "{n}" (French 0,
+   * Russian 21); else the plural key.
+   */
+  function traduireNombre(n: number, cleUn: string, clePlusieurs: string, valeurs?: ValeursTexte): string {
+    const avecN = { ...valeurs, n: valeurs && Object.hasOwn(valeurs, 'n') ? valeurs.n : n };
+    const categorie = categoriePluriel(localeLangue(), n);
+    const dict = dictAffiche();
+    if (categorie !== 'other' && dict !== francais) {
+      const forme = chercher(dict, `${clePlusieurs}_${categorie}`);
+      if (typeof forme === 'string') return remplir({ valeur: forme, fr: false }, avecN) as string;
+    }
+    if (n === 1) return traduire(cleUn, avecN);
+    if (categorie === 'one') {
+      const un = resoudre(cleUn);
+      if (typeof un?.valeur === 'string' && un.valeur.includes('{n}')) return remplir(un, avecN) as string;
+    }
+    return traduire(clePlusieurs, avecN);
+  }
+
   function traduireFr(cle: string, valeurs?: ValeursTexte): string {
     return remplir({ valeur: chercher(francais, cle) ?? cle, fr: true }, valeurs) as string;
   }
@@ -362,6 +393,7 @@ export function creerServiceLangue(options: OptionsLangue) {
     chargerLangue,
     traduire,
     traduireOu,
+    traduireNombre,
     traduireFr,
     traduireRegime,
     traduireNomRegime,
@@ -404,6 +436,7 @@ export const {
   chargerLangue,
   traduire,
   traduireOu,
+  traduireNombre,
   traduireFr,
   traduireRegime,
   traduireNomRegime,

@@ -109,7 +109,7 @@ describe('EcranFoyer', () => {
     expect(within(resume).getByText('2,5')).toBeTruthy();
     expect(within(resume).getByText('dont garde alternée (comptée 0,5)')).toBeTruthy();
     expect(within(resume).getByText('Par unité de consommation (échelle OCDE : 1,65 UC)')).toBeTruthy();
-    expect(within(resume).getByText('Reste à vivre du mois (Février)')).toBeTruthy();
+    expect(within(resume).getByText('Reste à vivre du mois (février)')).toBeTruthy();
   });
 
   it('removing the second adult keeps them this month and every earlier month unchanged', async () => {

@@ -5,7 +5,7 @@
 // their figures.
 
 import type { MiseAJourDossier, Modificateur } from '../demarrage/contexteEcran';
-import { nomsMois } from '../demarrage/langue';
+import { moisEnPhrase } from '../demarrage/phrasesLangue';
 import { useLangue } from '../demarrage/useLangue';
 import { TexteMarque } from '../design/TexteMarque';
 import { Modale } from '../design/Modale';
@@ -162,7 +162,7 @@ interface AvecFoyerProps {
 
 function AvecFoyer(props: AvecFoyerProps) {
   const { dossier, foyer, annee, mois, modifier } = props;
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const r = resumeFoyer(dossier, annee, mois);
   const b = r.bilan;
   const nombre = (n: number) => formaterNombre(n);
@@ -219,11 +219,11 @@ function AvecFoyer(props: AvecFoyerProps) {
             ) : null}
           </div>
           <div className="fr-detail">
-            <p className="fr-phrase">{phraseFoyerTraduite(t, foyer)}</p>
+            <p className="fr-phrase">{phraseFoyerTraduite(t, foyer, undefined, tn)}</p>
             <table className="fr-table">
               <tbody>
                 <tr>
-                  <th scope="row">{t('foyer.ligneRav', { mois: nomsMois()[mois] ?? '' })}</th>
+                  <th scope="row">{t('foyer.ligneRav', { mois: moisEnPhrase(mois) })}</th>
                   <td className="num">{formaterEurosCentimes(b.resteAVivre)}</td>
                 </tr>
                 <tr>

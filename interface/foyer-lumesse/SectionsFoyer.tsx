@@ -5,6 +5,7 @@
 import type { ReactNode } from 'react';
 import type { MiseAJourDossier, Modificateur } from '../demarrage/contexteEcran';
 import { nomsMois } from '../demarrage/langue';
+import { moisAnneeEnPhrase } from '../demarrage/phrasesLangue';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
@@ -73,8 +74,7 @@ function nomMembre(m: MembreFoyer): string {
 function moisEnLettres(mois: unknown): string {
   const i = indexMoisTexte(mois);
   if (i === null) return '';
-  const nom = nomsMois()[i % 12] ?? '';
-  return `${nom.toLocaleLowerCase()} ${Math.floor(i / 12)}`;
+  return moisAnneeEnPhrase(Math.floor(i / 12), i % 12);
 }
 
 /** The periods of a member written out: "Au foyer de mars 2024 à juin 2025". */

@@ -119,7 +119,7 @@ describe('the translated dictionaries', () => {
   });
 
   it.each(langues)('$code keeps the French tree: no extra key, every text shaped like its original', (l) => {
-    const bilan = bilanLangue(dictionnaireFr, l.dict, l.empreintes);
+    const bilan = bilanLangue(dictionnaireFr, l.dict, l.empreintes, l.code);
     expect(bilan.moisValides, 'twelve month names').toBe(true);
     expect(bilan.enTrop, 'sections or keys French does not have').toEqual([]);
     expect(bilan.defauts, 'texts that do not fit their French original').toEqual([]);
@@ -128,7 +128,7 @@ describe('the translated dictionaries', () => {
   it.each(langues)(
     '$code was translated from the current French (scripts/langues.mjs perimees $code)',
     (l) => {
-      const bilan = bilanLangue(dictionnaireFr, l.dict, l.empreintes);
+      const bilan = bilanLangue(dictionnaireFr, l.dict, l.empreintes, l.code);
       expect(bilan.perimees, 'French changed since the translation: retranslate, then mark').toEqual([]);
       expect(bilan.empreintesOrphelines, 'fingerprints of keys the dictionary lacks').toEqual([]);
     },
@@ -138,7 +138,62 @@ describe('the translated dictionaries', () => {
   if (languesTraduites.length > 0) {
     it.each(languesTraduites)('%s, listed as complete, translates every French key', (code) => {
       const l = langues.find((x) => x.code === code)!;
-      expect(bilanLangue(dictionnaireFr, l.dict, l.empreintes).manquantes).toEqual([]);
+      expect(bilanLangue(dictionnaireFr, l.dict, l.empreintes, l.code).manquantes).toEqual([]);
     });
   }
+});
+
+describe('the plural forms of a translated dictionary', () => {
+  const francais: Dictionnaire = {
+    mois: ['Janvier'],
+    doc: { document: '{n} document', documents: '{n} documents' },
+  };
+  const mois = Array.from({ length: 12 }, (_, i) => `M${i + 1}`);
+  const bilan = (code: string, doc: Record<string, string>) => {
+    const traduit = { mois, doc: { document: 'x {n}', documents: 'y {n}', ...doc } };
+    return bilanLangue(francais, traduit, empreintesDepuis(francais, traduit), code);
+  };
+
+  it('checks a form against the French plural and fingerprints it with that text', () => {
+    const r = bilan('ru', { documents_few: '{n} документа', documents_many: '{n} документов' });
+    expect(r.defauts).toEqual([]);
+    expect(r.enTrop).toEqual([]);
+    const empreintes = empreintesDepuis(francais, { mois, doc: { documents_few: '{n} документа' } });
+    expect(empreintes).toEqual({ 'doc.documents_few': empreinte('{n} documents') });
+  });
+
+  it.each([
+    [
+      'a category the language has not',
+      'de',
+      { documents_few: '{n} Dokumente' },
+      { enTrop: ['doc.documents_few'] },
+    ],
+    [
+      'a family without all its forms',
+      'ru',
+      { documents_few: '{n} документа' },
+      { defaut: 'doc.documents : formes plurielles absentes : many' },
+    ],
+    [
+      'a form of several counts without its count',
+      'ru',
+      { documents_few: 'документа', documents_many: '{n} документов' },
+      { defaut: 'doc.documents_few : balises «  » au lieu de « n »' },
+    ],
+  ])('reports %s', (_cas, code, doc, attendu) => {
+    const r = bilan(code, doc);
+    if ('enTrop' in attendu) expect(r.enTrop).toEqual(attendu.enTrop);
+    else expect(r.defauts).toContain(attendu.defaut);
+  });
+
+  it('lets a form of a single count name it in words (the Arabic dual)', () => {
+    const r = bilan('ar', {
+      documents_zero: 'لا وثائق',
+      documents_two: 'وثيقتان',
+      documents_few: '{n} وثائق',
+      documents_many: '{n} وثيقة',
+    });
+    expect(r.defauts).toEqual([]);
+  });
 });

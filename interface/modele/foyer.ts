@@ -420,11 +420,15 @@ export function libellePersonne(
 type ClePhrase = Extract<keyof typeof dictionnaireFr.foyer, `fr${string}`>;
 const TEXTES_PHRASE: Readonly<Record<ClePhrase, string>> = dictionnaireFr.foyer;
 
+/** A counted part of the household sentence: the count, its singular and plural keys, other values. */
+type Compter = (n: number, un: ClePhrase, plusieurs: ClePhrase, valeurs?: Record<string, unknown>) => string;
+
 function construirePhrase(
   foyer: Objet,
   texte: (cle: ClePhrase, valeurs?: Record<string, unknown>) => string,
   situation: string,
   env?: Environnement,
+  compter: Compter = (n, un, plusieurs, valeurs) => texte(n > 1 ? plusieurs : un, { ...valeurs, n }),
 ): string {
   const parties: string[] = [situation];
   parties.push(
@@ -440,9 +444,9 @@ function construirePhrase(
   }
   const groupe = (liste: string[], un: ClePhrase, plusieurs: ClePhrase, avecQui: boolean) => {
     if (liste.length === 0) return;
-    const valeurs: Record<string, unknown> = { n: liste.length };
+    const valeurs: Record<string, unknown> = {};
     if (avecQui) valeurs.qui = liste.join(' · ');
-    parties.push(texte(liste.length > 1 ? plusieurs : un, valeurs));
+    parties.push(compter(liste.length, un, plusieurs, valeurs));
   };
   groupe(groupes.charge, 'frCharge1', 'frChargeN', true);
   groupe(groupes.alternee, 'frAlternee1', 'frAlterneeN', true);
@@ -451,7 +455,7 @@ function construirePhrase(
   const heberges = listeDe(foyer, 'autresPersonnes').filter(
     (p) => estObjet(p) && p.aCharge !== false && presentMaintenant(p, env),
   ).length;
-  if (heberges > 0) parties.push(texte(heberges > 1 ? 'frHebergeN' : 'frHeberge1', { n: heberges }));
+  if (heberges > 0) parties.push(compter(heberges, 'frHeberge1', 'frHebergeN'));
   return parties.join(' · ');
 }
 
@@ -465,11 +469,15 @@ export function phraseFoyer(foyer: unknown, env?: Environnement): string {
   return construirePhrase(foyer, texte, situation, env);
 }
 
-/** The household sentence in the interface language, each part falling back to French. */
+/**
+ * The household sentence in the interface language, each part falling back to French;
+ * `tn`, the counted-text lookup, gives the counts the forms of the language.
+ */
 export function phraseFoyerTraduite(
   t: FonctionTraduction | undefined,
   foyer: unknown,
   env?: Environnement,
+  tn?: (n: number, un: string, plusieurs: string, valeurs?: Record<string, unknown>) => string,
 ): string {
   if (!t) return phraseFoyer(foyer, env);
   if (!estObjet(foyer)) return '';
@@ -477,5 +485,8 @@ export function phraseFoyerTraduite(
     traduireAvecRepli(t, `foyer.${cle}`, TEXTES_PHRASE[cle], valeurs);
   const s = foyer.situation;
   const situation = s == null || s === '' ? texte('frSituationNon') : libelleSituation(t, s);
-  return construirePhrase(foyer, texte, situation, env);
+  const compter: Compter | undefined = tn
+    ? (n, un, plusieurs, valeurs) => tn(n, `foyer.${un}`, `foyer.${plusieurs}`, valeurs)
+    : undefined;
+  return construirePhrase(foyer, texte, situation, env, compter);
 }

@@ -6,7 +6,9 @@ import { useMemo, useState } from 'react';
 import { libelleTypeDocument, moisTraduit } from '../coffre/vocabulaire';
 import { versionApp } from '../design/constantes';
 import { nomCourtProduit } from '../demarrage/marqueProduit';
+import { localeLangue } from '../demarrage/langue';
 import { libelleCharge } from '../modele/charges';
+import { nomMoisPhrase } from '../modele/formesLangue';
 import { phraseFoyerTraduite } from '../modele/foyer';
 import type { Environnement } from '../modele/horloge';
 import { instant } from '../modele/horloge';
@@ -64,7 +66,7 @@ export function usePartage(e: EntreesPartage) {
     () => ({
       t,
       libType: (type) => libelleTypeDocument(type),
-      libMois: (m) => (e.nomsMois()[m] ?? '').toLocaleLowerCase(),
+      libMois: (m) => nomMoisPhrase(e.nomsMois(), localeLangue(), m),
       libPoste: (l) => libelleCharge(t, l),
       libMoisNom: (m) => moisTraduit(m),
       decrireFoyer: (f) => phraseFoyerTraduite(t, f, e.env),

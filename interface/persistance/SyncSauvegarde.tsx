@@ -81,11 +81,11 @@ function Ligne({
         <div>
           <div className="sync-col">{String(t('sync.colIci'))}</div>
           {/* Each text reads in its own direction: a count first stays first in a right-to-left page. */}
-          <div dir="auto">{ligne.local ? resumeCote(ligne.local, t) : String(t('sync.pasIci'))}</div>
+          <div dir="auto">{ligne.local ? resumeCote(ligne.local) : String(t('sync.pasIci'))}</div>
         </div>
         <div>
           <div className="sync-col">{String(t('sync.colLaBas'))}</div>
-          <div dir="auto">{resumeCote(ligne.distant, t)}</div>
+          <div dir="auto">{resumeCote(ligne.distant)}</div>
         </div>
       </div>
       {aide ? (
@@ -98,7 +98,7 @@ function Ligne({
 }
 
 export function SyncSauvegarde({ dossiers, accueillir, variante = 'bouton' }: SyncSauvegardeProps) {
-  const { t } = useLangue();
+  const { t, tn } = useLangue();
   const s = useSyncSauvegarde(dossiers, accueillir, variante);
   if (!s.chemin) return null;
 
@@ -124,7 +124,7 @@ export function SyncSauvegarde({ dossiers, accueillir, variante = 'bouton' }: Sy
               disabled={s.occupe || s.nbChoisis === 0}
               onClick={() => void s.recuperer()}
             >
-              {s.nbChoisis === 1 ? t('sync.btnRecupererUn') : t('sync.btnRecuperer', { n: s.nbChoisis })}
+              {tn(s.nbChoisis, 'sync.btnRecupererUn', 'sync.btnRecuperer')}
             </button>
           </>
         }
@@ -162,7 +162,7 @@ export function SyncSauvegarde({ dossiers, accueillir, variante = 'bouton' }: Sy
         {n > 0 ? (
           <div className="banner info sync-avis" role="status">
             <Icone nom="sauvegarde" taille={18} />
-            <span dir="auto">{n === 1 ? t('sync.avisUn') : t('sync.avisPlusieurs', { n })}</span>
+            <span dir="auto">{tn(n, 'sync.avisUn', 'sync.avisPlusieurs')}</span>
             <button type="button" className="btn sm" onClick={s.ouvrir}>
               {t('sync.avisVoir')}
             </button>

@@ -148,10 +148,10 @@ describe('comparerSauvegarde', () => {
 describe('textes', () => {
   it('resumeCote compte saisies et documents au singulier ou au pluriel, puis la date locale', () => {
     const d = new Date(2026, 11, 9, 8, 5);
-    expect(resumeCote({ journal: [{}, {}], coffre: [{}], dateModif: d.toISOString() }, t)).toBe(
+    expect(resumeCote({ journal: [{}, {}], coffre: [{}], dateModif: d.toISOString() })).toBe(
       '2 saisies · 1 document · 09/12/2026 à 08h05',
     );
-    expect(resumeCote({ coffre: 'pas une liste', dateModif: 'jamais' }, t)).toBe('0 saisie · 0 document');
+    expect(resumeCote({ coffre: 'pas une liste', dateModif: 'jamais' })).toBe('0 saisie · 0 document');
     expect(dateSync(undefined)).toBe('');
   });
 

@@ -5,6 +5,7 @@
 // pure; the two last functions read the folder through the shell.
 
 import type { Generation } from '../demarrage/commandes';
+import { traduireNombre, type TraduireNombre } from '../demarrage/langue';
 import { lireGeneration, listerGenerations } from '../demarrage/pontNatif';
 import { enTexte, estObjet } from '../modele/commun';
 import type { FonctionTraduction } from '../modele/types';
@@ -181,12 +182,10 @@ export function dateSync(valeur: unknown): string {
 }
 
 /** "3 saisies · 1 document", then the date when there is one. */
-export function resumeCote(dossier: Record<string, unknown>, t: FonctionTraduction): string {
+export function resumeCote(dossier: Record<string, unknown>, tn: TraduireNombre = traduireNombre): string {
   const nb = Array.isArray(dossier.journal) ? dossier.journal.length : 0;
   const docs = Array.isArray(dossier.coffre) ? dossier.coffre.length : 0;
-  const texte =
-    `${nb} ${String(t(nb >= 2 ? 'sync.saisies' : 'sync.saisie'))} · ` +
-    `${docs} ${String(t(docs >= 2 ? 'sync.documents' : 'sync.document'))}`;
+  const texte = `${tn(nb, 'sync.saisie', 'sync.saisies')} · ${tn(docs, 'sync.document', 'sync.documents')}`;
   const date = dateSync(dossier.dateModif);
   return date ? `${texte} · ${date}` : texte;
 }
@@ -197,15 +196,13 @@ export function bilanRecuperation(
   messages: readonly string[],
   rates: readonly string[],
   t: FonctionTraduction,
+  tn: TraduireNombre = traduireNombre,
 ): string {
   const noms = repris.join(', ');
-  let texte = String(
+  let texte =
     repris.length === 0
-      ? t('sync.bilanAucun')
-      : repris.length === 1
-        ? t('sync.bilanUn', { noms })
-        : t('sync.bilanPlusieurs', { n: repris.length, noms }),
-  );
+      ? String(t('sync.bilanAucun'))
+      : tn(repris.length, 'sync.bilanUn', 'sync.bilanPlusieurs', { noms });
   if (messages.length > 0) texte += ' ' + messages.join(' ');
   if (rates.length > 0) texte += ' ' + String(t('sync.bilanRates', { noms: rates.join(', ') }));
   return texte;

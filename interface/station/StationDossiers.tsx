@@ -149,7 +149,7 @@ function Compteur({ n, libelle, classe }: { n: number; libelle: string; classe: 
 
 /** The list of this device's records: search, flags, counters, the actions on the whole list. */
 export function StationDossiers(props: StationDossiersProps) {
-  const { t, langue } = useLangue();
+  const { t, tn, langue } = useLangue();
   const s = useStation(props.ouvrirTiroirArchives === true);
   const { env, dossierPro } = props;
   const dossiers = props.chargement ? aucunDossier : props.dossiers;
@@ -396,9 +396,7 @@ export function StationDossiers(props: StationDossiersProps) {
   } else if (archivesCorrespondent) {
     zoneCartes = (
       <p className="st-vide">
-        {archivesTrouvees.length === 1
-          ? t('archLume.rechercheArchives')
-          : t('archLume.rechercheArchivesPl', { n: archivesTrouvees.length })}
+        {tn(archivesTrouvees.length, 'archLume.rechercheArchives', 'archLume.rechercheArchivesPl')}
       </p>
     );
   } else {

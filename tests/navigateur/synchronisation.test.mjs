@@ -220,10 +220,10 @@ describe('the synchronisation in the frame', () => {
         stockage: stockage({ 'orv:zoom-interface': '1.5', vl_langue: 'ar' }),
       },
       async ({ page, contexte, url, capture }) => {
-        await ouvrirStation(page, url, contexte, { avis: '2 ملفات للمزامنة.' });
+        await ouvrirStation(page, url, contexte, { avis: 'ملفان للمزامنة.' });
         assert.equal(await page.evaluate(() => document.documentElement.dir), 'rtl');
         await page.getByRole('button', { name: 'عرض', exact: true }).click();
-        const bouton = page.getByRole('button', { name: 'استرجاع 2 ملفات' });
+        const bouton = page.getByRole('button', { name: 'استرجاع الملفين' });
         await bouton.waitFor();
         await bouton.scrollIntoViewIfNeeded();
         const boite = await bouton.boundingBox();

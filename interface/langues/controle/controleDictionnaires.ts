@@ -4,6 +4,7 @@
 
 import { createHash } from 'node:crypto';
 import type { Dictionnaire } from '../../demarrage/langue';
+import { categorieDe, categoriesEntieres, categorieUnique } from '../../modele/formesLangue';
 
 /** Keys the French dictionary keeps for itself: no translation carries them. */
 export const clesFrancaisSeulement: readonly string[] = ['src.ijss'];
@@ -19,6 +20,16 @@ export function entreesDictionnaire(dict: Dictionnaire): Map<string, unknown> {
   return entrees;
 }
 
+/**
+ * The French key a translated key stands for: itself, or for a plural form
+ * `<plural key>_few` (a CLDR category the French forms lack) its plural key.
+ */
+export function cleFrancaise(cle: string, fr: ReadonlyMap<string, unknown>): string {
+  if (typeof fr.get(cle) === 'string') return cle;
+  const forme = categorieDe(cle);
+  return forme && typeof fr.get(forme.base) === 'string' ? forme.base : cle;
+}
+
 /** The fingerprint of a French text: the first 8 hex digits of SHA-256 of its UTF-8 bytes. */
 export function empreinte(texte: string): string {
   return createHash('sha256').update(texte, 'utf8').digest('hex').slice(0, 8);
@@ -30,9 +41,11 @@ export function empreinte(texte: string): string {
  */
 export function empreintesDepuis(francais: Dictionnaire, traduit: Dictionnaire): Record<string, string> {
   const fr = entreesDictionnaire(francais);
-  const cles = [...entreesDictionnaire(traduit).keys()].filter((cle) => typeof fr.get(cle) === 'string');
+  const cles = [...entreesDictionnaire(traduit).keys()].filter(
+    (cle) => typeof fr.get(cleFrancaise(cle, fr)) === 'string',
+  );
   cles.sort();
-  return Object.fromEntries(cles.map((cle) => [cle, empreinte(fr.get(cle) as string)]));
+  return Object.fromEntries(cles.map((cle) => [cle, empreinte(fr.get(cleFrancaise(cle, fr)) as string)]));
 }
 
 const PLACEHOLDER = /\{([A-Za-z0-9_]+)\}/g;
@@ -47,11 +60,17 @@ export function formeTexte(texte: string): { balises: string; gras: number; lign
   };
 }
 
-/** Why a translated text does not fit its French original; empty when it does. */
-export function defautsTexte(francais: string, traduit: unknown): string[] {
+/**
+ * Why a translated text does not fit its French original; empty when it does. A
+ * plural form that stands for a single count (the Arabic dual, "وثيقتان") may name
+ * it in words and leave out "{n}".
+ */
+export function defautsTexte(francais: string, traduit: unknown, sansCompte = false): string[] {
   if (typeof traduit !== 'string' || traduit.trim() === '') return ['texte vide'];
   const attendu = formeTexte(francais);
   const trouve = formeTexte(traduit);
+  if (sansCompte && !/\{n\}/.test(traduit))
+    attendu.balises = attendu.balises.replace(/(^| )n( |$)/, '$1').trim();
   const defauts: string[] = [];
   if (attendu.balises !== trouve.balises) {
     defauts.push(`balises « ${trouve.balises} » au lieu de « ${attendu.balises} »`);
@@ -79,11 +98,16 @@ export interface BilanLangue {
   readonly traduites: number;
 }
 
-/** Holds one translated dictionary and its recorded fingerprints against the French tree. */
+/**
+ * Holds one translated dictionary and its recorded fingerprints against the French tree.
+ * `code` is the language's, for its plural forms: a form of a category its whole counts
+ * never reach is extra, and a family with some forms must have all the others.
+ */
 export function bilanLangue(
   francais: Dictionnaire,
   traduit: Dictionnaire,
   empreintes: Readonly<Record<string, string>>,
+  code?: string,
 ): BilanLangue {
   const fr = entreesDictionnaire(francais);
   const tr = entreesDictionnaire(traduit);
@@ -96,14 +120,27 @@ export function bilanLangue(
   }
   const perimees: string[] = [];
   const defauts: string[] = [];
+  const categories = code ? categoriesEntieres(code) : null;
+  const familles = new Map<string, Set<string>>();
   for (const [cle, texte] of tr) {
-    const original = fr.get(cle);
-    if (typeof original !== 'string' || seulementFr.has(cle)) {
+    const cleFr = cleFrancaise(cle, fr);
+    const original = fr.get(cleFr);
+    const forme = cleFr !== cle ? categorieDe(cle) : null;
+    const horsLangue = forme !== null && categories !== null && !categories.includes(forme.categorie);
+    if (typeof original !== 'string' || seulementFr.has(cle) || horsLangue) {
       if (!enTrop.includes(cle.slice(0, cle.indexOf('.')))) enTrop.push(cle);
       continue;
     }
+    if (forme) familles.set(forme.base, (familles.get(forme.base) ?? new Set()).add(forme.categorie));
     if (!Object.hasOwn(empreintes, cle) || empreintes[cle] !== empreinte(original)) perimees.push(cle);
-    for (const defaut of defautsTexte(original, texte)) defauts.push(`${cle} : ${defaut}`);
+    const sansCompte = forme !== null && code !== undefined && categorieUnique(code, forme.categorie);
+    for (const defaut of defautsTexte(original, texte, sansCompte)) defauts.push(`${cle} : ${defaut}`);
+  }
+  // "one" is the singular key's and "other" the plural key's: the forms between are required.
+  const requises = (categories ?? []).filter((c) => c !== 'one' && c !== 'other');
+  for (const [base, presentes] of familles) {
+    const absentes = requises.filter((c) => !presentes.has(c));
+    if (absentes.length > 0) defauts.push(`${base} : formes plurielles absentes : ${absentes.join(', ')}`);
   }
   const manquantes = [...fr.keys()].filter((cle) => !seulementFr.has(cle) && !tr.has(cle));
   const empreintesOrphelines = Object.keys(empreintes).filter((cle) => !tr.has(cle));
