@@ -2452,7 +2452,7 @@ const dictionnaire = {
     coffreOuvrir: 'Otvori u upravitelju datoteka',
     videTitre: 'Još nemate dokumenata',
     videIntro:
-      'Dodajte svoj prvi dokument ispod. Platna lista, potvrda o najamnini, porezno rješenje… Često je dovoljan naziv datoteke: program pogađa kategoriju i razdoblje.',
+      "Dodajte svoj prvi dokument ispod. Platna lista, potvrda o najamnini, avis d'imposition… Često je dovoljan naziv datoteke: program pogađa kategoriju i razdoblje.",
     document: '{n} dokument',
     documents: '{n} dokumenata',
     documents_few: '{n} dokumenta',
