@@ -18,6 +18,7 @@ export default defineConfig({
           include: ['interface/**/*.test.{ts,tsx}'],
           exclude: [...configDefaults.exclude, regles],
           environment: 'jsdom',
+          setupFiles: ['tests/outils/attentesDom.ts'],
         },
       },
     ],

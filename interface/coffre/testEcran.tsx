@@ -1,7 +1,7 @@
 // Test helpers of the documents screen: a record held in state as the frame holds it,
 // and a vault folder in memory behind the fake bridge.
 
-import { configure, render } from '@testing-library/react';
+import { render } from '@testing-library/react';
 import { useState } from 'react';
 import type { DossierSuivi } from '../demarrage/contexteEcran';
 import { installerPontFactice, type Gestionnaires } from '../../tests/outils/pontFactice';
@@ -37,10 +37,6 @@ export interface OptionsEcran {
   natif?: boolean;
   gestionnaires?: Gestionnaires;
 }
-
-// The fake folder answers through promises: on a loaded machine the first listing can
-// take longer than the library's default second to show.
-configure({ asyncUtilTimeout: 5000 });
 
 export const ENV = { maintenant: () => new Date(2025, 5, 15, 12), aleatoire: () => 0.5 };
 
