@@ -131,6 +131,9 @@ Resultat<void> remplacer_si_different(const fs::path& chemin, std::string_view t
     if (!S_ISREG(st.st_mode)) return {};
     // Anything much longer than the text cannot be it: it is not read whole.
     if (auto actuel = lire_texte(chemin, texte.size() + 1); actuel && *actuel == texte) return {};
+    // A file made read-only is left as it is, as a plain write would have to:
+    // the rename would replace it all the same.
+    if (!(st.st_mode & S_IWUSR)) return echec(texte_erreur_systeme(EACCES));
   } else if (errno != ENOENT) {
     return echec(texte_erreur_systeme(errno));
   }

@@ -58,7 +58,8 @@ Resultat<void> ecrire_atomique(const std::filesystem::path& cible, std::span<con
 // unless it already holds exactly `texte`, so an unchanged one costs one small
 // read, and a write cut short (a full disk) leaves the former one whole. An
 // entry at that name that is not a regular file (a folder, a link) is left as
-// it is. Gives the write's error text; the rename is not retried after pauses.
+// it is, and so is a file made read-only (its refusal is the error). Gives the
+// write's error text; the rename is not retried after pauses.
 Resultat<void> remplacer_si_different(const std::filesystem::path& chemin, std::string_view texte,
                                       Acces acces);
 

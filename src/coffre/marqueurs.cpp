@@ -55,7 +55,9 @@ void ecrire_avertissement(const fs::path& racine) {
   if (::lstat(chemin.c_str(), &st) == 0) {
     // Only a notice cut short (empty, or the beginning of the text: a disk
     // that was full) is written again; anything else there is left alone.
-    if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) >= kTexteAvertissement.size()) return;
+    if (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR) ||
+        static_cast<std::uint64_t>(st.st_size) >= kTexteAvertissement.size())
+      return;
     auto actuel = lire_texte(chemin, kTexteAvertissement.size());
     if (!actuel || !kTexteAvertissement.starts_with(*actuel)) return;
   } else if (errno != ENOENT) {

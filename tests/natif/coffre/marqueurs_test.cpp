@@ -51,6 +51,22 @@ TEST(MarqueurCoffre, UnMarqueurDifferentEstReecrit) {
   }
 }
 
+// Replaced atomically, a marker the user made read-only would be replaced all
+// the same: it is left as it is.
+TEST(MarqueurCoffre, UnMarqueurEnLectureSeuleResteTelQuel) {
+  DossierTemporaire d;
+  const fs::path marqueur = d / ".coffre-dossier.json";
+  marquer_coffre_dossier(d.chemin(), "Ancien__d_1");
+  fs::permissions(marqueur, fs::perms(0444));
+  marquer_coffre_dossier(d.chemin(), "Nouveau__d_1");
+  EXPECT_EQ(lire_fichier(marqueur), texte_marqueur_coffre("Ancien__d_1"));
+  EXPECT_EQ(test::droits(marqueur), 0444u);
+  test::ecrire_fichier_test(d / kNomAvertissement, "");
+  fs::permissions(d / kNomAvertissement, fs::perms(0444));
+  ecrire_avertissement(d.chemin());
+  EXPECT_EQ(fs::file_size(d / kNomAvertissement), 0u);
+}
+
 TEST(MarqueurCoffre, EchappementDeLaCle) {
   EXPECT_EQ(echapper_marqueur("a\"b\tc\\d\ne\rf\x01g\x7F\u2028"),
             "a\\\"b c\\\\d e f"

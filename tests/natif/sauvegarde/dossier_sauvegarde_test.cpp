@@ -118,6 +118,12 @@ TEST(MarqueurSauvegarde, UnMarqueurQuiNePeutEtreEcritEstSignale) {
   }
   EXPECT_EQ(lire_fichier(e / ".sauvegarde-orv.json"), "{}");
   EXPECT_EQ(lister(e.chemin()), Noms{".sauvegarde-orv.json"});  // purged all the same
+
+  // A marker the user made read-only is left as it is, and that is said too.
+  fs::permissions(e / ".sauvegarde-orv.json", fs::perms(0444));
+  EXPECT_EQ(marquer_dossier_sauvegarde(e.chemin().string(), kMaintenant).error(),
+            "le dossier de sauvegarde ne peut pas être marqué : Permission denied (os error 13)");
+  EXPECT_EQ(lire_fichier(e / ".sauvegarde-orv.json"), "{}");
 }
 
 TEST(PurgerTemporaires, OuEtQuandUnTemporaireEstRetire) {
