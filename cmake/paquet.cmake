@@ -23,6 +23,7 @@ set(ORV_PAQUET_GEN ${CMAKE_BINARY_DIR}/paquet)
 configure_file(paquet/fr.orv-lumesse.desktop.metainfo.xml ${ORV_PAQUET_GEN}/fr.orv-lumesse.desktop.metainfo.xml
                @ONLY)
 configure_file(paquet/changelog.in ${ORV_PAQUET_GEN}/changelog @ONLY)
+configure_file(paquet/orv-lumesse.1 ${ORV_PAQUET_GEN}/orv-lumesse.1 @ONLY)
 
 # The icon at the sizes the desktop asks for, reduced from the 512 px drawing.
 set(ORV_ICONES)
@@ -46,7 +47,14 @@ add_custom_command(
   COMMAND gzip -9nc ${ORV_PAQUET_GEN}/changelog > ${ORV_CHANGELOG_GZ}
   DEPENDS ${ORV_PAQUET_GEN}/changelog
   VERBATIM)
-add_custom_target(orv_fichiers_paquet ALL DEPENDS ${ORV_ICONES} ${ORV_CHANGELOG_GZ})
+# The manual page, compressed the same way.
+set(ORV_MANUEL_GZ ${ORV_PAQUET_GEN}/orv-lumesse.1.gz)
+add_custom_command(
+  OUTPUT ${ORV_MANUEL_GZ}
+  COMMAND gzip -9nc ${ORV_PAQUET_GEN}/orv-lumesse.1 > ${ORV_MANUEL_GZ}
+  DEPENDS ${ORV_PAQUET_GEN}/orv-lumesse.1
+  VERBATIM)
+add_custom_target(orv_fichiers_paquet ALL DEPENDS ${ORV_ICONES} ${ORV_CHANGELOG_GZ} ${ORV_MANUEL_GZ})
 
 install(TARGETS orv-lumesse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES paquet/fr.orv-lumesse.desktop.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -55,6 +63,7 @@ install(FILES assets/icone.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolo
 install(FILES ${ORV_PAQUET_GEN}/fr.orv-lumesse.desktop.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES paquet/licence-lumesse.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orv-lumesse RENAME copyright)
 install(FILES ${ORV_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orv-lumesse)
+install(FILES ${ORV_MANUEL_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orv-lumesse)

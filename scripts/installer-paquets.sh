@@ -1,26 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and its tests need.
+# Installs the Debian packages the program needs to be built and to run, and
+# with "tests" those its tests, benchmarks and package checks need as well.
 # Idempotent: packages already present are not fetched again.
+#   scripts/installer-paquets.sh [programme|tests]     (default: tests)
 set -euo pipefail
 
-paquets=(
+programme=(
   # build
-  build-essential cmake ninja-build pkg-config clang-format
-  libgtk-4-dev libepoxy-dev libwebkitgtk-6.0-dev libx11-dev libxdamage-dev nlohmann-json3-dev libbrotli-dev libgtest-dev
-  # running the real window in tests, and media playback of the intro video
+  build-essential cmake ninja-build pkg-config
+  libgtk-4-dev libepoxy-dev libwebkitgtk-6.0-dev libx11-dev nlohmann-json3-dev libbrotli-dev
+  # the icons, reduced from the application's drawing at build time
+  ffmpeg
+  # media playback of the intro video, and the face of the interface's lighter weights
+  gstreamer1.0-plugins-good gstreamer1.0-libav fonts-dejavu-core
+)
+tests=(
+  # native units, formatting, and the benchmark of the program at rest
+  libgtest-dev clang-format libxdamage-dev
+  # running the real window in tests
   xvfb xauth openbox dbus dbus-x11 webkit2gtk-driver xdotool x11-utils libglib2.0-bin
-  gstreamer1.0-plugins-good gstreamer1.0-libav
   # browser tests and file-format checks
   chromium unzip zip
-  # the system face Chromium draws Latin, Cyrillic and Greek text with below the heavy weight
-  fonts-dejavu-core
   # printed pages checked as PDF and turned into images
   poppler-utils
   # assets made by our own scripts (the Chinese face's subset: scripts/polices.mjs)
-  ffmpeg python3-fonttools python3-brotli
+  python3-fonttools python3-brotli
   # the Debian package and its checks; the development loop's server check
-  desktop-file-utils appstream lintian curl
+  desktop-file-utils appstream lintian man-db curl
 )
+
+case "${1:-tests}" in
+  programme) paquets=("${programme[@]}") ;;
+  tests) paquets=("${programme[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage : $0 [programme|tests]" >&2
+    exit 2
+    ;;
+esac
 
 manquants=()
 for p in "${paquets[@]}"; do

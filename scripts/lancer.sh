@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts ORV Lumesse.
+# Installs what the program needs, builds it, and starts ORV Lumesse.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/preparer.sh
+scripts/preparer.sh programme
 exec build/orv-lumesse

@@ -1,10 +1,27 @@
 #!/usr/bin/env bash
-# Everything the program needs before it can be built: Debian packages, the
-# npm packages of the lock file, and a configured build folder. Idempotent.
+# Everything needed before the program can be built, then the build: Debian
+# packages, Node.js checked, the npm packages of the lock file, a configured
+# build folder. Idempotent. With "programme", only what the program itself
+# needs: its own Debian packages, and the program alone built (no tests, no
+# benchmarks); otherwise the tests' tools too, and everything built.
+#   scripts/preparer.sh [programme]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-tout}" in
+  programme) programme_seul=1 ;;
+  tout) programme_seul= ;;
+  *)
+    echo "usage : $0 [programme]" >&2
+    exit 2
+    ;;
+esac
 
-scripts/installer-paquets.sh
+if [ -n "$programme_seul" ]; then
+  scripts/installer-paquets.sh programme
+else
+  scripts/installer-paquets.sh tests
+fi
+scripts/verifier-node.sh
 
 # npm packages exactly as locked; reinstalled only when the lock file changed.
 empreinte=$(sha256sum package-lock.json | cut -d' ' -f1)
@@ -13,7 +30,16 @@ if [ "$(cat node_modules/.orv-empreinte-verrou 2>/dev/null || true)" != "$emprei
   echo "$empreinte" > node_modules/.orv-empreinte-verrou
 fi
 
+# The tests are configured in as soon as they are wanted, and stay in: starting
+# the program alone later builds the program alone, from the same folder.
+tests_configures=$(sed -n 's/^ORV_TESTS:BOOL=//p' build/CMakeCache.txt 2>/dev/null || true)
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_TESTS="$([ -n "$programme_seul" ] && echo OFF || echo ON)"
+elif [ -z "$programme_seul" ] && [ "$tests_configures" = OFF ]; then
+  cmake -S . -B build -DORV_TESTS=ON
 fi
-cmake --build build
+if [ -n "$programme_seul" ]; then
+  cmake --build build --target orv-lumesse
+else
+  cmake --build build
+fi

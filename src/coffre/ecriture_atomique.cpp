@@ -20,6 +20,8 @@ void pause_reelle(std::chrono::milliseconds duree) {
   std::this_thread::sleep_for(duree);
 }
 
+void sans_pause(std::chrono::milliseconds) {}
+
 fs::path chemin_temporaire(const fs::path& cible) {
   const std::string nom = cible.filename().native();
   if (nom.empty() || nom == "." || nom == "..") return cible / "fichier.ecriture-tmp";
@@ -121,6 +123,22 @@ Resultat<void> ecrire_atomique(const fs::path& cible, std::span<const std::uint8
   }
   ::unlink(temporaire.c_str());
   return echec(derniere_erreur);
+}
+
+Resultat<void> remplacer_si_different(const fs::path& chemin, std::string_view texte, Acces acces) {
+  struct stat st;
+  if (::lstat(chemin.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return {};
+    // Anything much longer than the text cannot be it: it is not read whole.
+    if (auto actuel = lire_texte(chemin, texte.size() + 1); actuel && *actuel == texte) return {};
+    // A file made read-only is left as it is, as a plain write would have to:
+    // the rename would replace it all the same.
+    if (!(st.st_mode & S_IWUSR)) return echec(texte_erreur_systeme(EACCES));
+  } else if (errno != ENOENT) {
+    return echec(texte_erreur_systeme(errno));
+  }
+  const auto* debut = reinterpret_cast<const std::uint8_t*>(texte.data());
+  return ecrire_atomique(chemin, {debut, texte.size()}, sans_pause, acces);
 }
 
 }  // namespace orv::coffre

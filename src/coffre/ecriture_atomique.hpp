@@ -21,6 +21,8 @@ using Pause = std::function<void(std::chrono::milliseconds)>;
 
 // Sleeps the calling thread; the default pause between rename attempts.
 void pause_reelle(std::chrono::milliseconds duree);
+// No pause: for a small file whose write never holds a command up.
+void sans_pause(std::chrono::milliseconds duree);
 
 inline constexpr std::string_view kSuffixeTemporaire = ".ecriture-tmp";
 // The age from which a temporary file is taken for the leftover of a write
@@ -51,5 +53,14 @@ void retirer_temporaires_perimes(const std::filesystem::path& dossier,
 // new one gets those of `acces`. A path holding a NUL byte is refused.
 Resultat<void> ecrire_atomique(const std::filesystem::path& cible, std::span<const std::uint8_t> contenu,
                                const Pause& pause = pause_reelle, Acces acces = Acces::Usuel);
+
+// A small file that says what a folder is (a marker): replaced atomically
+// unless it already holds exactly `texte`, so an unchanged one costs one small
+// read, and a write cut short (a full disk) leaves the former one whole. An
+// entry at that name that is not a regular file (a folder, a link) is left as
+// it is, and so is a file made read-only (its refusal is the error). Gives the
+// write's error text; the rename is not retried after pauses.
+Resultat<void> remplacer_si_different(const std::filesystem::path& chemin, std::string_view texte,
+                                      Acces acces);
 
 }  // namespace orv::coffre

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "coffre/confinement.hpp"
 #include "coffre/noms.hpp"
 #include "coffre/racine.hpp"
+#include "commun/chemins.hpp"
 #include "commun/fichiers.hpp"
 #include "commun/utf8.hpp"
 
@@ -88,36 +90,47 @@ Resultat<void> fusionner_dossier(const fs::path& source, const fs::path& cible) 
 
 Resultat<void> renommer_coffre(const plateforme::Systeme& systeme, std::string_view ancien,
                                std::string_view nouveau, const std::optional<std::string>& racine) {
+  for (std::string_view cle : {ancien, nouveau})
+    if (auto r = refuser_nom_trop_long(cle); !r) return r;
   if (est_blanc(ancien) || est_blanc(nouveau)) return {};
-  auto source = dossier_coffre(systeme, racine, ancien);
+  auto source = emplacement_coffre(systeme, racine, ancien);
   if (!source) return echec(source.error());
-  auto cible = dossier_coffre(systeme, racine, nouveau);
+  auto cible = emplacement_coffre(systeme, racine, nouveau);
   if (!cible) return echec(cible.error());
-  return fusionner_dossier(*source, *cible);
+  return fusionner_dossier(source->dossier, cible->dossier);
 }
 
 Resultat<void> migrer_coffre_par_id(const plateforme::Systeme& systeme, std::string_view id,
                                     std::string_view cle_cible,
                                     const std::optional<std::string>& ancien_libelle,
                                     const std::optional<std::string>& racine) {
+  const std::string_view libelle = ancien_libelle ? std::string_view(*ancien_libelle) : std::string_view();
+  for (std::string_view nom : {id, cle_cible, libelle})
+    if (auto n = refuser_nom_trop_long(nom); !n) return n;
   auto r = resoudre_racine_coffre(systeme, racine);
   if (!r) return echec(r.error());
   const fs::path cible = *r / nettoyer_nom(cle_cible);
+  if (auto dedans = verifier_dans_coffre(*r, cible); !dedans) return dedans;
   const std::string suffixe = "__" + nettoyer_nom(id);
+  // A folder found is merged only when it is the vault's own, not a link out of it.
+  auto fusionner_depuis = [&](const fs::path& trouve) -> Resultat<void> {
+    if (auto dedans = verifier_dans_coffre(*r, trouve); !dedans) return dedans;
+    return fusionner_dossier(trouve, cible);
+  };
 
   std::error_code ec;
   for (fs::directory_iterator it(*r, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string nom = it->path().filename().native();
     if (!nom.ends_with(suffixe) || !est_utf8_valide(nom) || it->path() == cible) continue;
     auto genre = genre_suivi(*it);
-    if (genre && *genre == Genre::Dossier) return fusionner_dossier(it->path(), cible);
+    if (genre && *genre == Genre::Dossier) return fusionner_depuis(it->path());
   }
 
   if (!ancien_libelle) return {};
   const fs::path ancien = *r / nettoyer_nom(*ancien_libelle);
   auto present = entree_presente(ancien);
   if (!present || !*present || ancien == cible) return {};
-  return fusionner_dossier(ancien, cible);
+  return fusionner_depuis(ancien);
 }
 
 }  // namespace orv::coffre

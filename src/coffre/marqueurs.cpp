@@ -1,5 +1,10 @@
 #include "coffre/marqueurs.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "coffre/ecriture_atomique.hpp"
 #include "commun/fichiers.hpp"
 
 namespace orv::coffre {
@@ -41,14 +46,25 @@ std::string texte_marqueur_coffre(std::string_view cle) {
 }
 
 void marquer_coffre_dossier(const fs::path& dossier, std::string_view cle) {
-  ecrire_si_different(dossier / kNomMarqueurCoffre, texte_marqueur_coffre(cle), Acces::Prive);
+  (void)remplacer_si_different(dossier / kNomMarqueurCoffre, texte_marqueur_coffre(cle), Acces::Prive);
 }
 
 void ecrire_avertissement(const fs::path& racine) {
   const fs::path chemin = racine / kNomAvertissement;
-  // Whatever stands there is left alone, and so is a name whose state is unknown.
-  if (auto present = entree_presente(chemin); !present || *present) return;
-  (void)ecrire_simplement(chemin, kTexteAvertissement, Creation::SeulementSiAbsent, Acces::Prive);
+  struct stat st;
+  if (::lstat(chemin.c_str(), &st) == 0) {
+    // Only a notice cut short (empty, or the beginning of the text: a disk
+    // that was full) is written again; anything else there is left alone.
+    if (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR) ||
+        static_cast<std::uint64_t>(st.st_size) >= kTexteAvertissement.size())
+      return;
+    auto actuel = lire_texte(chemin, kTexteAvertissement.size());
+    if (!actuel || !kTexteAvertissement.starts_with(*actuel)) return;
+  } else if (errno != ENOENT) {
+    return;  // a name whose state is unknown is left alone
+  }
+  const auto* debut = reinterpret_cast<const std::uint8_t*>(kTexteAvertissement.data());
+  (void)ecrire_atomique(chemin, {debut, kTexteAvertissement.size()}, sans_pause, Acces::Prive);
 }
 
 }  // namespace orv::coffre

@@ -20,11 +20,12 @@ std::string echapper_marqueur(std::string_view cle);
 // The marker's exact text for a folder key as received.
 std::string texte_marqueur_coffre(std::string_view cle);
 
-// Writes the marker into the record folder unless it already holds exactly
-// that text. Never follows a link standing at the marker's name.
+// Writes the marker into the record folder, atomically, unless it already
+// holds exactly that text. Never follows a link standing at the marker's name.
 void marquer_coffre_dossier(const std::filesystem::path& dossier, std::string_view cle);
 
-// Writes the notice into the vault root when nothing stands at its name.
+// Writes the notice into the vault root, atomically, when nothing stands at
+// its name or when the file there is a notice cut short (empty included).
 void ecrire_avertissement(const std::filesystem::path& racine);
 
 }  // namespace orv::coffre

@@ -1,7 +1,7 @@
 #include "coffre/racine.hpp"
 
 #include "coffre/noms.hpp"
-#include "commun/fichiers.hpp"
+#include "commun/chemins.hpp"
 
 namespace orv::coffre {
 
@@ -11,7 +11,7 @@ Resultat<fs::path> resoudre_racine_coffre(const plateforme::Systeme& systeme,
                                           const std::optional<std::string>& racine) {
   if (racine) {
     std::string_view rognee = rogner_blancs(*racine);
-    if (auto r = refuser_nul(rognee); !r) return echec(r.error());
+    if (auto r = refuser_chemin_hors_limites(rognee); !r) return echec(r.error());
     // A relative root would name a folder under whatever folder the program
     // happens to run in.
     fs::path donnee{std::string(rognee)};
@@ -23,11 +23,15 @@ Resultat<fs::path> resoudre_racine_coffre(const plateforme::Systeme& systeme,
   return *documents / "ORV Lumesse" / "documents";
 }
 
+fs::path joindre_dossier(const fs::path& racine, std::string_view sous_dossier) {
+  return est_blanc(sous_dossier) ? racine : racine / nettoyer_nom(sous_dossier);
+}
+
 Resultat<fs::path> dossier_coffre(const plateforme::Systeme& systeme,
                                   const std::optional<std::string>& racine, std::string_view sous_dossier) {
   auto r = resoudre_racine_coffre(systeme, racine);
-  if (!r || est_blanc(sous_dossier)) return r;
-  return *r / nettoyer_nom(sous_dossier);
+  if (!r) return r;
+  return joindre_dossier(*r, sous_dossier);
 }
 
 }  // namespace orv::coffre

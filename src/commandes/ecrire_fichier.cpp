@@ -1,6 +1,7 @@
 #include "coffre/ecriture_atomique.hpp"
 #include "commandes/commandes_coquille.hpp"
 #include "commandes/encodage.hpp"
+#include "commun/chemins.hpp"
 #include "commun/utf8.hpp"
 
 namespace orv::commandes {
@@ -49,13 +50,15 @@ Reponse executer_ecrire_fichier(const Requete& requete, Contexte& contexte) {
   if (!est_utf8_valide(*chemin)) return echec("chemin non UTF-8");
   if (requete.corps != Requete::Corps::Brut)
     return echec("le contenu doit être transmis en octets bruts, pas en JSON");
+  if (auto r = refuser_chemin_non_absolu(*chemin); !r) return echec(r.error());
   const auto* debut = reinterpret_cast<const std::uint8_t*>(requete.brut.data());
   // The folder is often the user's own (downloads, a cloud folder): a write cut
   // short there leaves its temporary file, which the next file written into the
   // folder takes away once it is stale, as in the vault.
   coffre::retirer_temporaires_perimes(std::filesystem::path(*chemin).parent_path(),
                                       contexte.systeme.maintenant());
-  auto r = coffre::ecrire_atomique(*chemin, {debut, requete.brut.size()}, contexte.pause);
+  // The archives written here hold whole records: they are the user's alone.
+  auto r = coffre::ecrire_atomique(*chemin, {debut, requete.brut.size()}, contexte.pause, Acces::Prive);
   if (!r) return echec(r.error());
   return encoder_rien();
 }

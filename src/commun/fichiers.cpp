@@ -170,23 +170,6 @@ Resultat<bool> contenu_identique(const fs::path& chemin, std::span<const std::ui
   }
 }
 
-Resultat<void> ecrire_simplement(const fs::path& chemin, std::string_view contenu, Creation creation,
-                                 Acces acces) {
-  int drapeaux = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-  drapeaux |= creation == Creation::SeulementSiAbsent ? O_EXCL : O_TRUNC;
-  Descripteur fd(::open(chemin.c_str(), drapeaux, mode_fichier(acces)));
-  if (!fd.valide()) return erreur_errno();
-  if (!ecrire_tout(fd.get(), contenu.data(), contenu.size())) return erreur_errno();
-  if (!fd.fermer()) return erreur_errno();
-  return {};
-}
-
-void ecrire_si_different(const fs::path& chemin, std::string_view texte, Acces acces) {
-  // Anything much longer than the text cannot be it: it is not read whole.
-  if (auto actuel = lire_texte(chemin, texte.size() + 1); actuel && *actuel == texte) return;
-  (void)ecrire_simplement(chemin, texte, Creation::RemplacerLeContenu, acces);
-}
-
 Resultat<void> copier_vers_nouveau(const fs::path& source, const fs::path& cible, Acces acces) {
   auto copiable = [](const struct stat& st) -> Resultat<void> {
     if (S_ISDIR(st.st_mode)) return echec(texte_erreur_systeme(EISDIR));

@@ -54,20 +54,6 @@ Resultat<std::string> lire_texte(const std::filesystem::path& chemin,
 // sizes are compared first, so a differing file is usually not read at all.
 Resultat<bool> contenu_identique(const std::filesystem::path& chemin, std::span<const std::uint8_t> octets);
 
-enum class Creation { RemplacerLeContenu, SeulementSiAbsent };
-
-// A plain write, not atomic: creates the file (with the permissions of
-// `acces`) or (RemplacerLeContenu) truncates it, keeping its permissions. A
-// link standing at `chemin` is never followed.
-Resultat<void> ecrire_simplement(const std::filesystem::path& chemin, std::string_view contenu,
-                                 Creation creation, Acces acces = Acces::Usuel);
-
-// Rewrites the file plainly (as RemplacerLeContenu) unless it already holds
-// exactly `texte`, so an unchanged marker costs one small read and no write.
-// Errors are ignored: markers are best effort.
-void ecrire_si_different(const std::filesystem::path& chemin, std::string_view texte,
-                         Acces acces = Acces::Usuel);
-
 // Copies the content of the regular file `source` (links followed) to
 // `cible`, which must not exist (not even as a dangling link) and is created
 // with the permissions of `acces`. A partial copy is removed; a source that

@@ -1,5 +1,6 @@
 #include "sauvegarde/dossier_sauvegarde.hpp"
 
+#include "commun/chemins.hpp"
 #include "commun/fichiers.hpp"
 
 namespace orv::sauvegarde {
@@ -18,8 +19,14 @@ Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
   auto existe = dossier_existe(chemin);
   if (!existe) return echec(existe.error());
   if (!*existe) return echec("dossier introuvable");
-  ecrire_si_different(fs::path(chemin) / kNomMarqueurSauvegarde, kMarqueurSauvegarde);
+  // The backup folder holds every record's archives: its marker is the user's
+  // alone, like them. A marker that cannot be written (a folder the user may
+  // not write to, a full disk) is reported, once the purge, which does not
+  // depend on it, has run.
+  auto marque = coffre::remplacer_si_different(fs::path(chemin) / kNomMarqueurSauvegarde, kMarqueurSauvegarde,
+                                               Acces::Prive);
   purger_temporaires(chemin, 0, maintenant);
+  if (!marque) return echec(std::string(kMarquageImpossible) + marque.error());
   return {};
 }
 
@@ -40,8 +47,9 @@ void purger_temporaires(const fs::path& dossier, int profondeur,
 }
 
 Resultat<bool> dossier_existe(const std::string& chemin) {
-  if (auto r = refuser_nul(chemin); !r) return echec(r.error());
-  return !chemin.empty() && est_dossier(chemin);
+  if (chemin.empty()) return false;
+  if (auto r = refuser_chemin_non_absolu(chemin); !r) return echec(r.error());
+  return est_dossier(chemin);
 }
 
 }  // namespace orv::sauvegarde

@@ -16,9 +16,13 @@ inline constexpr std::string_view kNomMarqueurSauvegarde = ".sauvegarde-orv.json
 extern const std::string_view kMarqueurSauvegarde;
 inline constexpr std::chrono::seconds kAgeMinTemporaire = coffre::kAgeMinTemporaire;
 
-// Writes the marker unless it already holds exactly its bytes (errors
-// ignored), then purges the folder; "dossier introuvable" when `chemin` is
-// not an existing folder, and the NUL text when it holds a NUL byte.
+inline constexpr std::string_view kMarquageImpossible = "le dossier de sauvegarde ne peut pas être marqué : ";
+
+// Writes the marker atomically unless it already holds exactly its bytes,
+// then purges the folder. "dossier introuvable" when `chemin` is not an
+// existing folder; a marker that cannot be written gives kMarquageImpossible
+// followed by the system's text. A relative path, or one holding a NUL byte or
+// longer than the system allows, is refused.
 Resultat<void> marquer_dossier_sauvegarde(const std::string& chemin,
                                           std::chrono::system_clock::time_point maintenant);
 
@@ -30,7 +34,8 @@ void purger_temporaires(const std::filesystem::path& dossier, int profondeur,
                         std::chrono::system_clock::time_point maintenant);
 
 // True when `chemin` names an existing folder, links followed; a path that
-// cannot be queried counts as no folder. A path holding a NUL byte is refused.
+// cannot be queried counts as no folder, and so does the empty text. A
+// relative path, or one holding a NUL byte or too long, is refused.
 Resultat<bool> dossier_existe(const std::string& chemin);
 
 }  // namespace orv::sauvegarde

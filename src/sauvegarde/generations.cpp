@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "coffre/noms.hpp"
+#include "commun/chemins.hpp"
 #include "commun/fichiers.hpp"
 #include "commun/utf8.hpp"
 
@@ -66,8 +67,9 @@ std::optional<Generation> reconnaitre_generation(std::string_view fichier, Exten
 }
 
 Resultat<std::vector<Generation>> lister_generations(const std::string& dossier) {
-  if (auto r = refuser_nul(dossier); !r) return echec(r.error());
   std::vector<Generation> generations;
+  if (dossier.empty()) return generations;
+  if (auto r = refuser_chemin_non_absolu(dossier); !r) return echec(r.error());
   if (!est_dossier(dossier)) return generations;
   auto parcours = parcourir_fichiers(dossier, [&](const fs::directory_entry& entree, const std::string& nom) {
     auto g = reconnaitre_generation(nom);
@@ -85,7 +87,8 @@ Resultat<std::vector<Generation>> lister_generations(const std::string& dossier)
 }
 
 Resultat<std::vector<std::uint8_t>> lire_generation(const std::string& dossier, std::string_view fichier) {
-  if (auto r = refuser_nul(dossier); !r) return echec(r.error());
+  if (auto r = refuser_chemin_non_absolu(dossier); !r) return echec(r.error());
+  if (auto r = refuser_nom_trop_long(fichier); !r) return echec(r.error());
   const fs::path chemin = fs::path(dossier) / coffre::nettoyer_nom(fichier);
   struct stat st;
   if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return echec("génération introuvable");
@@ -112,7 +115,8 @@ std::optional<std::string_view> id_du_prefixe(std::string_view prefixe) {
 
 Resultat<std::uint64_t> elaguer_generations(const std::string& dossier, std::string_view prefixe,
                                             std::uint64_t garder_recentes, std::uint64_t garder_jours) {
-  if (auto r = refuser_nul(dossier); !r) return echec(r.error());
+  if (dossier.empty()) return 0;
+  if (auto r = refuser_chemin_non_absolu(dossier); !r) return echec(r.error());
   if (!est_dossier(dossier)) return 0;
   // A prefix that names no record would match the archives of every record.
   auto id = id_du_prefixe(prefixe);

@@ -30,8 +30,10 @@ std::optional<Generation> reconnaitre_generation(std::string_view fichier,
                                                  Extension extension = Extension::ZipOuZIP);
 
 // The folder's generations, greatest stamp first (equal stamps in folder
-// order); empty when `dossier` is not a folder. In the three commands, a
-// `dossier` holding a NUL byte is refused.
+// order); empty when `dossier` is not a folder (the empty text included). In
+// the three commands a `dossier` that is relative, holds a NUL byte or is
+// longer than the file system allows is refused, and so is a `fichier` over
+// 255 bytes.
 Resultat<std::vector<Generation>> lister_generations(const std::string& dossier);
 
 // The bytes of the cleaned `fichier` inside `dossier`, at most 200 MiB.

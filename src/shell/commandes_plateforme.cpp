@@ -72,7 +72,7 @@ void message(const json& a, EnvironnementPlateforme& env, Repondre repondre) {
     d.boutons = DemandeMessage::Boutons::OuiNon;
   else
     return repondre(echec("argument buttons invalide : " + boutons));
-  env.fenetre->dialogue_message(d, [repondre](Resultat<bool> r) {
+  env.fenetre->dialogue_message(d, [repondre](const Resultat<bool>& r) {
     if (!r) return repondre(echec(r.error()));
     repondre(commandes::encoder_booleen(*r));
   });

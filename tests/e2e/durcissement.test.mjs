@@ -3,6 +3,7 @@
 // keeps of the user's papers is the user's alone.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Pilote, nouveauPersonnel, environnement, lancer } from './harnais.mjs';
@@ -62,9 +63,13 @@ test('après un rechargement, la nouvelle page a son propre passage', async () =
 test('un document qui n’est pas un fichier ordinaire ne fait pas tomber le programme', async () => {
   const racine = join(personnel.home, 'coffre');
   mkdirSync(join(racine, 'k'), { recursive: true });
-  symlinkSync('/dev/zero', join(racine, 'k', 'zero.pdf'));
-  const lu = await commande('lire_document_coffre', { sousDossier: 'k', nom: 'zero.pdf', racine });
+  execFileSync('mkfifo', [join(racine, 'k', 'tube.pdf')]);
+  const lu = await commande('lire_document_coffre', { sousDossier: 'k', nom: 'tube.pdf', racine });
   assert.deepEqual(lu, { ok: false, e: "lecture refusée : ce n'est pas un fichier ordinaire" });
+  // A link to a device is not even followed: it leads out of the vault.
+  symlinkSync('/dev/zero', join(racine, 'k', 'zero.pdf'));
+  const lien = await commande('lire_document_coffre', { sousDossier: 'k', nom: 'zero.pdf', racine });
+  assert.deepEqual(lien, { ok: false, e: 'accès refusé : un lien symbolique mène hors du coffre' });
   const importe = await commande('importer_document', {
     source: '/dev/zero',
     sousDossier: 'k',

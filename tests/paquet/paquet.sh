@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: built from this build folder, its desktop
-# entry and metadata valid, lintian without error, installed into a clean root,
-# started from its desktop entry under the virtual display (the window the desktop
-# groups under the entry), then removed, leaving only the user's own data.
+# The Debian package as a user meets it: built from this build folder by the
+# packaging script, the same bytes when built again, its desktop entry, manual page
+# and metadata valid, lintian without error and without a hardening or manual-page
+# tag, the program hardened as the distribution builds its own, installed into a
+# clean root, started from its desktop entry under the virtual display (the window
+# the desktop groups under the entry), then removed, leaving only the user's own data.
 #   tests/paquet/paquet.sh <build folder>        (run inside tests/e2e/executer.sh)
 set -euo pipefail
 construction=$(realpath "$1")
@@ -18,10 +20,24 @@ echec() {
   exit 1
 }
 
-cpack --config "$construction/CPackConfig.cmake" -B "$travail/deb" >"$travail/cpack.log" 2>&1 ||
-  { cat "$travail/cpack.log" >&2; echec "cpack n'a pas construit le paquet"; }
+empaqueter() {
+  scripts/empaqueter.sh "$construction" "$1" >"$travail/cpack.log" 2>&1 ||
+    { cat "$travail/cpack.log" >&2; echec "cpack n'a pas construit le paquet"; }
+}
+premier=$(date +%s)
+empaqueter "$travail/deb"
 paquet=$(ls "$travail"/deb/orv-lumesse_*_amd64.deb)
 echo "paquet : $(basename "$paquet") ($(stat -c %s "$paquet") octets)"
+
+# Reproducible: made again (in a later second, so that the clock would show), the
+# package is the same byte for byte, and every date in it is the last commit's.
+while [ "$(date +%s)" -le "$premier" ]; do sleep 0.1; done
+empaqueter "$travail/deb2"
+cmp "$paquet" "$travail"/deb2/orv-lumesse_*_amd64.deb || echec "deux constructions du paquet diffèrent"
+epoque=$(git log -1 --format=%ct)
+attendue=$(TZ=UTC date -d "@$epoque" '+%Y-%m-%d %H:%M:%S')
+dates=$(dpkg-deb --fsys-tarfile "$paquet" | TZ=UTC tar -tv --full-time | awk '{print $4" "$5}' | sort -u)
+[ "$dates" = "$attendue" ] || echec "dates des fichiers du paquet : $dates (attendue : $attendue)"
 
 # What no link of the executable names is declared: the intro film's decoders and the
 # face of the interface's lighter weights.
@@ -30,10 +46,15 @@ for d in gstreamer1.0-plugins-good gstreamer1.0-libav fonts-dejavu-core; do
   [[ ", $dependances," == *", $d,"* ]] || echec "dépendance absente : $d ($dependances)"
 done
 
-# lintian refuses nothing (warnings are printed, errors fail).
-lintian --fail-on error --tag-display-limit 0 "$paquet" >"$travail/lintian.log" 2>&1 ||
+# lintian refuses nothing (warnings are printed, errors fail), and finds the program
+# hardened and documented: no hardening tag and no missing manual page, whatever
+# their level.
+lintian --fail-on error --tag-display-limit 0 --display-info --pedantic "$paquet" >"$travail/lintian.log" 2>&1 ||
   { cat "$travail/lintian.log" >&2; echec "lintian signale une erreur"; }
 grep -v "root privileges" "$travail/lintian.log" || true
+if grep -E ": (hardening-[a-z-]+|no-manual-page|manpage-[a-z-]+|groff-message)" "$travail/lintian.log"; then
+  echec "lintian trouve le programme mal durci ou sa page de manuel absente ou fautive"
+fi
 
 # A clean root with an empty package database of its own.
 racine=$travail/racine
@@ -53,6 +74,7 @@ attendus=(
   usr/share/icons/hicolor/scalable/apps/orv-lumesse.svg
   usr/share/doc/orv-lumesse/copyright
   usr/share/doc/orv-lumesse/changelog.gz
+  usr/share/man/man1/orv-lumesse.1.gz
 )
 for f in "${attendus[@]}"; do [ -s "$racine/$f" ] || echec "fichier absent après installation : $f"; done
 for taille in 32 128 256; do
@@ -67,6 +89,31 @@ appstreamcli validate --no-net "$racine/usr/share/metainfo/fr.orv-lumesse.deskto
 grep -qx "Name=ORV Lumesse" "$entree" || echec "nom de l'entrée"
 grep -qx "Categories=Office;Finance;" "$entree" || echec "catégories de l'entrée"
 grep -q "reste sur cet ordinateur" "$racine/usr/share/doc/orv-lumesse/copyright" || echec "conditions d'utilisation"
+
+# The manual page: what the program is, that it takes no argument, where the data lies.
+manuel=$(MANWIDTH=200 man --warnings -l "$racine/usr/share/man/man1/orv-lumesse.1.gz" 2>"$travail/man.log")
+[ ! -s "$travail/man.log" ] || { cat "$travail/man.log" >&2; echec "la page de manuel a des fautes"; }
+# shellcheck disable=SC2088 # the page's own words, not paths of this machine
+for attendu in "orv-lumesse - mettre en ordre sa vie administrative et financière" "ne prend aucun argument" \
+  "~/.local/share/" "~/Documents/ORV Lumesse/documents/"; do
+  grep -qF -- "$attendu" <<<"$manuel" || echec "la page de manuel ne dit pas « $attendu »"
+done
+
+# Hardened as the distribution builds its programs: a position-independent
+# executable, relocations read-only once resolved at start (full RELRO), and the C
+# library's checked functions in use.
+executable=$racine/usr/bin/orv-lumesse
+# (Read whole first: a grep that stops at its first match would cut the pipe short.)
+entete=$(readelf -hW "$executable")
+segments=$(readelf -lW "$executable")
+dynamique=$(readelf -dW "$executable")
+symboles=$(readelf --dyn-syms -W "$executable")
+grep -q "Type: *DYN" <<<"$entete" || echec "l'exécutable n'est pas indépendant de sa position"
+grep -q GNU_RELRO <<<"$segments" || echec "pas de zone RELRO"
+grep -qE "BIND_NOW|FLAGS_1.*NOW" <<<"$dynamique" || echec "RELRO partielle seulement (pas de BIND_NOW)"
+grep -qE "FLAGS_1.*PIE" <<<"$dynamique" || echec "l'exécutable n'est pas marqué PIE"
+grep -qE "__[a-z0-9_]+_chk@" <<<"$symboles" || echec "aucune fonction vérifiée (_FORTIFY_SOURCE)"
+grep -q "__stack_chk_fail" <<<"$symboles" || echec "pas de protection de la pile"
 
 # Started as the desktop starts it: from its entry, found in the root's data folders.
 export HOME=$travail/personnel XDG_DATA_HOME=$travail/personnel/.local/share

@@ -260,12 +260,10 @@ TEST(ListerDocumentsCoffre, UnDossierInaccessibleEstUneErreurPasUneListeVide) {
   CoffreTemporaire c;
   fs::create_directories(c.racine());
   // Running as root, nothing is unreadable for lack of rights: a looping link
-  // and a name longer than the system allows fail the same way.
+  // fails the same way.
   fs::create_symlink(c.racine() / "boucle", c.racine() / "boucle");
   EXPECT_EQ(lister_documents_coffre(c.systeme, "boucle", {}).error(),
             "Too many levels of symbolic links (os error 40)");
-  EXPECT_EQ(lister_documents_coffre(c.systeme, std::string(300, 'n'), {}).error(),
-            "File name too long (os error 36)");
   // A dangling link is simply no folder.
   fs::create_symlink(c.racine() / "disparu", c.racine() / "casse");
   EXPECT_TRUE(lister_documents_coffre(c.systeme, "casse", {})->empty());
@@ -301,14 +299,15 @@ TEST(LireDocumentCoffre, UnTubeNeRetientPasLeFilPrincipal) {
   EXPECT_EQ(*ecrire_document_coffre(c.systeme, "k", "tube", octets_de("x"), {}, kSansPause), "tube_1");
 }
 
-// A vault entry linked to a device would be read, or copied, without end.
+// A vault entry linked to a device would be read, or copied, without end (a
+// link out of the vault is not even followed).
 TEST(LireDocumentCoffre, SeulUnFichierOrdinaireDeTailleRaisonnableEstLu) {
   CoffreTemporaire c;
   const fs::path dossier = c.racine() / "k";
   fs::create_directories(dossier);
   fs::create_symlink("/dev/zero", dossier / "zero.pdf");
   EXPECT_EQ(lire_document_coffre(c.systeme, "k", "zero.pdf", {}).error(),
-            "lecture refusée : ce n'est pas un fichier ordinaire");
+            "accès refusé : un lien symbolique mène hors du coffre");
   // A sparse file one byte over the limit: refused from its size, unread.
   test::ecrire_fichier_test(dossier / "enorme.pdf", "");
   fs::resize_file(dossier / "enorme.pdf", kTailleMaxLecture + 1);

@@ -51,6 +51,22 @@ TEST(MarqueurCoffre, UnMarqueurDifferentEstReecrit) {
   }
 }
 
+// Replaced atomically, a marker the user made read-only would be replaced all
+// the same: it is left as it is.
+TEST(MarqueurCoffre, UnMarqueurEnLectureSeuleResteTelQuel) {
+  DossierTemporaire d;
+  const fs::path marqueur = d / ".coffre-dossier.json";
+  marquer_coffre_dossier(d.chemin(), "Ancien__d_1");
+  fs::permissions(marqueur, fs::perms(0444));
+  marquer_coffre_dossier(d.chemin(), "Nouveau__d_1");
+  EXPECT_EQ(lire_fichier(marqueur), texte_marqueur_coffre("Ancien__d_1"));
+  EXPECT_EQ(test::droits(marqueur), 0444u);
+  test::ecrire_fichier_test(d / kNomAvertissement, "");
+  fs::permissions(d / kNomAvertissement, fs::perms(0444));
+  ecrire_avertissement(d.chemin());
+  EXPECT_EQ(fs::file_size(d / kNomAvertissement), 0u);
+}
+
 TEST(MarqueurCoffre, EchappementDeLaCle) {
   EXPECT_EQ(echapper_marqueur("a\"b\tc\\d\ne\rf\x01g\x7F\u2028"),
             "a\\\"b c\\\\d e f"
@@ -117,6 +133,36 @@ TEST(Avertissement, CeQuiOccupeLeNomResteTelQuel) {
 
   ecrire_avertissement(d / "absent");  // a missing root is ignored
   EXPECT_FALSE(fs::exists(d / "absent"));
+}
+
+// A disk that fills up while a marker or the notice is written leaves the
+// former file whole (never an empty one), and a notice cut short by an earlier
+// full disk is written again once there is room.
+TEST(DisquePlein, LeMarqueurGardeSonTexteEtLAvertissementVideEstReecrit) {
+  DossierTemporaire d;
+  const fs::path marqueur = d / ".coffre-dossier.json";
+  const fs::path avertissement = d / kNomAvertissement;
+  marquer_coffre_dossier(d.chemin(), "Ancien__d_1");
+  {
+    test::DisquePlein plein;
+    marquer_coffre_dossier(d.chemin(), "Nouveau__d_1");
+    ecrire_avertissement(d.chemin());
+  }
+  EXPECT_EQ(lire_fichier(marqueur), texte_marqueur_coffre("Ancien__d_1"));
+  EXPECT_FALSE(fs::exists(avertissement));
+  EXPECT_EQ(test::lister(d.chemin()), std::vector<std::string>{".coffre-dossier.json"});  // no temporary file
+
+  marquer_coffre_dossier(d.chemin(), "Nouveau__d_1");
+  ecrire_avertissement(d.chemin());
+  EXPECT_EQ(lire_fichier(marqueur), texte_marqueur_coffre("Nouveau__d_1"));
+  EXPECT_EQ(lire_fichier(avertissement), kTexteAvertissement);
+
+  // Notices an earlier version left cut short: empty, or the first bytes only.
+  for (const std::string& coupe : {std::string(), std::string(kTexteAvertissement.substr(0, 100))}) {
+    test::ecrire_fichier_test(avertissement, coupe);
+    ecrire_avertissement(d.chemin());
+    EXPECT_EQ(lire_fichier(avertissement), kTexteAvertissement) << coupe.size();
+  }
 }
 
 }  // namespace

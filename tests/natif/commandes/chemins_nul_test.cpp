@@ -26,8 +26,7 @@ TEST_P(ArgumentAvecNul, EstRefuseSansRienToucher) {
   fs::create_directories(existant);
   test::ecrire_fichier_test(existant / "a__d_1__2024-01-02_10h00m00.zip", "archive");
   coffre.systeme.horloge = std::chrono::system_clock::now() + std::chrono::hours(1);
-  std::string corps = c.corps;
-  for (std::size_t i; (i = corps.find('@')) != std::string::npos;) corps.replace(i, 1, existant.string());
+  const std::string corps = test::avec_dossier(c.corps, existant);
   Contexte contexte{coffre.systeme, nullptr, [](std::chrono::milliseconds) {}};
   auto r = test::repartir_json(contexte, c.commande, corps);
   ASSERT_FALSE(r) << c.commande << " " << c.corps << " → " << *r;

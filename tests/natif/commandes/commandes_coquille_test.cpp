@@ -58,6 +58,20 @@ TEST(OuvrirLien, ErreurDeLOuvreurEtSchemasRefuses) {
   EXPECT_TRUE(adresse_ouvrable("tel:+33102030405"));
 }
 
+// The opener would stop at a NUL and open "https://x"; no control character
+// belongs in a link, mail headers slipped into a mailto: address included.
+TEST(OuvrirLien, UnCaractereDeControleEstRefuse) {
+  Banc b;
+  for (const char* url : {R"(https://x\u0000y)", R"(https://x\ty)", R"(https://x\u007fy)",
+                          R"(https://x\u0085y)", R"(mailto:a@b.fr\r\nBcc: c@d.fr)", R"(tel:\u001b0102)"}) {
+    auto r = b.json("ouvrir_lien", std::string(R"({"url":")") + url + "\"}");
+    ASSERT_TRUE(r);
+    ASSERT_FALSE(*r) << url;
+    EXPECT_EQ(r->error(), "adresse refusée : elle contient un caractère de contrôle") << url;
+  }
+  EXPECT_TRUE(b.systeme.adresses_ouvertes.empty());
+}
+
 TEST(MenuDossierOuvert, SansMenuEtMauvaisArguments) {
   Banc b;
   auto absent = b.json("menu_dossier_ouvert", "{}");
@@ -112,6 +126,9 @@ TEST_P(EcrireFichier, DecodageDeLaRequete) {
     ASSERT_FALSE(*rep) << c.libelle;
     EXPECT_EQ(rep->error(), c.attendu) << c.libelle;
     EXPECT_TRUE(test::lister(d.chemin()).empty()) << c.libelle;
+    // Nothing beside the folder the tests run in, either.
+    for (const char* relatif : {"orv-relatif.zip", "../orv-relatif.zip", "fichier.ecriture-tmp"})
+      EXPECT_FALSE(fs::exists(relatif)) << c.libelle;
   } else {
     ASSERT_TRUE(*rep) << c.libelle << ": " << rep->error();
     EXPECT_EQ(**rep, "null");
@@ -136,6 +153,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "le contenu doit être transmis en octets bruts, pas en JSON"},
         CasEcriture{"dossier absent", "@absent%2Fa.zip", true, "No such file or directory (os error 2)"},
         CasEcriture{"%00", "@a.zip%00%2F..%2Fb.zip", true, "chemin refusé : il contient un caractère nul"},
+        CasEcriture{"chemin relatif", "orv-relatif.zip", true, "chemin refusé : il doit être absolu"},
+        CasEcriture{"chemin relatif remontant", "..%2Forv-relatif.zip", true,
+                    "chemin refusé : il doit être absolu"},
+        CasEcriture{"chemin vide", "", true, "chemin refusé : il doit être absolu"},
+        CasEcriture{"nom de plus de 255 octets", "@" + std::string(256, 'a') + ".zip", true,
+                    "chemin refusé : l'un de ses noms dépasse 255 octets"},
+        CasEcriture{"chemin de plus de 4096 octets",
+                    [] {
+                      std::string v = "@";
+                      for (int i = 0; i < 50; ++i) v += std::string(90, 'a') + "%2F";
+                      return v + "a.zip";
+                    }(),
+                    true, "chemin refusé : il dépasse 4096 octets"},
         CasEcriture{"réussite", "@a%20b.zip", true, nullptr}),
     [](const auto& info) { return "cas" + std::to_string(info.index); });
 
@@ -158,6 +188,26 @@ TEST(EcrireFichier, DecodeLesEchappementsEtGardeLePlus) {
   vide.ajouter_entete("x-orv-chemin", prefixe + "a%2Bb.zip");
   ASSERT_TRUE(*repartir_commande(vide, b.contexte));
   EXPECT_EQ(fs::file_size(d / "a+b.zip"), 0u);
+}
+
+// An archive holds whole records: a new one is the user's alone, whatever the
+// user's usual mask; one the user opened to others keeps its permissions.
+TEST(EcrireFichier, UneArchiveCreeeEstPrivee) {
+  DossierTemporaire d;
+  Banc b;
+  test::MasqueCreation masque(022);
+  auto ecrire = [&](const std::string& nom) {
+    Requete r = requete_brute("ecrire_fichier", "archive");
+    r.ajouter_entete("x-orv-chemin", encoder_composant((d / nom).string()));
+    auto rep = repartir_commande(r, b.contexte);
+    ASSERT_TRUE(rep && *rep) << nom;
+  };
+  ecrire("a__d_1__2024-03-05_18h02m09.zip");
+  EXPECT_EQ(test::droits(d / "a__d_1__2024-03-05_18h02m09.zip"), 0600u);
+  test::ecrire_fichier_test(d / "partage.zip", "ancien");
+  fs::permissions(d / "partage.zip", fs::perms(0640));
+  ecrire("partage.zip");
+  EXPECT_EQ(test::droits(d / "partage.zip"), 0640u);
 }
 
 TEST(EcrireFichier, RetireLesTemporairesPerimesDuDossier) {

@@ -1,6 +1,8 @@
 #include "sauvegarde/dossier_sauvegarde.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +82,50 @@ TEST(MarqueurSauvegarde, MarqueurImpossibleAEcrireLaPurgeSeFaitQuandMeme) {
   EXPECT_EQ(lire_fichier(e / "ailleurs"), "intact");
 }
 
+// The folder holds every record's archives: its marker is the user's alone.
+TEST(MarqueurSauvegarde, CreePrive) {
+  test::DossierTemporaire d;
+  test::MasqueCreation masque(022);
+  ASSERT_TRUE(marquer_dossier_sauvegarde(d.chemin().string(), kMaintenant));
+  EXPECT_EQ(test::droits(d / ".sauvegarde-orv.json"), 0600u);
+}
+
+// A folder in which nothing can be created: the user's own without write
+// permission, or, running as root (whom permissions do not stop), the
+// kernel's /sys, where no one may create a file.
+std::string dossier_en_lecture_seule(const test::DossierTemporaire& d) {
+  if (::geteuid() == 0) return "/sys";
+  ::chmod(d.chemin().c_str(), 0555);
+  return d.chemin().string();
+}
+
+TEST(MarqueurSauvegarde, UnMarqueurQuiNePeutEtreEcritEstSignale) {
+  test::DossierTemporaire d;
+  const std::string lecture_seule = dossier_en_lecture_seule(d);
+  auto r = marquer_dossier_sauvegarde(lecture_seule, kMaintenant);
+  ASSERT_FALSE(r) << lecture_seule;
+  EXPECT_EQ(r.error(), "le dossier de sauvegarde ne peut pas être marqué : Permission denied (os error 13)");
+  EXPECT_FALSE(fs::exists(fs::path(lecture_seule) / ".sauvegarde-orv.json"));
+
+  // A full disk: the marker written for another program stays whole.
+  test::DossierTemporaire e;
+  test::ecrire_fichier_test(e / ".sauvegarde-orv.json", "{}");
+  ecrire_date(e / "a.zip.ecriture-tmp", 1h);
+  {
+    test::DisquePlein plein;
+    EXPECT_EQ(marquer_dossier_sauvegarde(e.chemin().string(), kMaintenant).error(),
+              "le dossier de sauvegarde ne peut pas être marqué : File too large (os error 27)");
+  }
+  EXPECT_EQ(lire_fichier(e / ".sauvegarde-orv.json"), "{}");
+  EXPECT_EQ(lister(e.chemin()), Noms{".sauvegarde-orv.json"});  // purged all the same
+
+  // A marker the user made read-only is left as it is, and that is said too.
+  fs::permissions(e / ".sauvegarde-orv.json", fs::perms(0444));
+  EXPECT_EQ(marquer_dossier_sauvegarde(e.chemin().string(), kMaintenant).error(),
+            "le dossier de sauvegarde ne peut pas être marqué : Permission denied (os error 13)");
+  EXPECT_EQ(lire_fichier(e / ".sauvegarde-orv.json"), "{}");
+}
+
 TEST(PurgerTemporaires, OuEtQuandUnTemporaireEstRetire) {
   test::DossierTemporaire d;
   const fs::path b = d.chemin();
@@ -132,6 +178,12 @@ TEST(DossierExiste, SeulementUnDossierExistant) {
   // An existing folder, a NUL and any text: the system would see the folder alone.
   EXPECT_EQ(dossier_existe(d.chemin().string() + std::string("\0/nimporte", 10)).error(),
             "chemin refusé : il contient un caractère nul");
+  // A relative path would be taken against the program's working folder.
+  for (std::string relatif : {"..", ".", "documents", "./tmp"}) {
+    EXPECT_EQ(dossier_existe(relatif).error(), "chemin refusé : il doit être absolu") << relatif;
+    EXPECT_EQ(marquer_dossier_sauvegarde(relatif, kMaintenant).error(), "chemin refusé : il doit être absolu")
+        << relatif;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "support/dossier_temporaire.hpp"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -57,6 +59,24 @@ unsigned droits(const fs::path& chemin) {
 MasqueCreation::MasqueCreation(unsigned masque) : avant_(::umask(static_cast<mode_t>(masque))) {}
 MasqueCreation::~MasqueCreation() {
   ::umask(static_cast<mode_t>(avant_));
+}
+
+DisquePlein::DisquePlein() {
+  // Past the limit the system would otherwise end the process with a signal.
+  signal_avant_ = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite;
+  ::getrlimit(RLIMIT_FSIZE, &limite);
+  limite_avant_ = limite.rlim_cur;
+  limite.rlim_cur = 0;
+  if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) throw std::runtime_error("setrlimit");
+}
+
+DisquePlein::~DisquePlein() {
+  struct rlimit limite;
+  ::getrlimit(RLIMIT_FSIZE, &limite);
+  limite.rlim_cur = limite_avant_;
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  ::signal(SIGXFSZ, signal_avant_);
 }
 
 }  // namespace orv::test

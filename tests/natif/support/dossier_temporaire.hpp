@@ -41,4 +41,19 @@ class MasqueCreation {
   unsigned avant_;
 };
 
+// A full disk, as the writes of this process see it for the life of the
+// object: a file may be created, but no byte can be written into it (the
+// write fails as on a full disk, with the file-size limit's error).
+class DisquePlein {
+ public:
+  DisquePlein();
+  ~DisquePlein();
+  DisquePlein(const DisquePlein&) = delete;
+  DisquePlein& operator=(const DisquePlein&) = delete;
+
+ private:
+  unsigned long long limite_avant_;
+  void (*signal_avant_)(int);
+};
+
 }  // namespace orv::test

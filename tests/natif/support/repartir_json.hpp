@@ -2,6 +2,7 @@
 // Runs one command from a JSON body text through the dispatcher, as the bridge does.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ inline commandes::Reponse repartir_json(commandes::Contexte& contexte, std::stri
   auto reponse = commandes::repartir_commande(*requete, contexte);
   EXPECT_TRUE(reponse) << "not dispatched";
   return reponse ? *reponse : commandes::Reponse{};
+}
+
+// A body of a table of cases in which "@" stands for a folder of the test.
+inline std::string avec_dossier(std::string corps, const std::filesystem::path& dossier) {
+  for (std::size_t i; (i = corps.find('@')) != std::string::npos;) corps.replace(i, 1, dossier.string());
+  return corps;
 }
 
 }  // namespace orv::test
