@@ -74,12 +74,12 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
       if (!neuve) return;
       setEpargne(neuve);
     } else if (saisie.mode === 'date') {
-      setObjectifs((liste) => changerEcheance(liste ?? [], saisie.id, texte));
+      setObjectifs((liste) => changerEcheance(liste, saisie.id, texte));
     } else {
       const avant = objectifs;
       const apres = mouvementEnveloppe(avant, saisie.id, texte, saisie.mode === 'retrait');
       if (apres === avant) return;
-      setObjectifs((liste) => mouvementEnveloppe(liste ?? [], saisie.id, texte, saisie.mode === 'retrait'));
+      setObjectifs((liste) => mouvementEnveloppe(liste, saisie.id, texte, saisie.mode === 'retrait'));
     }
     fermer();
   };
@@ -194,7 +194,7 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
             libelleFixe={t('enveloppes.fixeVacances')}
             libelleNom={t('enveloppes.envNomVacances')}
             placeholderNom={t('enveloppes.envPhVacances')}
-            onCreer={(o) => setObjectifs((liste) => [...(liste ?? []), o])}
+            onCreer={(o) => setObjectifs((liste) => [...liste, o])}
           />
           <FormulaireEnveloppe
             icone="cadeau"
@@ -203,12 +203,12 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
             libelleNom={t('enveloppes.envNomFete')}
             placeholderNom={t('enveloppes.envPhFete')}
             echeanceDefaut={decembre()}
-            onCreer={(o) => setObjectifs((liste) => [...(liste ?? []), o])}
+            onCreer={(o) => setObjectifs((liste) => [...liste, o])}
           />
           <FormulaireEnveloppe
             icone="calendrier"
             titre={t('enveloppes.qDepense')}
-            onCreer={(o) => setObjectifs((liste) => [...(liste ?? []), o])}
+            onCreer={(o) => setObjectifs((liste) => [...liste, o])}
           />
         </div>
       </CarteRepliable>
@@ -288,7 +288,7 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
                         ok: t('enveloppes.confirmOk'),
                         annuler: t('enveloppes.confirmAnnuler'),
                       });
-                      if (ok) setObjectifs((liste) => (liste ?? []).filter((x) => x?.id !== o.id));
+                      if (ok) setObjectifs((liste) => liste.filter((x) => x?.id !== o.id));
                     }}
                   >
                     <Icone nom="corbeille" taille={15} />
