@@ -22,6 +22,8 @@ import { CarteRepliable } from './CarteRepliable';
 import { changerEcheance, mouvementEnveloppe, mouvementMatelas, progressionEnveloppe } from './enveloppes';
 import { FormulaireEnveloppe } from './FormulaireEnveloppe';
 import { MarqueInfo } from './MarqueInfo';
+import { echeanceObjectif } from './tableauDeBord';
+import { texteEcheance } from './texteEcheance';
 import { SimulateurCredit } from './SimulateurCredit';
 import { TexteGras } from '../design/TexteGras';
 import './EcranEnveloppes.css';
@@ -224,13 +226,14 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
             const pct = progressionEnveloppe(o);
             const actuel = typeof o.actuel === 'number' ? o.actuel : 0;
             const enCours = saisie?.type === 'enveloppe' && saisie.id === o.id ? saisie : null;
+            const echeance = echeanceObjectif(o.echeance);
             return (
               <div key={o.id} className="env-bloc">
                 <div className="env-tete">
                   <strong>{o.libelle}</strong>
                   <span className="small">
                     {euros(actuel)} / {euros(o.cible)}
-                    {o.echeance ? ` · ${o.echeance}` : ''}
+                    {echeance === null ? '' : ` · ${texteEcheance(echeance)}`}
                   </span>
                   <button
                     type="button"
