@@ -1,0 +1,260 @@
+// A person's path in the real program, from a fresh HOME: the terms, a record made
+// through the wizard's four steps, then on it the first item of each kind, each through
+// its own screen and dialog; then the same on a record made by "passer l'assistant" and
+// on one loaded from a minimal file ({"profil":{}}). None of these records holds the
+// fields yet: the first debt or contract is where a new record used to fail. A restart
+// then finds every item in storage (read by the program's own persistence modules)
+// and on its screen.
+//
+// A view driven by WebDriver keeps its storage in memory only: each step is a plain run
+// of the program given a script (ORV_TEST_SCRIPT) that drives the page as a person does
+// and writes its result into a file.
+
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { environnement, lancer, nouveauPersonnel, scriptResultat } from './harnais.mjs';
+import { paquetPersistance } from '../navigateur/paquetPersistance.mjs';
+
+// Page helpers: waits, clicks and typing as a person does them.
+const OUTILS = `
+const attendreQue = async (f, delai = 15000, quoi = () => f.toString()) => {
+  const fin = Date.now() + delai;
+  for (;;) {
+    const v = f();
+    if (v) return v;
+    if (Date.now() > fin)
+      throw new Error('attente dépassée : ' + quoi() + ' (page : ' + document.body.innerText.slice(0, 600) + ')');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+};
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+const dans = (racine) => racine ?? document;
+const bouton = (texte, racine) =>
+  [...dans(racine).querySelectorAll('button, [role="button"], [role="tab"]')].find(
+    (b) => b.textContent.trim() === texte || b.getAttribute('aria-label') === texte,
+  );
+const cliquer = async (texte, racine) =>
+  (await attendreQue(() => bouton(texte, racine), 15000, () => 'bouton ' + texte)).click();
+const champ = (libelle, racine) => {
+  const l = [...dans(racine).querySelectorAll('label')].find((l) => l.textContent.trim().startsWith(libelle));
+  return l ? l.querySelector('input, textarea, select') ?? (l.htmlFor ? document.getElementById(l.htmlFor) : null) : null;
+};
+const poser = (c, valeur) => {
+  const proto = c instanceof HTMLTextAreaElement ? HTMLTextAreaElement : c instanceof HTMLSelectElement ? HTMLSelectElement : HTMLInputElement;
+  c.focus();
+  Object.getOwnPropertyDescriptor(proto.prototype, 'value').set.call(c, valeur);
+  c.dispatchEvent(new Event(c instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
+  c.blur();
+};
+const taper = async (libelle, valeur, racine) =>
+  poser(await attendreQue(() => champ(libelle, racine), 15000, () => 'champ ' + libelle), valeur);
+const dialogue = (texte) =>
+  attendreQue(() => [...document.querySelectorAll('[role="dialog"]')].find((d) => d.textContent.includes(texte)), 15000, () => 'dialogue ' + texte);
+// "Ouvrir le dossier de Mon dossier", "Ouvrir le dossier d'Awa TRAORÉ".
+const carte = (nom) =>
+  [...document.querySelectorAll('[aria-label^="Ouvrir le dossier d"]')].find((e) =>
+    /^Ouvrir le dossier d(e |')/.test(e.getAttribute('aria-label')) && e.getAttribute('aria-label').endsWith(nom));
+const ouvrirCarte = async (nom) =>
+  (await attendreQue(() => carte(nom), 15000, () => 'carte ' + nom + ' parmi ' + [...document.querySelectorAll('[aria-label]')].map((e) => e.getAttribute('aria-label')).join(' | '))).click();
+const entete = () => document.querySelector('.tlume-entete .tlume-nom')?.textContent ?? null;
+const sansIntro = () => attendreQue(() => !document.getElementById('lume-ouverture') && document.querySelector('.tlume-barre'));
+const ecran = async (groupe, sousOnglet) => {
+  await cliquer(groupe);
+  if (sousOnglet) await cliquer(sousOnglet);
+  await pause(100);
+};
+const voit = (texte) => attendreQue(() => document.body.innerText.includes(texte), 15000, () => 'texte ' + texte);
+// The records as the program reads them from its storage.
+const stockes = () => p.chargerDossiers().dossiers;
+`;
+
+// What each record gets, through its screens: a debt with its plan, a contract, an
+// envelope, a dated note, an organisation.
+const ITEMS = `
+const poserItems = async (suffixe) => {
+  const erreurs = [];
+  window.addEventListener('error', (e) => erreurs.push(String(e.message)));
+  window.addEventListener('unhandledrejection', (e) => erreurs.push(String(e.reason && e.reason.message || e.reason)));
+
+  await ecran('Mon calendrier', 'Dettes & plans');
+  await cliquer('Poser une dette et son échéancier');
+  await taper('Créancier', 'Trésorerie ' + suffixe);
+  await taper('Dette totale (€)', '600');
+  await taper('Mensualité envisagée (€)', '100');
+  await cliquer("Créer l'échéancier");
+  await voit('Trésorerie ' + suffixe);
+
+  await ecran('Mes documents', 'Contrats & abonnements');
+  await cliquer('Ajouter un contrat');
+  const fiche = await dialogue('Fournisseur');
+  await taper('Fournisseur', 'Éco Énergie ' + suffixe, fiche);
+  await taper('Réf. client', 'EE-' + suffixe, fiche);
+  await cliquer('Ajouter', fiche);
+  await attendreQue(() => !document.querySelector('[role="dialog"]') || ![...document.querySelectorAll('[role="dialog"]')].some((d) => d.textContent.includes('Fournisseur')));
+  await voit('Éco Énergie ' + suffixe);
+
+  await ecran('Mon net', 'Mes enveloppes');
+  const forme = await attendreQue(() => [...document.querySelectorAll('form')].find((f) => f.textContent.includes('Vacances / week-end')));
+  await taper('Nom des vacances', 'Juillet', forme);
+  await taper('Budget', '600', forme);
+  await cliquer("Créer l'enveloppe", forme);
+  await voit('Vacances (Juillet)');
+
+  await ecran('Mes accompagnants', 'Notes datées');
+  await cliquer('Ajouter une note datée');
+  const note = await attendreQue(() => document.querySelector('textarea[aria-label^="Ce qui a été dit"]'));
+  poser(note, 'Rendez-vous ' + suffixe);
+
+  await ecran('Mes organismes');
+  await cliquer('Ajouter un organisme');
+  await taper('Nom', 'Mairie ' + suffixe);
+  await pause(300);
+  return erreurs;
+};
+`;
+
+const personnel = nouveauPersonnel();
+after(() => personnel.supprimer());
+let paquet;
+before(async () => {
+  paquet = (await paquetPersistance()).script;
+});
+
+let etape = 0;
+/** Runs the program once with `corps` (an async function body) and gives what it returned. */
+async function executerDansLeProgramme(corps) {
+  etape++;
+  const sortie = join(personnel.home, `parcours-${etape}.json`);
+  const script = join(personnel.home, `parcours-${etape}.js`);
+  // The page's error stacks do not carry the message: both are kept.
+  const corpsEntier = `${OUTILS}${ITEMS}
+    try { ${corps} } catch (e) { return { erreur: String(e && e.message) + ' ' + String(e && e.stack) }; }`;
+  writeFileSync(script, scriptResultat({ paquet, corps: corpsEntier, sortie }));
+  const run = await lancer(
+    environnement(personnel, { ORV_AUTOMATISATION: '', ORV_TEST_SCRIPT: script }),
+    [],
+    {
+      delai: 240000,
+    },
+  );
+  assert.ok(existsSync(sortie), `pas de résultat : ${run.sortie}`);
+  const r = JSON.parse(readFileSync(sortie, 'utf8'));
+  assert.equal(r?.erreur, undefined, r?.erreur);
+  return r;
+}
+
+const SUFFIXES = ['assistant', 'passe', 'importe'];
+
+test("un dossier fait par l'assistant, un par « passer l'assistant », un chargé de {\"profil\":{}} : chaque premier élément s'enregistre", async () => {
+  const r = await executerDansLeProgramme(`
+    await sansIntro();
+    await cliquer("J'ai lu et j'accepte les CGU/CGV");
+    const erreurs = {};
+
+    // The wizard's four steps.
+    await cliquer('Nouveau dossier');
+    await taper('Prénom', 'Élodie');
+    await taper('Nom', 'Dupont');
+    for (let i = 0; i < 3; i++) await cliquer('Continuer →');
+    await cliquer('Créer mon dossier');
+    await attendreQue(() => entete());
+    erreurs.assistant = await poserItems('assistant');
+
+    // "passer l'assistant".
+    await cliquer('Accueil');
+    await cliquer('Nouveau');
+    await taper('Prénom', 'Awa');
+    await taper('Nom', 'Traoré');
+    await cliquer("passer l'assistant");
+    await attendreQue(() => entete() === 'Awa TRAORÉ');
+    erreurs.passe = await poserItems('passe');
+
+    // A minimal record file, loaded from the station.
+    await cliquer('Accueil');
+    const entree = await attendreQue(() =>
+      [...document.querySelectorAll('input[type="file"]')].find((i) => (i.accept || '').includes('.zip')));
+    const fichiers = new DataTransfer();
+    fichiers.items.add(new File(['{"profil":{}}'], 'dossier-minimal.json', { type: 'application/json' }));
+    entree.files = fichiers.files;
+    entree.dispatchEvent(new Event('change', { bubbles: true }));
+    await attendreQue(() => entete() === 'Mon dossier' || carte('Mon dossier'));
+    if (!entete()) await ouvrirCarte('Mon dossier');
+    await attendreQue(() => entete() === 'Mon dossier');
+    erreurs.importe = await poserItems('importe');
+    await cliquer('Accueil');
+    await pause(1500);
+    return { erreurs, stockes: stockes() };
+  `);
+  assert.deepEqual(r.erreurs, { assistant: [], passe: [], importe: [] });
+  verifierStockes(r.stockes);
+});
+
+/** Each of the three records holds its own items, as stored. */
+function verifierStockes(dossiers) {
+  assert.equal(dossiers.length, 3, JSON.stringify(dossiers.map((d) => d.libelle)));
+  const parLibelle = Object.fromEntries(dossiers.map((d) => [d.libelle, d]));
+  const noms = { assistant: 'Élodie DUPONT', passe: 'Awa TRAORÉ', importe: 'Mon dossier' };
+  for (const s of SUFFIXES) {
+    const d = parLibelle[noms[s]];
+    assert.ok(d, `dossier ${noms[s]} : ${Object.keys(parLibelle)}`);
+    assert.deepEqual(
+      d.dettes.map((x) => [x.creancier, x.montantInitial, x.echeancier.length]),
+      [[`Trésorerie ${s}`, 600, 6]],
+      `dette de ${s}`,
+    );
+    assert.deepEqual(
+      d.contrats.map((x) => [x.fournisseur, x.refClient]),
+      [[`Éco Énergie ${s}`, `EE-${s}`]],
+      `contrat de ${s}`,
+    );
+    assert.deepEqual(
+      d.objectifs.map((x) => [x.libelle, x.cible]),
+      [['Vacances (Juillet)', 600]],
+      `enveloppe de ${s}`,
+    );
+    assert.ok(
+      d.profil.suiviSocial.some((n) => n.texte === `Rendez-vous ${s}`),
+      `note datée de ${s} : ${JSON.stringify(d.profil.suiviSocial)}`,
+    );
+    assert.ok(
+      d.profil.organismes.some((o) => o.nom === `Mairie ${s}`),
+      `organisme de ${s} : ${JSON.stringify(d.profil.organismes.map((o) => o.nom))}`,
+    );
+  }
+}
+
+test('après un redémarrage, chaque élément est dans le stockage et sur son écran', async () => {
+  const r = await executerDansLeProgramme(`
+    await sansIntro();
+    const vus = {};
+    const noms = { assistant: 'Élodie DUPONT', passe: 'Awa TRAORÉ', importe: 'Mon dossier' };
+    const texte = () => document.body.innerText;
+    for (const [s, nom] of Object.entries(noms)) {
+      await ouvrirCarte(nom);
+      await attendreQue(() => entete() === nom);
+      const v = {};
+      await ecran('Mon calendrier', 'Dettes & plans');
+      v.dette = await voit('Trésorerie ' + s).then(() => true);
+      await ecran('Mes documents', 'Contrats & abonnements');
+      v.contrat = await voit('Éco Énergie ' + s).then(() => true);
+      await ecran('Mon net', 'Mes enveloppes');
+      v.enveloppe = await voit('Vacances (Juillet)').then(() => true);
+      await ecran('Mes accompagnants', 'Notes datées');
+      v.note = await attendreQue(() => [...document.querySelectorAll('textarea')].some((t) => t.value === 'Rendez-vous ' + s));
+      await ecran('Mes organismes');
+      v.organisme = await voit('Mairie ' + s).then(() => true);
+      vus[s] = v;
+      await cliquer('Accueil');
+    }
+    return { vus, stockes: stockes() };
+  `);
+  for (const s of SUFFIXES)
+    assert.deepEqual(
+      r.vus[s],
+      { dette: true, contrat: true, enveloppe: true, note: true, organisme: true },
+      s,
+    );
+  verifierStockes(r.stockes);
+});
