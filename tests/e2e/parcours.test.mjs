@@ -111,6 +111,19 @@ const poserItems = async (suffixe) => {
   await cliquer('Ajouter un organisme');
   await taper('Nom', 'Mairie ' + suffixe);
   await pause(300);
+
+  await ecran('Mes accompagnants');
+  await cliquer('Enregistrer mon assistante sociale');
+  await taper('Nom', 'Mme Martin ' + suffixe);
+  await pause(300);
+
+  await ecran('Mon calendrier', 'Ce qui arrive');
+  const editeur = (await attendreQue(() =>
+    [...document.querySelectorAll('h2')].find((h) => h.textContent.trim() === 'Poser un rendez-vous ou un rappel'))).closest('section, form, .card');
+  await taper('Titre', 'RDV CAF ' + suffixe, editeur);
+  await taper('Date', (new Date().getFullYear() + 1) + '-03-15', editeur);
+  await cliquer('Ajouter', editeur);
+  await voit('RDV CAF ' + suffixe);
   return erreurs;
 };
 `;
@@ -222,6 +235,15 @@ function verifierStockes(dossiers) {
       d.profil.organismes.some((o) => o.nom === `Mairie ${s}`),
       `organisme de ${s} : ${JSON.stringify(d.profil.organismes.map((o) => o.nom))}`,
     );
+    assert.ok(
+      d.profil.organismes.some((o) => o.type === 'Accompagnement social' && o.nom === `Mme Martin ${s}`),
+      `accompagnant de ${s} : ${JSON.stringify(d.profil.organismes.map((o) => [o.type, o.nom]))}`,
+    );
+    assert.deepEqual(
+      d.profil.rdvPerso.map((x) => x.titre),
+      [`RDV CAF ${s}`],
+      `rendez-vous de ${s}`,
+    );
   }
 }
 
@@ -245,6 +267,13 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       v.note = await attendreQue(() => [...document.querySelectorAll('textarea')].some((t) => t.value === 'Rendez-vous ' + s));
       await ecran('Mes organismes');
       v.organisme = await voit('Mairie ' + s).then(() => true);
+      await ecran('Mes accompagnants');
+      const fiches = await attendreQue(() =>
+        [...document.querySelectorAll('details summary')].find((x) => x.textContent.includes('Fiches des accompagnants')));
+      if (!fiches.closest('details').open) fiches.click();
+      v.accompagnant = await voit('Mme Martin ' + s).then(() => true);
+      await ecran('Mon calendrier', 'Ce qui arrive');
+      v.rdv = await voit('RDV CAF ' + s).then(() => true);
       vus[s] = v;
       await cliquer('Accueil');
     }
@@ -253,7 +282,15 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
   for (const s of SUFFIXES)
     assert.deepEqual(
       r.vus[s],
-      { dette: true, contrat: true, enveloppe: true, note: true, organisme: true },
+      {
+        dette: true,
+        contrat: true,
+        enveloppe: true,
+        note: true,
+        organisme: true,
+        accompagnant: true,
+        rdv: true,
+      },
       s,
     );
   verifierStockes(r.stockes);
