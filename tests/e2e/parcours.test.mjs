@@ -78,6 +78,45 @@ const poserItems = async (suffixe) => {
   window.addEventListener('error', (e) => erreurs.push(String(e.message)));
   window.addEventListener('unhandledrejection', (e) => erreurs.push(String(e.reason && e.reason.message || e.reason)));
 
+  // An income line through the guided dialog, then one in quick entry.
+  const ouvrirSaisie = async () => {
+    await ecran('Saisie');
+    (await attendreQue(() => [...document.querySelectorAll('button')].find((b) => b.textContent.includes("J'ai reçu un paiement")))).click();
+    return attendreQue(() => document.querySelector('[role="dialog"] [aria-label="Sources de revenu"]')?.closest('[role="dialog"]'));
+  };
+  const salaire = async (dlg, brut, net) => {
+    dlg = document.querySelector('[role="dialog"]') ?? dlg;
+    // A record that declared no income kind offers salaries among all the sources.
+    const chipSalaire = () =>
+      [...dlg.querySelector('[aria-label="Sources de revenu"]').querySelectorAll('button')].find((b) =>
+        b.textContent.trim().startsWith('Salaire'),
+      );
+    if (!chipSalaire()) await cliquer('Voir toutes les sources', dlg);
+    (await attendreQue(chipSalaire)).click();
+    const montant = () => document.querySelector('[role="dialog"] input[aria-label$="Premier montant, en euros"]');
+    await pause(200);
+    if (!montant()) await cliquer('Suivant →', dlg);
+    poser(await attendreQue(montant, 15000, () => 'montant, dialogue : ' + (document.querySelector('[role="dialog"]')?.innerText ?? 'aucun')), brut);
+    poser(document.querySelector('[role="dialog"] input[aria-label$="Net reçu, en euros"]'), net);
+    dlg = document.querySelector('[role="dialog"]');
+    for (let i = 0; i < 5 && !bouton('Enregistrer', dlg); i++) await cliquer('Suivant →', dlg);
+    await cliquer('Enregistrer', dlg);
+    await attendreQue(() => !document.querySelector('[role="dialog"] [aria-label="Sources de revenu"]'));
+  };
+  await salaire(await ouvrirSaisie(), '2100', '1600');
+  await ecran('Saisie');
+  await cliquer('Rapide');
+  const rapide = await ouvrirSaisie();
+  await salaire(rapide, '900', '700');
+
+  // A document dropped on the window, classified.
+  await ecran('Mes documents');
+  await attendreQue(() => document.body.innerText.includes('Documents/ORV Lumesse'));
+  window.__ORV_NATIF__.__recevoir('fenetre:glisser-deposer', { type: 'drop', chemins: [document.__pdf] });
+  const classement = await dialogue('avis_imposition_2024.pdf');
+  await cliquer('Classer ce document', classement);
+  await voit('avis_imposition_2024.pdf');
+
   await ecran('Mon calendrier', 'Dettes & plans');
   await cliquer('Poser une dette et son échéancier');
   await taper('Créancier', 'Trésorerie ' + suffixe);
@@ -130,6 +169,8 @@ const poserItems = async (suffixe) => {
 
 const personnel = nouveauPersonnel();
 after(() => personnel.supprimer());
+const PDF = join(personnel.home, 'avis_imposition_2024.pdf');
+writeFileSync(PDF, '%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
 let paquet;
 before(async () => {
   paquet = (await paquetPersistance()).script;
@@ -142,7 +183,7 @@ async function executerDansLeProgramme(corps) {
   const sortie = join(personnel.home, `parcours-${etape}.json`);
   const script = join(personnel.home, `parcours-${etape}.js`);
   // The page's error stacks do not carry the message: both are kept.
-  const corpsEntier = `${OUTILS}${ITEMS}
+  const corpsEntier = `document.__pdf = ${JSON.stringify(PDF)};${OUTILS}${ITEMS}
     try { ${corps} } catch (e) { return { erreur: String(e && e.message) + ' ' + String(e && e.stack) }; }`;
   writeFileSync(script, scriptResultat({ paquet, corps: corpsEntier, sortie }));
   const run = await lancer(
@@ -213,6 +254,19 @@ function verifierStockes(dossiers) {
     const d = parLibelle[noms[s]];
     assert.ok(d, `dossier ${noms[s]} : ${Object.keys(parLibelle)}`);
     assert.deepEqual(
+      d.journal.map((l) => [l.sourceKey, l.montantBrut, l.montantNet]),
+      [
+        ['salaire', 2100, 1600],
+        ['salaire', 900, 700],
+      ],
+      `revenus de ${s}`,
+    );
+    assert.deepEqual(
+      d.coffre.map((x) => x.nomFichier),
+      ['avis_imposition_2024.pdf'],
+      `document de ${s}`,
+    );
+    assert.deepEqual(
       d.dettes.map((x) => [x.creancier, x.montantInitial, x.echeancier.length]),
       [[`Trésorerie ${s}`, 600, 6]],
       `dette de ${s}`,
@@ -257,6 +311,12 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       await ouvrirCarte(nom);
       await attendreQue(() => entete() === nom);
       const v = {};
+      await ecran('Saisie');
+      await attendreQue(() => document.querySelector('.t-journal'));
+      const cellules = () => [...document.querySelectorAll('.t-journal td')].map((td) => td.textContent.replace(/\\s/g, ' ')).join(' | ');
+      v.revenus = await attendreQue(() => cellules().includes('1 600') && cellules().includes('700'), 15000, cellules);
+      await ecran('Mes documents');
+      v.document = await voit('avis_imposition_2024.pdf').then(() => true);
       await ecran('Mon calendrier', 'Dettes & plans');
       v.dette = await voit('Trésorerie ' + s).then(() => true);
       await ecran('Mes documents', 'Contrats & abonnements');
@@ -283,6 +343,8 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
     assert.deepEqual(
       r.vus[s],
       {
+        revenus: true,
+        document: true,
         dette: true,
         contrat: true,
         enveloppe: true,
