@@ -163,7 +163,18 @@ const poserItems = async (suffixe) => {
   await taper('Date', (new Date().getFullYear() + 1) + '-03-15', editeur);
   await cliquer('Ajouter', editeur);
   await voit('RDV CAF ' + suffixe);
-  return erreurs;
+
+  // A letter from a template, put in the sent-letters log.
+  await ecran('Mes démarches', 'Courriers');
+  (await attendreQue(() => [...document.querySelectorAll('button')].find((b) => b.textContent.trim().startsWith('Nouveau courrier')))).click();
+  (await attendreQue(() => document.querySelector('.courriers-dest'))).click();
+  const motif = await attendreQue(() => document.querySelector('.courriers-chips .chip'));
+  const objet = motif.textContent.trim();
+  motif.click();
+  await attendreQue(() => document.querySelector('.editeur-zone'));
+  await cliquer('Consigner au journal');
+  await pause(300);
+  return { erreurs, objet };
 };
 `;
 
@@ -214,7 +225,8 @@ test("un dossier fait par l'assistant, un par « passer l'assistant », un charg
     for (let i = 0; i < 3; i++) await cliquer('Continuer →');
     await cliquer('Créer mon dossier');
     await attendreQue(() => entete());
-    erreurs.assistant = await poserItems('assistant');
+    const objets = {};
+    ({ erreurs: erreurs.assistant, objet: objets.assistant } = await poserItems('assistant'));
 
     // "passer l'assistant".
     await cliquer('Accueil');
@@ -223,7 +235,7 @@ test("un dossier fait par l'assistant, un par « passer l'assistant », un charg
     await taper('Nom', 'Traoré');
     await cliquer("passer l'assistant");
     await attendreQue(() => entete() === 'Awa TRAORÉ');
-    erreurs.passe = await poserItems('passe');
+    ({ erreurs: erreurs.passe, objet: objets.passe } = await poserItems('passe'));
 
     // A minimal record file, loaded from the station.
     await cliquer('Accueil');
@@ -236,13 +248,19 @@ test("un dossier fait par l'assistant, un par « passer l'assistant », un charg
     await attendreQue(() => entete() === 'Mon dossier' || carte('Mon dossier'));
     if (!entete()) await ouvrirCarte('Mon dossier');
     await attendreQue(() => entete() === 'Mon dossier');
-    erreurs.importe = await poserItems('importe');
+    ({ erreurs: erreurs.importe, objet: objets.importe } = await poserItems('importe'));
     await cliquer('Accueil');
     await pause(1500);
-    return { erreurs, stockes: stockes() };
+    return { erreurs, objets, stockes: stockes() };
   `);
   assert.deepEqual(r.erreurs, { assistant: [], passe: [], importe: [] });
   verifierStockes(r.stockes);
+  for (const d of r.stockes)
+    assert.equal(
+      d.courriersEnvoyes.length,
+      1,
+      `courrier consigné de ${d.libelle} (${JSON.stringify(r.objets)})`,
+    );
 });
 
 /** Each of the three records holds its own items, as stored. */
@@ -334,6 +352,10 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       v.accompagnant = await voit('Mme Martin ' + s).then(() => true);
       await ecran('Mon calendrier', 'Ce qui arrive');
       v.rdv = await voit('RDV CAF ' + s).then(() => true);
+      await ecran('Mes démarches', 'Courriers');
+      (await attendreQue(() => [...document.querySelectorAll('button.courriers-carte')].find((b) => b.querySelector('b')?.textContent === 'Reprendre un courrier déjà fait'))).click();
+      const objet = stockes().find((d) => d.libelle === nom).courriersEnvoyes[0].objet;
+      v.courrier = await attendreQue(() => document.querySelector('.courriers-journal')?.textContent.includes(objet), 15000, () => 'courrier ' + objet + ' dans ' + (document.querySelector('.courriers-journal')?.textContent ?? 'aucun journal, onglet ' + history.state?.onglet + ', ' + [...document.querySelectorAll('h1, h2')].map((h) => h.textContent).join(' | ')));
       vus[s] = v;
       await cliquer('Accueil');
     }
@@ -352,6 +374,7 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
         organisme: true,
         accompagnant: true,
         rdv: true,
+        courrier: true,
       },
       s,
     );
