@@ -109,6 +109,16 @@ const poserItems = async (suffixe) => {
   const rapide = await ouvrirSaisie();
   await salaire(rapide, '900', '700');
 
+  // A charge of the household's own.
+  await ecran('Mon net', 'Mon reste à vivre');
+  (await attendreQue(() => document.querySelector('#net-sec-reste button.cc-ajouter'))).click();
+  const nommer = await attendreQue(() => [...document.querySelectorAll('input[aria-label="Nommer…"]')].find((i) => i.value === ''));
+  const carteCharge = nommer.closest('.cc-case');
+  poser(nommer, 'Assurance ' + suffixe);
+  await pause(200);
+  poser(await attendreQue(() => carteCharge.querySelector('.cc-montant input')), '45');
+  await pause(200);
+
   // A document dropped on the window, classified.
   await ecran('Mes documents');
   await attendreQue(() => document.body.innerText.includes('Documents/ORV Lumesse'));
@@ -280,6 +290,11 @@ function verifierStockes(dossiers) {
       `revenus de ${s}`,
     );
     assert.deepEqual(
+      d.depenses.modele.filter((l) => l.libelle === `Assurance ${s}`).map((l) => l.montantDefaut),
+      [45],
+      `charge de ${s} : ${JSON.stringify(d.depenses.modele.map((l) => [l.libelle, l.montantDefaut]))}`,
+    );
+    assert.deepEqual(
       d.coffre.map((x) => x.nomFichier),
       ['avis_imposition_2024.pdf'],
       `document de ${s}`,
@@ -333,6 +348,8 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       await attendreQue(() => document.querySelector('.t-journal'));
       const cellules = () => [...document.querySelectorAll('.t-journal td')].map((td) => td.textContent.replace(/\\s/g, ' ')).join(' | ');
       v.revenus = await attendreQue(() => cellules().includes('1 600') && cellules().includes('700'), 15000, cellules);
+      await ecran('Mon net', 'Mon reste à vivre');
+      v.charge = await attendreQue(() => [...document.querySelectorAll('#net-sec-reste input')].some((i) => i.value === 'Assurance ' + s) || document.querySelector('#net-sec-reste')?.innerText.includes('Assurance ' + s));
       await ecran('Mes documents');
       v.document = await voit('avis_imposition_2024.pdf').then(() => true);
       await ecran('Mon calendrier', 'Dettes & plans');
@@ -366,6 +383,7 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       r.vus[s],
       {
         revenus: true,
+        charge: true,
         document: true,
         dette: true,
         contrat: true,
