@@ -109,6 +109,21 @@ const poserItems = async (suffixe) => {
   const rapide = await ouvrirSaisie();
   await salaire(rapide, '900', '700');
 
+  // A child arriving this month, in alternating custody: the custody lives in periods.
+  await ecran('Mon foyer');
+  // A record without a household yet first has it described.
+  await attendreQue(() => bouton('Ajouter un enfant') || bouton('Décrire la composition du foyer'));
+  if (!bouton('Ajouter un enfant')) await cliquer('Décrire la composition du foyer');
+  await cliquer('Ajouter un enfant');
+  const arrivee = await dialogue('Depuis quand cette personne vit-elle au foyer ?');
+  (await attendreQue(() => [...arrivee.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith('Elle est arrivée au foyer en')))).querySelector('input').click();
+  await cliquer('Ajouter', arrivee);
+  const membre = await attendreQue(() => [...document.querySelectorAll('[role="dialog"]')].find((d) => d.querySelector('select') && champ('Prénom', d)));
+  await taper('Prénom', 'Lina', membre);
+  await taper('Mode de garde', 'alternee', membre);
+  await cliquer('Terminé', membre);
+  await voit('Lina');
+
   // A charge of the household's own.
   await ecran('Mon net', 'Mon reste à vivre');
   (await attendreQue(() => document.querySelector('#net-sec-reste button.cc-ajouter'))).click();
@@ -290,6 +305,12 @@ function verifierStockes(dossiers) {
       `revenus de ${s}`,
     );
     assert.deepEqual(
+      (d.profil.foyer?.enfants ?? []).map((e) => [e.prenom, e.periodes?.at(-1)?.garde ?? e.garde]),
+      [['Lina', 'alternee']],
+      `enfant de ${s} : ${JSON.stringify(d.profil.foyer?.enfants)}`,
+    );
+    assert.ok(d.profil.foyer.enfants[0].periodes.length >= 1, `périodes de ${s}`);
+    assert.deepEqual(
       d.depenses.modele.filter((l) => l.libelle === `Assurance ${s}`).map((l) => l.montantDefaut),
       [45],
       `charge de ${s} : ${JSON.stringify(d.depenses.modele.map((l) => [l.libelle, l.montantDefaut]))}`,
@@ -348,6 +369,8 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       await attendreQue(() => document.querySelector('.t-journal'));
       const cellules = () => [...document.querySelectorAll('.t-journal td')].map((td) => td.textContent.replace(/\\s/g, ' ')).join(' | ');
       v.revenus = await attendreQue(() => cellules().includes('1 600') && cellules().includes('700'), 15000, cellules);
+      await ecran('Mon foyer');
+      v.enfant = await attendreQue(() => document.body.textContent.includes('Lina'));
       await ecran('Mon net', 'Mon reste à vivre');
       v.charge = await attendreQue(() => [...document.querySelectorAll('#net-sec-reste input')].some((i) => i.value === 'Assurance ' + s) || document.querySelector('#net-sec-reste')?.innerText.includes('Assurance ' + s));
       await ecran('Mes documents');
@@ -383,6 +406,7 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       r.vus[s],
       {
         revenus: true,
+        enfant: true,
         charge: true,
         document: true,
         dette: true,
