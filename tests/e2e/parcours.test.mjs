@@ -109,6 +109,15 @@ const poserItems = async (suffixe) => {
   const rapide = await ouvrirSaisie();
   await salaire(rapide, '900', '700');
 
+  // A letter received, noted from the journal.
+  await ecran('Saisie');
+  await cliquer("J'ai reçu un document");
+  const recu = await attendreQue(() => document.querySelector('[role="dialog"][aria-label="J\\'ai reçu un document"]') ?? [...document.querySelectorAll('[role="dialog"]')].find((d) => d.textContent.includes('Titre du document')));
+  const titreRecu = await attendreQue(() => recu.querySelector('input[aria-label="Titre du document"]') ?? champ('Titre du document', recu));
+  poser(titreRecu, 'Avis CAF ' + suffixe);
+  await cliquer('Enregistrer', recu);
+  await attendreQue(() => !recu.isConnected || !document.body.contains(titreRecu));
+
   // A child arriving this month, in alternating custody: the custody lives in periods.
   await ecran('Mon foyer');
   // A record without a household yet first has it described.
@@ -310,6 +319,10 @@ function verifierStockes(dossiers) {
       `enfant de ${s} : ${JSON.stringify(d.profil.foyer?.enfants)}`,
     );
     assert.ok(d.profil.foyer.enfants[0].periodes.length >= 1, `périodes de ${s}`);
+    assert.ok(
+      JSON.stringify(d.profil.courriersRecus).includes(`Avis CAF ${s}`),
+      `courrier reçu de ${s} : ${JSON.stringify(d.profil.courriersRecus)}`,
+    );
     assert.deepEqual(
       d.depenses.modele.filter((l) => l.libelle === `Assurance ${s}`).map((l) => l.montantDefaut),
       [45],
@@ -369,6 +382,7 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       await attendreQue(() => document.querySelector('.t-journal'));
       const cellules = () => [...document.querySelectorAll('.t-journal td')].map((td) => td.textContent.replace(/\\s/g, ' ')).join(' | ');
       v.revenus = await attendreQue(() => cellules().includes('1 600') && cellules().includes('700'), 15000, cellules);
+      v.courrierRecu = await attendreQue(() => document.body.textContent.includes('Avis CAF ' + s), 15000, () => 'courrier reçu');
       await ecran('Mon foyer');
       v.enfant = await attendreQue(() => document.body.textContent.includes('Lina'));
       await ecran('Mon net', 'Mon reste à vivre');
@@ -406,6 +420,7 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       r.vus[s],
       {
         revenus: true,
+        courrierRecu: true,
         enfant: true,
         charge: true,
         document: true,
