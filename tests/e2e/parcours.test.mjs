@@ -1,10 +1,13 @@
 // A person's path in the real program, from a fresh HOME: the terms, a record made
 // through the wizard's four steps, then on it the first item of each kind, each through
-// its own screen and dialog; then the same on a record made by "passer l'assistant" and
-// on one loaded from a minimal file ({"profil":{}}). None of these records holds the
-// fields yet: the first debt or contract is where a new record used to fail. A restart
-// then finds every item in storage (read by the program's own persistence modules)
-// and on its screen.
+// its own screen and dialog (an income line in guided and in quick entry, a received
+// letter, a child in alternating custody, a charge, a dropped document, a debt with its
+// plan, a contract, an envelope, a dated note, an organisation, a person accompanying,
+// an appointment, a letter from a template, a share); then the same on a record made by
+// "passer l'assistant" and on one loaded from a minimal file ({"profil":{}}). None of
+// these records holds the fields yet: the first debt or contract is where a new record
+// used to fail. A restart then finds every item in storage (read by the program's own
+// persistence modules) and on its screen.
 //
 // A view driven by WebDriver keeps its storage in memory only: each step is a plain run
 // of the program given a script (ORV_TEST_SCRIPT) that drives the page as a person does
@@ -12,7 +15,7 @@
 
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { environnement, lancer, nouveauPersonnel, scriptResultat } from './harnais.mjs';
 import { paquetPersistance } from '../navigateur/paquetPersistance.mjs';
@@ -70,8 +73,7 @@ const voit = (texte) => attendreQue(() => document.body.innerText.includes(texte
 const stockes = () => p.chargerDossiers().dossiers;
 `;
 
-// What each record gets, through its screens: a debt with its plan, a contract, an
-// envelope, a dated note, an organisation.
+// What each record gets, through its screens.
 const ITEMS = `
 const poserItems = async (suffixe) => {
   const erreurs = [];
@@ -208,7 +210,19 @@ const poserItems = async (suffixe) => {
   await attendreQue(() => document.querySelector('.editeur-zone'));
   await cliquer('Consigner au journal');
   await pause(300);
-  return { erreurs, objet };
+
+  // A share for the social worker, to be read only: the file goes to the Downloads folder.
+  await ecran('Partage & droits');
+  (await attendreQue(() => document.querySelector('.pt-carte') && bouton('Partager mon dossier', document.querySelector('.pt-carte')))).click();
+  const compositeur = (await attendreQue(() => document.querySelector('.modale-carte .ptg'))).closest('.modale-carte');
+  await cliquer('Assistante sociale', compositeur);
+  await pause(100);
+  [...compositeur.querySelectorAll('.ptg-trace input[type="radio"]')][1].click();
+  await pause(100);
+  [...compositeur.querySelectorAll('.btn.pri')].find((b) => b.textContent.trim().startsWith('Créer le fichier')).click();
+  const partage = await attendreQue(() => compositeur.querySelector('.ptg-statut')?.textContent);
+  await cliquer('Fermer', compositeur);
+  return { erreurs, objet, partage };
 };
 `;
 
@@ -260,7 +274,8 @@ test("un dossier fait par l'assistant, un par « passer l'assistant », un charg
     await cliquer('Créer mon dossier');
     await attendreQue(() => entete());
     const objets = {};
-    ({ erreurs: erreurs.assistant, objet: objets.assistant } = await poserItems('assistant'));
+    const partages = {};
+    ({ erreurs: erreurs.assistant, objet: objets.assistant, partage: partages.assistant } = await poserItems('assistant'));
 
     // "passer l'assistant".
     await cliquer('Accueil');
@@ -269,7 +284,7 @@ test("un dossier fait par l'assistant, un par « passer l'assistant », un charg
     await taper('Nom', 'Traoré');
     await cliquer("passer l'assistant");
     await attendreQue(() => entete() === 'Awa TRAORÉ');
-    ({ erreurs: erreurs.passe, objet: objets.passe } = await poserItems('passe'));
+    ({ erreurs: erreurs.passe, objet: objets.passe, partage: partages.passe } = await poserItems('passe'));
 
     // A minimal record file, loaded from the station.
     await cliquer('Accueil');
@@ -282,10 +297,11 @@ test("un dossier fait par l'assistant, un par « passer l'assistant », un charg
     await attendreQue(() => entete() === 'Mon dossier' || carte('Mon dossier'));
     if (!entete()) await ouvrirCarte('Mon dossier');
     await attendreQue(() => entete() === 'Mon dossier');
-    ({ erreurs: erreurs.importe, objet: objets.importe } = await poserItems('importe'));
+    ({ erreurs: erreurs.importe, objet: objets.importe, partage: partages.importe } = await poserItems('importe'));
     await cliquer('Accueil');
     await pause(1500);
-    return { erreurs, objets, stockes: stockes() };
+    await pause(1500);
+    return { erreurs, objets, partages, stockes: stockes() };
   `);
   assert.deepEqual(r.erreurs, { assistant: [], passe: [], importe: [] });
   verifierStockes(r.stockes);
@@ -295,6 +311,9 @@ test("un dossier fait par l'assistant, un par « passer l'assistant », un charg
       1,
       `courrier consigné de ${d.libelle} (${JSON.stringify(r.objets)})`,
     );
+  for (const s of SUFFIXES) assert.match(r.partages[s], /^Fichier créé\./, s);
+  const telecharges = readdirSync(join(personnel.home, 'Downloads')).filter((n) => n.endsWith('.json'));
+  assert.equal(telecharges.length, 3, telecharges.join(', '));
 });
 
 /** Each of the three records holds its own items, as stored. */
