@@ -1,7 +1,8 @@
 // A person's path in the real program, from a fresh HOME: the terms, a record made
 // through the wizard's four steps, then on it the first item of each kind, each through
 // its own screen and dialog (an income line in guided and in quick entry, a received
-// letter, a child in alternating custody, a charge, a dropped document, a debt with its
+// letter, a child in alternating custody, a charge, a document dropped on the window and,
+// on the first record, one picked in the native dialog, a debt with its
 // plan, a contract, an envelope, a dated note, an organisation, a person accompanying,
 // an appointment, a letter from a template, a share); then the same on a record made by
 // "passer l'assistant" and on one loaded from a minimal file ({"profil":{}}). None of
@@ -17,7 +18,16 @@ import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { environnement, lancer, nouveauPersonnel, scriptResultat } from './harnais.mjs';
+import { execFileSync } from 'node:child_process';
+import {
+  attendre,
+  attendreQue,
+  environnement,
+  fenetresVisibles,
+  lancer,
+  nouveauPersonnel,
+  scriptResultat,
+} from './harnais.mjs';
 import { paquetPersistance } from '../navigateur/paquetPersistance.mjs';
 
 // Page helpers: waits, clicks and typing as a person does them.
@@ -152,6 +162,13 @@ const poserItems = async (suffixe) => {
   const classement = await dialogue('avis_imposition_2024.pdf');
   await cliquer('Classer ce document', classement);
   await voit('avis_imposition_2024.pdf');
+  // On the first record, one more picked in the native open dialog (the test answers it).
+  if (suffixe === 'assistant') {
+    await cliquer('Ajouter un document');
+    const choisi = await attendreQue(() => [...document.querySelectorAll('[role="dialog"]')].find((d) => d.textContent.includes('releve_banque_2025.pdf')), 90000, () => 'le document choisi');
+    await cliquer('Classer ce document', choisi);
+    await voit('releve_banque_2025.pdf');
+  }
 
   await ecran('Mon calendrier', 'Dettes & plans');
   await cliquer('Poser une dette et son échéancier');
@@ -229,15 +246,40 @@ const poserItems = async (suffixe) => {
 const personnel = nouveauPersonnel();
 after(() => personnel.supprimer());
 const PDF = join(personnel.home, 'avis_imposition_2024.pdf');
+const RELEVE = join(personnel.home, 'releve_banque_2025.pdf');
+writeFileSync(RELEVE, '%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
 writeFileSync(PDF, '%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
 let paquet;
 before(async () => {
   paquet = (await paquetPersistance()).script;
 });
 
+/** Answers the native open dialog "Ajouter un document" with `chemin`, as a person types it. */
+async function repondreDialogueOuverture(env, chemin, fini) {
+  const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
+  let id = null;
+  while (!id && !fini.oui) {
+    [id] = fenetresVisibles(env, '^Ajouter un document$');
+    if (!id) await attendre(200);
+  }
+  if (!id) return;
+  await attendreQue(() => {
+    try {
+      xdotool('windowactivate', '--sync', id);
+      return true;
+    } catch {
+      return false;
+    }
+  }, "la boîte d'ouverture ne prend pas la main");
+  xdotool('key', 'ctrl+l');
+  await attendre(300);
+  xdotool('type', '--delay', '20', chemin);
+  xdotool('key', 'Return');
+}
+
 let etape = 0;
 /** Runs the program once with `corps` (an async function body) and gives what it returned. */
-async function executerDansLeProgramme(corps) {
+async function executerDansLeProgramme(corps, { choisir = null } = {}) {
   etape++;
   const sortie = join(personnel.home, `parcours-${etape}.json`);
   const script = join(personnel.home, `parcours-${etape}.js`);
@@ -245,13 +287,11 @@ async function executerDansLeProgramme(corps) {
   const corpsEntier = `document.__pdf = ${JSON.stringify(PDF)};${OUTILS}${ITEMS}
     try { ${corps} } catch (e) { return { erreur: String(e && e.message) + ' ' + String(e && e.stack) }; }`;
   writeFileSync(script, scriptResultat({ paquet, corps: corpsEntier, sortie }));
-  const run = await lancer(
-    environnement(personnel, { ORV_AUTOMATISATION: '', ORV_TEST_SCRIPT: script }),
-    [],
-    {
-      delai: 240000,
-    },
-  );
+  const env = environnement(personnel, { ORV_AUTOMATISATION: '', ORV_TEST_SCRIPT: script });
+  const fini = { oui: false };
+  const programme = lancer(env, [], { delai: 240000 }).finally(() => (fini.oui = true));
+  if (choisir) await repondreDialogueOuverture(env, choisir, fini);
+  const run = await programme;
   assert.ok(existsSync(sortie), `pas de résultat : ${run.sortie}`);
   const r = JSON.parse(readFileSync(sortie, 'utf8'));
   assert.equal(r?.erreur, undefined, r?.erreur);
@@ -261,7 +301,8 @@ async function executerDansLeProgramme(corps) {
 const SUFFIXES = ['assistant', 'passe', 'importe'];
 
 test("un dossier fait par l'assistant, un par « passer l'assistant », un chargé de {\"profil\":{}} : chaque premier élément s'enregistre", async () => {
-  const r = await executerDansLeProgramme(`
+  const r = await executerDansLeProgramme(
+    `
     await sansIntro();
     await cliquer("J'ai lu et j'accepte les CGU/CGV");
     const erreurs = {};
@@ -302,7 +343,9 @@ test("un dossier fait par l'assistant, un par « passer l'assistant », un charg
     await pause(1500);
     await pause(1500);
     return { erreurs, objets, partages, stockes: stockes() };
-  `);
+  `,
+    { choisir: RELEVE },
+  );
   assert.deepEqual(r.erreurs, { assistant: [], passe: [], importe: [] });
   verifierStockes(r.stockes);
   for (const d of r.stockes)
@@ -349,7 +392,9 @@ function verifierStockes(dossiers) {
     );
     assert.deepEqual(
       d.coffre.map((x) => x.nomFichier),
-      ['avis_imposition_2024.pdf'],
+      s === 'assistant'
+        ? ['avis_imposition_2024.pdf', 'releve_banque_2025.pdf']
+        : ['avis_imposition_2024.pdf'],
       `document de ${s}`,
     );
     assert.deepEqual(
@@ -408,6 +453,7 @@ test('après un redémarrage, chaque élément est dans le stockage et sur son �
       v.charge = await attendreQue(() => [...document.querySelectorAll('#net-sec-reste input')].some((i) => i.value === 'Assurance ' + s) || document.querySelector('#net-sec-reste')?.innerText.includes('Assurance ' + s));
       await ecran('Mes documents');
       v.document = await voit('avis_imposition_2024.pdf').then(() => true);
+      if (s === 'assistant') await voit('releve_banque_2025.pdf');
       await ecran('Mon calendrier', 'Dettes & plans');
       v.dette = await voit('Trésorerie ' + s).then(() => true);
       await ecran('Mes documents', 'Contrats & abonnements');
