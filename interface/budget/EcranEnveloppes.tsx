@@ -22,6 +22,8 @@ import { CarteRepliable } from './CarteRepliable';
 import { changerEcheance, mouvementEnveloppe, mouvementMatelas, progressionEnveloppe } from './enveloppes';
 import { FormulaireEnveloppe } from './FormulaireEnveloppe';
 import { MarqueInfo } from './MarqueInfo';
+import { echeanceObjectif } from './tableauDeBord';
+import { texteEcheance } from './texteEcheance';
 import { SimulateurCredit } from './SimulateurCredit';
 import { TexteGras } from '../design/TexteGras';
 import './EcranEnveloppes.css';
@@ -74,12 +76,12 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
       if (!neuve) return;
       setEpargne(neuve);
     } else if (saisie.mode === 'date') {
-      setObjectifs((liste) => changerEcheance(liste ?? [], saisie.id, texte));
+      setObjectifs((liste) => changerEcheance(liste, saisie.id, texte));
     } else {
       const avant = objectifs;
       const apres = mouvementEnveloppe(avant, saisie.id, texte, saisie.mode === 'retrait');
       if (apres === avant) return;
-      setObjectifs((liste) => mouvementEnveloppe(liste ?? [], saisie.id, texte, saisie.mode === 'retrait'));
+      setObjectifs((liste) => mouvementEnveloppe(liste, saisie.id, texte, saisie.mode === 'retrait'));
     }
     fermer();
   };
@@ -194,7 +196,7 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
             libelleFixe={t('enveloppes.fixeVacances')}
             libelleNom={t('enveloppes.envNomVacances')}
             placeholderNom={t('enveloppes.envPhVacances')}
-            onCreer={(o) => setObjectifs((liste) => [...(liste ?? []), o])}
+            onCreer={(o) => setObjectifs((liste) => [...liste, o])}
           />
           <FormulaireEnveloppe
             icone="cadeau"
@@ -203,12 +205,12 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
             libelleNom={t('enveloppes.envNomFete')}
             placeholderNom={t('enveloppes.envPhFete')}
             echeanceDefaut={decembre()}
-            onCreer={(o) => setObjectifs((liste) => [...(liste ?? []), o])}
+            onCreer={(o) => setObjectifs((liste) => [...liste, o])}
           />
           <FormulaireEnveloppe
             icone="calendrier"
             titre={t('enveloppes.qDepense')}
-            onCreer={(o) => setObjectifs((liste) => [...(liste ?? []), o])}
+            onCreer={(o) => setObjectifs((liste) => [...liste, o])}
           />
         </div>
       </CarteRepliable>
@@ -224,13 +226,14 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
             const pct = progressionEnveloppe(o);
             const actuel = typeof o.actuel === 'number' ? o.actuel : 0;
             const enCours = saisie?.type === 'enveloppe' && saisie.id === o.id ? saisie : null;
+            const echeance = echeanceObjectif(o.echeance);
             return (
               <div key={o.id} className="env-bloc">
                 <div className="env-tete">
                   <strong>{o.libelle}</strong>
                   <span className="small">
                     {euros(actuel)} / {euros(o.cible)}
-                    {o.echeance ? ` · ${o.echeance}` : ''}
+                    {echeance === null ? '' : ` · ${texteEcheance(echeance)}`}
                   </span>
                   <button
                     type="button"
@@ -288,7 +291,7 @@ export function EcranEnveloppes({ dossier, setObjectifs, setEpargne, annee, mois
                         ok: t('enveloppes.confirmOk'),
                         annuler: t('enveloppes.confirmAnnuler'),
                       });
-                      if (ok) setObjectifs((liste) => (liste ?? []).filter((x) => x?.id !== o.id));
+                      if (ok) setObjectifs((liste) => liste.filter((x) => x?.id !== o.id));
                     }}
                   >
                     <Icone nom="corbeille" taille={15} />

@@ -44,12 +44,14 @@ function Banc({
   ecran,
   mois = 5,
   onChange,
+  objectifs = [],
 }: {
   ecran: 'net' | 'coach';
   mois?: number;
   onChange?: () => void;
+  objectifs?: unknown[];
 }) {
-  const [dossier, setDossier] = useState(() => normaliserDossier(depart()));
+  const [dossier, setDossier] = useState(() => normaliserDossier({ ...depart(), objectifs }));
   dernier = dossier;
   const champ = (cle: string) => (v: unknown) => {
     onChange?.();
@@ -177,6 +179,16 @@ describe('EcranEnveloppes', () => {
     expect(screen.getByText(/dont 1\s250,82 € d'intérêts/)).toBeTruthy();
     expect(screen.getByText('Mensualité (taux 5,9 %)')).toBeTruthy();
     expect(screen.getByText(/vos charges absorberaient/).textContent).toContain('89 %');
+  });
+
+  it('writes an envelope deadline as a month, as the dashboard does', () => {
+    const objectifs = [
+      { id: 'obj_1', libelle: 'Vacances (Juillet)', cible: 600, actuel: 0, echeance: '2027-07' },
+    ];
+    render(<Banc ecran="coach" objectifs={objectifs} />);
+    const tete = screen.getByText('Vacances (Juillet)').closest('.env-tete') as HTMLElement;
+    expect(tete.textContent).toContain('· juillet 2027');
+    expect(tete.textContent).not.toContain('2027-07');
   });
 
   it('writes nothing when it is only shown', () => {

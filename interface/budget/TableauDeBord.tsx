@@ -5,7 +5,8 @@
 
 import { useMemo, useState } from 'react';
 import type { IdEcran, Modificateur } from '../demarrage/contexteEcran';
-import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../demarrage/phrasesLangue';
+import { commenceParMois, moisEnPhrase } from '../demarrage/phrasesLangue';
+import { texteEcheance } from './texteEcheance';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteMarque } from '../design/TexteMarque';
@@ -223,11 +224,7 @@ export function TableauDeBord({
                   <strong>{o.libelle}</strong>
                   <span>
                     {formaterEurosCentimes(o.actuel)} / {formaterEurosCentimes(o.cible)}
-                    {o.echeance === null
-                      ? null
-                      : typeof o.echeance === 'string'
-                        ? ` · ${o.echeance}`
-                        : ` · ${moisAnneeEnPhrase(o.echeance.annee, o.echeance.mois)}`}
+                    {o.echeance === null ? null : ` · ${texteEcheance(o.echeance)}`}
                   </span>
                 </div>
                 <span className="jauge-mini" aria-hidden="true">

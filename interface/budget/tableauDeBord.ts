@@ -173,16 +173,19 @@ function nombre(v: unknown, defaut: number): number {
   return Number.isFinite(n) ? n : defaut;
 }
 
+/** A goal's deadline as a month, its raw text when it does not read as one, or null when it has none. */
+export function echeanceObjectif(echeance: unknown): LigneObjectif['echeance'] {
+  if (typeof echeance !== 'string' || echeance === '') return null;
+  const index = indexMoisTexte(echeance.slice(0, 7));
+  return index === null ? echeance : moisDeIndex(index);
+}
+
 /** The goals as the goals card lists them. */
 export function lignesObjectifs(objectifs: readonly Objectif[]): LigneObjectif[] {
   return objectifs.filter(estObjet).map((o, i) => {
     const actuel = nombre(o.actuel, 0);
     const cibleLue = nombre(o.cible, 0);
-    let echeance: LigneObjectif['echeance'] = null;
-    if (typeof o.echeance === 'string' && o.echeance !== '') {
-      const index = indexMoisTexte(o.echeance.slice(0, 7));
-      echeance = index === null ? o.echeance : moisDeIndex(index);
-    }
+    const echeance = echeanceObjectif(o.echeance);
     return {
       id: typeof o.id === 'string' ? o.id : `objectif-${i}`,
       libelle: typeof o.libelle === 'string' ? o.libelle : '',

@@ -120,6 +120,12 @@ describe('selects', () => {
     expect(options[0].libelle).toBe('Fiches de paie');
   });
 
+  it('reopens a document left as "Autre" on the category "Autres", offered once', () => {
+    const etat = etatInitial({ id: 'p', type: 'Autre' }, true, 2025);
+    expect(etat.type).toBe('Autres');
+    expect(optionsTypeClassement([], etat.type).map((o) => o.valeur)).toEqual(categoriesDocuments);
+  });
+
   it.each<[string, string, readonly string[], { valeur: string; nouveau: boolean } | null]>([
     [
       'a category by its label',

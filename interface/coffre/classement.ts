@@ -9,6 +9,7 @@ import { lignesLiees } from '../persistance/liensPieces';
 import type { ChampsClassement, FichierEnAttente, Personne } from './documents';
 import {
   categoriesDocuments,
+  typeDuMenu,
   libelleSourceDocument,
   libelleTypeDocument,
   lirePeriode,
@@ -42,7 +43,7 @@ export function etatInitial(
     const personne = piece.personneId;
     return {
       source: texte(piece.source),
-      type: texte(piece.type),
+      type: typeDuMenu(texte(piece.type)),
       annee: annee || String(anneeCourante),
       mois: moisFrancais.includes(mois) ? mois : '',
       montant: texte(piece.montant),
@@ -54,7 +55,7 @@ export function etatInitial(
   const d = (element as FichierEnAttente).devinette;
   return {
     source: d.source,
-    type: d.type,
+    type: typeDuMenu(d.type),
     annee: d.annee || String(anneeCourante),
     mois: d.mois,
     montant: '',

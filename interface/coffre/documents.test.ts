@@ -167,6 +167,23 @@ describe('filters', () => {
     ]);
   });
 
+  it('lists a document left as "Autre" under the one category "Autres", and filters it there', () => {
+    const autres = indexerPieces(
+      [
+        { id: 'a', nomFichier: 'a.pdf', type: 'Autre' },
+        { id: 'b', nomFichier: 'b.pdf', type: 'Autres' },
+      ],
+      [],
+    );
+    const options = optionsTypeFiltre(autres, filtresVides, []);
+    expect(options.map((o) => o.valeur)).toEqual(categoriesDocuments);
+    expect(options.find((o) => o.valeur === 'Autres')?.nombre).toBe(2);
+    expect(filtrerPieces(autres, { ...filtresVides, type: 'Autres' }).map((p) => p.piece.id)).toEqual([
+      'a',
+      'b',
+    ]);
+  });
+
   it('orders the issuers by code units and picks chips or a select by their number', () => {
     expect(sourcesDistinctes(index)).toEqual(['Bailleur', 'Banque', 'CAF']);
     expect([0, 1, 2, 8, 9].map(formeFiltreSources)).toEqual(['aucun', 'aucun', 'puces', 'puces', 'liste']);

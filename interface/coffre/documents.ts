@@ -13,6 +13,7 @@ import { devinerClassement, plier, type Devinette } from './devinerClassement';
 import { courrierDuDocument, type CourrierRecu } from './courriersRecus';
 import {
   categoriesDocuments,
+  typeDuMenu,
   emetteursParDefaut,
   libellePeriode,
   libelleSourceDocument,
@@ -198,7 +199,7 @@ export function indexerPieces(
     return {
       piece,
       position,
-      type: champTexte(piece, 'type'),
+      type: typeDuMenu(champTexte(piece, 'type')),
       source: champTexte(piece, 'source'),
       personneId,
       texte,

@@ -56,6 +56,14 @@ export const typesDocument: readonly string[] = TYPES.map(([v]) => v);
 /** The ten categories, in the order the menus offer them. */
 export const categoriesDocuments: readonly string[] = CATEGORIES.map(([v]) => v);
 
+/**
+ * A stored type as the type menus list it: the default type "Autre" (a document left
+ * unclassified) is one entry with the category "Autres", never a second "other".
+ */
+export function typeDuMenu(type: string): string {
+  return type === 'Autre' ? 'Autres' : type;
+}
+
 export const emetteursParDefaut: readonly string[] = [
   'CAF',
   'Impôts',

@@ -175,6 +175,16 @@ describe('placeholder values', () => {
     expect(remplirObjet('{{adresse}}', v)).toBe('$& rue {{tel}} $1');
   });
 
+  it('leaves a placeholder without a value as typed, never "undefined"', () => {
+    const v = valeursLettre(dossierLettres({ profil: { tel: '06 12' } }), lettre('caf'), contexteAu());
+    const { interlocuteur: _, ...sansInterlocuteur } = v.champs;
+    const partielles = { ...v, champs: sansInterlocuteur as typeof v.champs };
+    expect(remplirModele('À {{interlocuteur}}, tél. {{tel}}.', partielles)).toBe(
+      'À {{interlocuteur}}, tél. 06 12.',
+    );
+    expect(remplirObjet('Pour {{interlocuteur}}', partielles)).toBe('Pour {{interlocuteur}}');
+  });
+
   it.each([
     ['caf', '7654321', 'n° allocataire 7654321'],
     ['employeur', 'E-42', 'matricule E-42'],

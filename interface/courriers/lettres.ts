@@ -271,9 +271,10 @@ const PLACEHOLDER = /\{\{([A-Za-z0-9_]+)\}\}/g;
  * never expanded again.
  */
 export function remplirChamps(texteModele: string, v: ValeursLettre): string {
-  return texteModele.replace(PLACEHOLDER, (tout, nom: string) =>
-    CHAMPS.has(nom) ? v.champs[nom as ChampLettre] : tout,
-  );
+  return texteModele.replace(PLACEHOLDER, (tout, nom: string) => {
+    const valeur = CHAMPS.has(nom) ? (v.champs as Partial<Record<string, unknown>>)[nom] : undefined;
+    return typeof valeur === 'string' ? valeur : tout;
+  });
 }
 
 export const MARQUE_CHIFFRES = 'Situation budgétaire';

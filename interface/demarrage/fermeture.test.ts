@@ -1,7 +1,12 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Dossier } from '../modele/types';
 import type { BilanSauvegarde, ServicesSauvegarde } from './apiSauvegarde';
-import { avertissementSauvegarde, creerFermeture, proposerPremiereSauvegarde } from './fermeture';
+import {
+  avertissementSauvegarde,
+  creerFermeture,
+  creerQuestionPremiereSauvegarde,
+  proposerPremiereSauvegarde,
+} from './fermeture';
 import { traduire } from './langue';
 import type { Traduction } from './navigation';
 
@@ -198,5 +203,28 @@ describe('the first backup question', () => {
       expect.objectContaining({ ok: "Choisir l'emplacement" }),
     );
     expect(sauvegarderTout).toHaveBeenCalledWith([expect.objectContaining({ id: 'd_a' })], '0.16.0');
+  });
+
+  it('after "Plus tard", is not asked again at the next record of the same use', async () => {
+    const demander = vi.fn(async () => false);
+    const choisir = vi.fn(async () => '/cle');
+    const question = creerQuestionPremiereSauvegarde({
+      dossiers: () => [reel('d_a', 'Léa')],
+      version: '0.16.0',
+      demander,
+      t,
+      sauvegarde: {
+        lire: () => null,
+        definir: () => undefined,
+        choisir,
+        chercher: null,
+        nomTrahit: null,
+        sauvegarderTout: async () => ({ ok: true }),
+      },
+    });
+    await question();
+    await question();
+    expect(demander).toHaveBeenCalledTimes(1);
+    expect(choisir).not.toHaveBeenCalled();
   });
 });

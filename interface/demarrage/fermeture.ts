@@ -130,22 +130,42 @@ export function creerFermeture(dep: DependancesFermeture): Fermeture {
   };
 }
 
-/** After a record is created with no backup folder set: asks where to back up, and backs up there. */
-export async function proposerPremiereSauvegarde(dep: Omit<DependancesFermeture, 'detruire' | 'avertir'>) {
+/**
+ * After a record is created with no backup folder set: asks where to back up, and backs
+ * up there. True when the question was shown.
+ */
+export async function proposerPremiereSauvegarde(
+  dep: Omit<DependancesFermeture, 'detruire' | 'avertir'>,
+): Promise<boolean> {
   try {
-    if (dep.sauvegarde.lire()) return;
+    if (dep.sauvegarde.lire()) return false;
     const oui = await dep.demander(dep.t('coque.premierSauveMsg'), {
       titre: dep.t('coque.premierSauveTitre'),
       ok: dep.t('coque.premierSauveOk'),
       annuler: dep.t('coque.premierSauveNon'),
     });
-    if (!oui || !(await dep.sauvegarde.choisir())) return;
+    if (!oui || !(await dep.sauvegarde.choisir())) return true;
     await courir(
       dep.sauvegarde,
       dep.dossiers().filter((d) => d.demo !== true),
       dep.version,
     );
+    return true;
   } catch {
     // the question never blocks the new record
+    return false;
   }
+}
+
+/**
+ * The question after each new record, asked once per use of the program: a person who
+ * answered "Plus tard" (or closed the folder dialog) is not asked again at the next
+ * record; the close-time question still reminds them.
+ */
+export function creerQuestionPremiereSauvegarde(dep: Omit<DependancesFermeture, 'detruire' | 'avertir'>) {
+  let posee = false;
+  return async () => {
+    if (posee) return;
+    posee = await proposerPremiereSauvegarde(dep);
+  };
 }

@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { nouveauDossier } from '../modele/dossier';
+import { normaliserDossier } from '../modele/normaliser';
+import { construireDossier, formInitial } from '../station/assistant';
 import { envAu } from '../modele/testOutils';
 import type { Dossier } from '../modele/types';
 import {
@@ -88,6 +90,40 @@ describe('avecChamp', () => {
     expect(avecChamp(d, 'proprietaire', 'Anne').proprietaire).toBe('Anne');
     expect(avecChamp(d, 'coffre', (c) => [...c, { id: 'doc_1' }]).coffre).toEqual([{ id: 'doc_1' }]);
     expect(avecChamp(d, 'profil', d.profil)).toBe(d);
+  });
+
+  // The records a person really starts from: none of them holds these fields yet.
+  const nouveaux: [string, Dossier][] = [
+    [
+      'made by the wizard',
+      normaliserDossier(construireDossier({ ...formInitial(), prenom: 'Léa' }, env), env),
+    ],
+    ['made by "passer l\'assistant"', normaliserDossier(construireDossier(formInitial(), env), env)],
+    ['imported as {"profil":{}}', normaliserDossier(JSON.parse('{"profil":{}}'), env)],
+  ];
+  const listes = [
+    'coffre',
+    'dettes',
+    'contrats',
+    'objectifs',
+    'courriersEnvoyes',
+    'modelesCourriers',
+  ] as const;
+
+  it.each(nouveaux)('a record %s: every list setter sees a list, and adds to it', (_, d) => {
+    for (const champ of listes) {
+      const apres = avecChamp(d, champ, (l) => [...l, { id: 'x_1' }]);
+      expect(apres[champ]).toEqual([{ id: 'x_1' }]);
+      // Nothing added to an absent list: no empty list is written in.
+      if (d[champ] === undefined) expect(avecChamp(d, champ, (l) => l.filter(Boolean))).toBe(d);
+    }
+    const epargne = avecChamp(d, 'epargne', (e) => ({
+      ...e,
+      mouvements: [...e.mouvements],
+      montant: e.montant + 5,
+    }));
+    expect(epargne.epargne).toEqual({ montant: 5, mouvements: [] });
+    expect(avecChamp(d, 'epargne', (e) => e)).toBe(d);
   });
 });
 

@@ -6,7 +6,7 @@ import { estObjet } from '../modele/commun';
 import { marquerRevision, natureDossierPartage } from '../modele/dossier';
 import type { Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
-import type { Dossier } from '../modele/types';
+import type { Dossier, Epargne, Inconnu, Objectif } from '../modele/types';
 import { idDossierPro } from '../station/dossierPro';
 import type { IdEcran } from './contexteEcran';
 import { ecransPro } from './navigation';
@@ -76,15 +76,59 @@ export type ChampDossier =
   | 'modelesCourriers'
   | 'proprietaire';
 
-/** A record whose field is replaced by a value, or by a function of its current value. */
+/** The value a setter works on, by field, where a record may have none yet. */
+export interface ValeursChamps {
+  profil: Dossier['profil'];
+  coffre: Dossier['coffre'];
+  depenses: Dossier['depenses'];
+  dettes: Inconnu[];
+  contrats: Inconnu[];
+  objectifs: Objectif[];
+  epargne: Epargne;
+  reglages: Dossier['reglages'];
+  courriersEnvoyes: Inconnu[];
+  modelesCourriers: Inconnu[];
+  proprietaire: Dossier['proprietaire'];
+}
+
+/** The fields held as lists: absent on a new or imported record, a setter still gets a list. */
+const champsListes: ReadonlySet<ChampDossier> = new Set([
+  'coffre',
+  'dettes',
+  'contrats',
+  'objectifs',
+  'courriersEnvoyes',
+  'modelesCourriers',
+]);
+
+const epargneVide = (): Epargne => ({ montant: 0, mouvements: [] });
+
+/** What a setter of the field receives: the stored value, or an empty one of its shape when there is none. */
+export function valeurChamp<K extends ChampDossier>(dossier: Dossier, champ: K): ValeursChamps[K] {
+  const v: unknown = dossier[champ];
+  if (champsListes.has(champ)) return (Array.isArray(v) ? v : []) as ValeursChamps[K];
+  if (champ === 'epargne' && !estObjet(v)) return epargneVide() as ValeursChamps[K];
+  return v as ValeursChamps[K];
+}
+
+/**
+ * A record whose field is replaced by a value, or by a function of its current value
+ * (an empty list or savings record when the record has none yet). The same record when
+ * nothing changed, an absent field left empty included.
+ */
 export function avecChamp<K extends ChampDossier>(
   dossier: Dossier,
   champ: K,
-  valeur: Dossier[K] | ((actuel: Dossier[K]) => Dossier[K]),
+  valeur: ValeursChamps[K] | ((actuel: ValeursChamps[K]) => ValeursChamps[K]),
 ): Dossier {
+  const actuel = valeurChamp(dossier, champ);
   const suivante =
-    typeof valeur === 'function' ? (valeur as (actuel: Dossier[K]) => Dossier[K])(dossier[champ]) : valeur;
-  return Object.is(suivante, dossier[champ]) ? dossier : { ...dossier, [champ]: suivante };
+    typeof valeur === 'function'
+      ? (valeur as (actuel: ValeursChamps[K]) => ValeursChamps[K])(actuel)
+      : valeur;
+  if (Object.is(suivante, dossier[champ]) || Object.is(suivante, actuel)) return dossier;
+  if (dossier[champ] === undefined && Array.isArray(suivante) && suivante.length === 0) return dossier;
+  return { ...dossier, [champ]: suivante };
 }
 
 /** The refusal notice shows at most once per this many milliseconds. */

@@ -12,7 +12,13 @@ import type {
   Modificateur,
 } from './contexteEcran';
 import { idsEcrans } from './contexteEcran';
-import { avecChamp, estArchiveReel, estLectureSeule, type ChampDossier } from './miseAJour';
+import {
+  avecChamp,
+  estArchiveReel,
+  estLectureSeule,
+  type ChampDossier,
+  type ValeursChamps,
+} from './miseAJour';
 import { modeSaisieDe, rdvCopies } from './operations';
 import { nomAffichageDossier } from '../station/carte';
 import type { Cadre } from './useCadre';
@@ -47,7 +53,7 @@ export function useContexteEcran(
 ): ContexteEcran | null {
   const { setDossier } = cadre;
   const setter = useCallback(
-    <K extends ChampDossier>(champ: K): Modificateur<Dossier[K]> =>
+    <K extends ChampDossier>(champ: K): Modificateur<ValeursChamps[K]> =>
       (valeur) =>
         setDossier((d) => avecChamp(d, champ, valeur)),
     [setDossier],
@@ -57,13 +63,13 @@ export function useContexteEcran(
       setProfil: setter('profil'),
       setCoffre: setter('coffre'),
       setDepenses: setter('depenses'),
-      setDettes: setter('dettes') as Modificateur<Inconnu[]>,
-      setContrats: setter('contrats') as Modificateur<Inconnu[]>,
-      setObjectifs: setter('objectifs') as ContexteEcran['setObjectifs'],
-      setEpargne: setter('epargne') as ContexteEcran['setEpargne'],
+      setDettes: setter('dettes'),
+      setContrats: setter('contrats'),
+      setObjectifs: setter('objectifs'),
+      setEpargne: setter('epargne'),
       setReglages: setter('reglages'),
-      setCourriersEnvoyes: setter('courriersEnvoyes') as Modificateur<Inconnu[]>,
-      setModelesCourriers: setter('modelesCourriers') as Modificateur<Inconnu[]>,
+      setCourriersEnvoyes: setter('courriersEnvoyes'),
+      setModelesCourriers: setter('modelesCourriers'),
       setProprietaire: setter('proprietaire'),
     }),
     [setter],

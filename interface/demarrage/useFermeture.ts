@@ -6,7 +6,7 @@ import { useCallback, useEffect, useMemo } from 'react';
 import { versionApp } from '../design/constantes';
 import { traduire } from './langue';
 import { nomCourtProduit } from './marqueProduit';
-import { creerFermeture, proposerPremiereSauvegarde, type DependancesFermeture } from './fermeture';
+import { creerFermeture, creerQuestionPremiereSauvegarde, type DependancesFermeture } from './fermeture';
 import { ecouter, estNatif, invoquer } from './pontNatif';
 import type { Cadre } from './useCadre';
 
@@ -74,9 +74,10 @@ export function useFermeture(cadre: Cadre) {
   }, [dependances]);
 
   /** After a record is created: inside the shell, with no backup folder, asks where to back up. */
+  const question = useMemo(() => creerQuestionPremiereSauvegarde(dependances), [dependances]);
   const apresCreation = useCallback(() => {
-    if (estNatif()) void proposerPremiereSauvegarde(dependances);
-  }, [dependances]);
+    if (estNatif()) void question();
+  }, [question]);
 
   return { apresCreation };
 }

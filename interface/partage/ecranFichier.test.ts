@@ -126,6 +126,11 @@ describe('backup banner', () => {
       { ton: 'ok', texte: t('fichierLume.sauveDejaAJour') },
     ],
     ['written', { ok: true, ecrits: 3, inchanges: 1 }, { ton: 'ok', texte: '3 dossier(s) sauvegardé(s).' }],
+    [
+      'only demonstrations open',
+      { ok: true, ecrits: 0, inchanges: 0 },
+      { ton: 'warn', texte: t('station.videDemosSeules') },
+    ],
   ])('%s', (_nom, bilan, attendu) => {
     expect(bandeauSauvegarde(bilan, t)).toEqual(attendu);
   });

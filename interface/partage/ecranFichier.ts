@@ -87,5 +87,7 @@ export function bandeauSauvegarde(bilan: unknown, t: Traduire): BandeauResultat 
   const ecrits = enNombre(b.ecrits) || 0;
   const inchanges = enNombre(b.inchanges) || 0;
   if (ecrits === 0 && inchanges > 0) return ok(t('fichierLume.sauveDejaAJour'));
+  // No real record to back up (demonstrations never are): not a success to report.
+  if (ecrits === 0) return alerte(t('station.videDemosSeules'));
   return ok(t('fichierLume.sauveFaite', { n: ecrits }));
 }

@@ -1,6 +1,15 @@
 import { describe, expect, it } from 'vitest';
 import type { Dossier } from '../modele/types';
-import { chercherParReference, listesStation, rechercher, trierResultats, type Resultat } from './recherche';
+import {
+  chercherParReference,
+  listesStation,
+  preparerRequete,
+  rechercher,
+  texteRecherche,
+  trierResultats,
+  trouverDans,
+  type Resultat,
+} from './recherche';
 
 function d(champs: Record<string, unknown>, profil: Record<string, unknown> = {}): Dossier {
   return { profil: { prenom: '', nom: '', ...profil }, journal: [], ...champs } as unknown as Dossier;
@@ -79,6 +88,53 @@ describe('chercherParReference', () => {
     const x = d({}, { refDossier: 'R1', refDossierOrganisme: 'o'.repeat(100) });
     const r = chercherParReference(x, 'r1');
     expect(r?.par === 'ref' && r.organisme?.length).toBe(80);
+  });
+});
+
+describe('searching a French caseload', () => {
+  const elodie = d(
+    {},
+    { prenom: 'Élodie', nom: 'DUPONT', refDossier: 'AS-2026-107', refDossierOrganisme: 'CCAS' },
+  );
+  const awa = d(
+    {},
+    { prenom: 'Awa', nom: 'TRAORÉ', autresReferences: [{ ref: '1.84.07.75', organisme: 'CPAM' }] },
+  );
+  const nadia = d({}, { prenom: 'Nadia', nom: 'MARTIN' });
+  const parRef = (ref: string, organisme: string | null, exacte: boolean) => ({
+    par: 'ref',
+    ref,
+    organisme,
+    exacte,
+  });
+
+  it.each([
+    ['elodie', elodie, { par: 'nom' }],
+    ['ÉLODIE dupont', elodie, { par: 'nom' }],
+    ['traore', awa, { par: 'nom' }],
+    ['martin nadia', nadia, { par: 'nom' }],
+    ['  nad   MART ', nadia, { par: 'nom' }],
+    ['AS 2026 107', elodie, parRef('AS-2026-107', 'CCAS', true)],
+    ['as.2026', elodie, parRef('AS-2026-107', 'CCAS', false)],
+    ['as2026107', elodie, parRef('AS-2026-107', 'CCAS', true)],
+    ['18407', awa, parRef('1.84.07.75', 'CPAM', false)],
+    // Words split between the name and a reference.
+    ['dupont 107', elodie, parRef('AS-2026-107', 'CCAS', false)],
+    ['nadia dupont', nadia, null],
+    ['martin 107', nadia, null],
+    ['elodie', nadia, null],
+    [' - . ', elodie, null],
+  ] as const)('"%s"', (texte, dossier, attendu) => {
+    expect(chercherParReference(dossier, texte)).toEqual(attendu);
+  });
+
+  it('reads a prepared search against a text computed once per record', () => {
+    const texte = texteRecherche(elodie);
+    expect(texte).toEqual({
+      nom: 'elodie dupont',
+      references: [{ ref: 'AS-2026-107', organisme: 'CCAS', compacte: 'as2026107' }],
+    });
+    expect(trouverDans(texte, preparerRequete('Dupont Élodie'))).toEqual({ par: 'nom' });
   });
 });
 

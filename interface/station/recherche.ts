@@ -1,8 +1,10 @@
 // The station's lists: which records are active, archived or counted, in which
-// order they are listed, and which of them a search finds (by name, or by one of
-// their references written with or without spaces).
+// order they are listed, and which of them a search finds (by name, words in any
+// order, or by one of their references), accents, case, spaces, hyphens and dots
+// aside.
 
 import { trierParModif } from '../persistance/dossiers';
+import { plier } from '../coffre/devinerClassement';
 import { estObjet } from '../modele/commun';
 import type { Dossier } from '../modele/types';
 import { estArchive } from './archives';
@@ -87,23 +89,71 @@ export function referencesDossier(dossier: unknown): { ref: string; organisme: s
 
 const parNom: Trouvaille = Object.freeze({ par: 'nom' });
 
+/** Lower case, accents dropped ("Élodie" and "elodie" compare equal). */
+const plierRecherche = plier;
+
+/** A reference as a search compares it: folded, without spaces, hyphens or dots ("AS-2026-107" → "as2026107"). */
+export function compacterRecherche(texte: string): string {
+  return plierRecherche(texte).replace(/[\s.\-‐-―]+/g, '');
+}
+
+/** What a search reads of a record, computed once per record: its folded name and its compacted references. */
+export interface TexteRecherche {
+  nom: string;
+  references: { ref: string; organisme: string | null; compacte: string }[];
+}
+
+export function texteRecherche(dossier: unknown): TexteRecherche {
+  return {
+    nom: plierRecherche(nomAffichageDossier(dossier)),
+    references: referencesDossier(dossier).map((r) => ({ ...r, compacte: compacterRecherche(r.ref) })),
+  };
+}
+
+/** A search text ready to compare: its folded words and the whole text compacted as a reference. */
+export interface Requete {
+  mots: string[];
+  compacte: string;
+}
+
+export function preparerRequete(recherche: string): Requete {
+  return {
+    mots: plierRecherche(recherche).split(/\s+/).filter(Boolean),
+    compacte: compacterRecherche(recherche),
+  };
+}
+
+/**
+ * Whether a prepared search finds a record, and how; null when it does not. By name
+ * when every typed word is in the name, in any order; else by the reference holding
+ * the whole text (an exact one wins over a partial one); else by reference when every
+ * word is in the name or in a reference.
+ */
+export function trouverDans(texte: TexteRecherche, requete: Requete): Trouvaille | null {
+  if (requete.mots.length === 0 || !requete.compacte) return null;
+  if (requete.mots.every((m) => texte.nom.includes(m))) return parNom;
+  let retenue: Trouvaille | null = null;
+  for (const { ref, organisme, compacte } of texte.references) {
+    if (!compacte.includes(requete.compacte)) continue;
+    const exacte = compacte === requete.compacte;
+    if (exacte) return { par: 'ref', ref, organisme, exacte };
+    retenue ??= { par: 'ref', ref, organisme, exacte };
+  }
+  if (retenue) return retenue;
+  let parMot: (typeof texte.references)[number] | null = null;
+  for (const mot of requete.mots) {
+    if (texte.nom.includes(mot)) continue;
+    const c = compacterRecherche(mot);
+    const r = c ? texte.references.find((x) => x.compacte.includes(c)) : undefined;
+    if (!r) return null;
+    parMot ??= r;
+  }
+  return parMot ? { par: 'ref', ref: parMot.ref, organisme: parMot.organisme, exacte: false } : parNom;
+}
+
 /** Whether the search text finds the record, and how; null when it does not. */
 export function chercherParReference(dossier: unknown, recherche: string): Trouvaille | null {
-  const brut = recherche.trim();
-  if (!brut) return null;
-  if (nomAffichageDossier(dossier).toLocaleLowerCase('fr-FR').includes(brut.toLocaleLowerCase('fr-FR')))
-    return parNom;
-  const q = compacter(recherche);
-  if (!q) return null;
-  let retenue: Trouvaille | null = null;
-  for (const { ref, organisme } of referencesDossier(dossier)) {
-    const c = compacter(ref);
-    if (!c.includes(q)) continue;
-    const exacte = c === q;
-    if (!retenue) retenue = { par: 'ref', ref, organisme, exacte };
-    if (exacte) return { par: 'ref', ref, organisme, exacte };
-  }
-  return retenue;
+  return trouverDans(texteRecherche(dossier), preparerRequete(recherche));
 }
 
 export interface Resultat extends EntreeStation {
@@ -126,9 +176,10 @@ export function trierResultats<T extends Resultat>(resultats: readonly T[]): T[]
 /** The entries a search text keeps, in the order they are shown; every entry when the text is blank. */
 export function rechercher(entrees: readonly EntreeStation[], recherche: string): Resultat[] {
   if (!recherche.trim()) return entrees.map((e) => ({ ...e, trouve: null }));
+  const requete = preparerRequete(recherche);
   const trouves: Resultat[] = [];
   for (const e of entrees) {
-    const trouve = chercherParReference(e.dossier, recherche);
+    const trouve = trouverDans(texteRecherche(e.dossier), requete);
     if (trouve) trouves.push({ ...e, trouve });
   }
   return trierResultats(trouves);

@@ -120,8 +120,10 @@ void enregistrer(const json& a, EnvironnementPlateforme& env, Repondre repondre)
     return repondre(echec(erreur));
   if (auto p = placer_chemin_defaut(chemin_defaut, true, d.dossier_initial, &d.nom_initial); !p)
     return repondre(echec(p.error()));
-  env.fenetre->dialogue_enregistrer(d, [repondre](Resultat<std::optional<std::string>> r) {
+  auto* choisis = &env.choisis_enregistrement;
+  env.fenetre->dialogue_enregistrer(d, [repondre, choisis](Resultat<std::optional<std::string>> r) {
     if (!r) return repondre(echec(r.error()));
+    if (*r && refuser_nul(**r)) choisis->insert(std::filesystem::path(**r).lexically_normal());
     repondre(commandes::encoder_texte_optionnel(*r));
   });
 }
@@ -130,9 +132,14 @@ commandes::Reponse ecrire_texte(const json& a, EnvironnementPlateforme& env) {
   std::string chemin, contenu, erreur;
   if (!a.contains("path") || !a.contains("contents")) return echec("arguments path et contents requis");
   if (!lire(a, "path", chemin, erreur) || !lire(a, "contents", contenu, erreur)) return echec(erreur);
-  auto personnel = env.systeme.dossier_connu(plateforme::DossierConnu::Personnel);
-  if (!personnel) return echec(personnel.error());
-  if (auto p = config::verifier_portee_ecriture(chemin, *personnel); !p) return echec(p.error());
+  if (auto n = refuser_nul(chemin); !n) return echec(n.error());
+  const std::filesystem::path cible(chemin);
+  const bool choisi = cible.is_absolute() && env.choisis_enregistrement.contains(cible.lexically_normal());
+  if (!choisi) {
+    auto personnel = env.systeme.dossier_connu(plateforme::DossierConnu::Personnel);
+    if (!personnel) return echec(personnel.error());
+    if (auto p = config::verifier_portee_ecriture(chemin, *personnel); !p) return echec(p.error());
+  }
   const auto* d = reinterpret_cast<const std::uint8_t*>(contenu.data());
   if (auto r = coffre::ecrire_atomique(chemin, {d, contenu.size()}); !r) return echec(r.error());
   return commandes::encoder_rien();

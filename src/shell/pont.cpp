@@ -102,7 +102,8 @@ void Pont::traiter_plateforme(Demande& d) {
     arguments = nlohmann::json::parse(d.corps, nullptr, false);
     if (arguments.is_discarded()) return r.repondre(echec("le corps de la requête n'est pas du JSON valide"));
   }
-  EnvironnementPlateforme env{fenetre_(r.libelle_fenetre), contexte_.systeme, ecoutes_};
+  EnvironnementPlateforme env{fenetre_(r.libelle_fenetre), contexte_.systeme, ecoutes_,
+                              choisis_enregistrement_};
   executer_commande_plateforme(r.nom, arguments, env, r.repondre);
 }
 

@@ -4,7 +4,9 @@
 // page sent it, to a program command or, once its permission is checked, to a
 // platform command. Nothing a request does can end the program: whatever
 // escapes a command becomes the request's error reply.
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -65,6 +67,7 @@ class Pont {
   PreuvePage preuve_;
   commandes::Contexte contexte_;
   Ecoutes ecoutes_;
+  std::set<std::filesystem::path> choisis_enregistrement_;
   Sequenceur sequenceur_;
 };
 

@@ -26,6 +26,7 @@ class FenetreFactice : public plateforme::Fenetre {
   std::vector<plateforme::DemandeOuverture> ouvertures;
   std::vector<plateforme::DemandeEnregistrement> enregistrements;
   plateforme::Rappel<bool> reponse_message;
+  std::optional<std::string> chemin_choisi;  // what the save dialog answers; the proposed name when unset
   int destructions = 0;
 
   void evaluer_script(const std::string& s) override { scripts.push_back(s); }
@@ -52,7 +53,7 @@ class FenetreFactice : public plateforme::Fenetre {
   void dialogue_enregistrer(const plateforme::DemandeEnregistrement& d,
                             plateforme::Rappel<std::optional<std::string>> r) override {
     enregistrements.push_back(d);
-    r(std::optional<std::string>(d.nom_initial));
+    r(std::optional<std::string>(chemin_choisi.value_or(d.nom_initial)));
   }
 };
 
@@ -217,6 +218,29 @@ TEST(Pont, EcritureTexteSousLeDossierPersonnelSeulement) {
   EXPECT_EQ(test::lire_fichier(dedans), "{}");
   EXPECT_FALSE(b.reponses[1]);
   EXPECT_FALSE(b.reponses[2]);
+}
+
+TEST(Pont, EcritureTexteLaOuLUtilisateurLaChoisieHorsDuDossierPersonnel) {
+  test::DossierTemporaire d;
+  std::filesystem::create_directories(d / "maison");
+  std::filesystem::create_directories(d / "cle");
+  Banc b;
+  b.systeme.dossiers[plateforme::DossierConnu::Personnel] = d / "maison";
+  const std::string choisi = (d / "cle" / "portefeuille.json").string();
+  const std::string autre = (d / "cle" / "autre.json").string();
+  // Not picked yet: refused, nothing written.
+  b.envoyer("plugin:fs|write_text_file", R"({"path":")" + choisi + R"(","contents":"{}"})");
+  b.fenetre.chemin_choisi = choisi;
+  b.envoyer("plugin:dialog|save", R"({"defaultPath":"portefeuille.json"})");
+  b.envoyer("plugin:fs|write_text_file", R"({"path":")" + choisi + R"(","contents":"[1]"})");
+  b.envoyer("plugin:fs|write_text_file", R"({"path":")" + autre + R"(","contents":"{}"})");
+  ASSERT_EQ(b.reponses.size(), 4u);
+  EXPECT_FALSE(b.reponses[0]);
+  EXPECT_EQ(b.reponses[2], "null");
+  EXPECT_EQ(test::lire_fichier(choisi), "[1]");
+  // Only the file picked, not its neighbours.
+  EXPECT_FALSE(b.reponses[3]);
+  EXPECT_EQ(test::lister(d / "cle"), std::vector<std::string>{"portefeuille.json"});
 }
 
 TEST(Pont, SeuleLaPageDuProgrammeEstServie) {
