@@ -1,6 +1,7 @@
 #include "commandes/commandes_coffre.hpp"
 #include "commandes/commandes_coquille.hpp"
 #include "commandes/commandes_sauvegarde.hpp"
+#include "commandes/commandes_stockage.hpp"
 #include "commandes/repartir_commande.hpp"
 
 namespace orv::commandes {
@@ -12,9 +13,11 @@ constexpr Commande kCommandes[] = {
     {"ouvrir_lien", executer_ouvrir_lien},
     {"chemin_coffre", executer_chemin_coffre},
     {"ouvrir_coffre", executer_ouvrir_coffre},
+    {"lire_stockage", executer_lire_stockage},
     {"ecrire_fichier", executer_ecrire_fichier},
     {"dossier_existe", executer_dossier_existe},
     {"ouvrir_document", executer_ouvrir_document},
+    {"ecrire_stockage", executer_ecrire_stockage},
     {"lire_generation", executer_lire_generation},
     {"renommer_coffre", executer_renommer_coffre},
     {"importer_document", executer_importer_document},
