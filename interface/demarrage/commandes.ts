@@ -85,17 +85,6 @@ export interface Commandes {
   >;
   retrouver_sauvegardes: Commande<Record<string, never>, string[]>;
   ecrire_espace_durable: Commande<{ readonly contenu: string }, null>;
-  /** The records' storage, one file per key: the keys under the prefixes (all without any). */
-  lire_stockage: Commande<
-    { readonly prefixes?: readonly string[] },
-    { readonly cles: Record<string, string>; readonly illisibles: readonly string[] }
-  >;
-  /** Each key written on its own (null removes it), in order; the error text of the first failure. */
-  ecrire_stockage: Commande<
-    { readonly ecritures: Record<string, string | null> },
-    { readonly ecrites: number }
-  >;
-  /** The bytes travel as the raw body, the other arguments in "x-orv-arguments" (`invoquerBrut`). */
   ecrire_document_coffre: Commande<
     { readonly sousDossier: string; readonly nom: string; readonly octets: readonly number[] } & AvecRacine,
     string
