@@ -85,6 +85,7 @@ export interface Commandes {
   >;
   retrouver_sauvegardes: Commande<Record<string, never>, string[]>;
   ecrire_espace_durable: Commande<{ readonly contenu: string }, null>;
+  /** The bytes travel as the raw body, the other arguments in "x-orv-arguments" (`invoquerBrut`). */
   ecrire_document_coffre: Commande<
     { readonly sousDossier: string; readonly nom: string; readonly octets: readonly number[] } & AvecRacine,
     string
