@@ -10,6 +10,14 @@ import { ecrituresReprise, fusionnerReprise } from './reprise';
 import { clesStockage, installerStockage, type Stockage } from './stockage';
 import { StockageNatif, type PontStockage } from './stockageNatif';
 
+declare global {
+  /**
+   * The records' storage as the page's own scripts reach it, as they reach the web
+   * view's storage as `localStorage`: the real-program tests seed and read it there.
+   */
+  var __ORV_STOCKAGE__: StockageNatif | undefined;
+}
+
 export const pontStockage: PontStockage = {
   ecrire: (ecritures) => invoquer('ecrire_stockage', { ecritures }),
   lire: (prefixes) => invoquer('lire_stockage', { prefixes }),
@@ -52,15 +60,20 @@ async function lireMiroir(): Promise<unknown> {
 }
 
 /**
- * Queues the carry-over into the shell's storage. The marker goes last, so a
- * carry-over cut short, or missing a source that could not be read, runs again.
+ * Queues the carry-over into the shell's storage. The marker follows in a request
+ * of its own once everything else is written (the shell may write the keys of one
+ * request in any order): a carry-over cut short, or missing a source that could
+ * not be read, runs again at the next start.
  */
 async function reprendre(stockage: StockageNatif, natif: Record<string, string>, webView: Stockage | null) {
   const local = lireWebView(webView);
   const miroir = await lireMiroir();
   const ecritures = ecrituresReprise(natif, fusionnerReprise(natif, local.contenu, miroir ?? null));
-  if (!local.complete || miroir === undefined) delete ecritures[cleReprise];
   for (const [cle, valeur] of Object.entries(ecritures)) stockage.setItem(cle, valeur);
+  if (!local.complete || miroir === undefined) return;
+  void stockage.vider().then((ecrit) => {
+    if (ecrit) stockage.setItem(cleReprise, '1');
+  });
 }
 
 function stockageWebView(): Stockage | null {
@@ -90,5 +103,6 @@ export async function preparerStockage(
   const stockage = new StockageNatif(natif, pont, { illisibles, differes: prefixesDifferes });
   if (natif[cleReprise] === undefined) await reprendre(stockage, natif, webView);
   installerStockage(stockage);
+  globalThis.__ORV_STOCKAGE__ = stockage;
   return stockage;
 }

@@ -160,6 +160,8 @@ describe('preparerStockage', () => {
     const stockage = await preparerStockage(pont, webView);
     expect(stockage).not.toBeNull();
     expect(await stockage!.vider()).toBe(true);
+    // The marker follows in a request of its own.
+    expect(await stockage!.vider()).toBe(true);
     expect(disque['orv:reprise-stockage']).toBe('1');
     const lus = chargerDossiers(stockage!);
     expect(lus.dossiers.map((d) => [d.id, d.revision])).toEqual(attendu);
@@ -180,6 +182,7 @@ describe('preparerStockage', () => {
     const { disque, pont } = shell(JSON.stringify(miroir));
     const stockage = await preparerStockage(pont, new StockageMemoire());
     await stockage!.vider();
+    await stockage!.vider();
     for (const d of dossiers) expect(JSON.parse(disque[cle(d)]).revision).toBe(d.revision);
     expect(disque['velaune:dossier-pro']).toBe(miroir['velaune:dossier-pro']);
     expect(disque['orv:reprise-stockage']).toBe('1');
@@ -195,6 +198,7 @@ describe('preparerStockage', () => {
       },
     });
     const stockage = await preparerStockage(pont, webView);
+    await stockage!.vider();
     await stockage!.vider();
     expect(disque[cle(d)]).toBe(JSON.stringify(d));
     expect(disque['orv:reprise-stockage']).toBeUndefined();

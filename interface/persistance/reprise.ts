@@ -121,11 +121,10 @@ export function fusionnerReprise(natif: Contenu, local: Contenu, miroir: unknown
   return fusion;
 }
 
-/** The writes that take the shell's storage to the merged one, the marker last. */
+/** The writes that take the shell's storage to the merged one; the marker is not among them. */
 export function ecrituresReprise(natif: Contenu, fusion: Contenu): Contenu {
   const ecritures: Contenu = {};
   for (const [cle, valeur] of Object.entries(fusion)) if (natif[cle] !== valeur) ecritures[cle] = valeur;
   delete ecritures[cleReprise];
-  ecritures[cleReprise] = '1';
   return ecritures;
 }

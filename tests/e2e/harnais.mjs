@@ -158,6 +158,27 @@ export async function lignesRecues(journal, nombre) {
   return lire();
 }
 
+/**
+ * Put before every script run in the page: inside the program, the records are kept
+ * by the shell's storage, which the page shows as \`__ORV_STOCKAGE__\`; the scripts name
+ * it \`localStorage\`, as a page's storage, keys listed by \`Object.keys\` and \`clear\` included.
+ */
+const VUE_STOCKAGE = `const localStorage = ((s) => {
+  if (!s) return window.localStorage;
+  const cles = () => Array.from({ length: s.length }, (_, i) => s.key(i));
+  return new Proxy(s, {
+    get(cible, nom) {
+      if (nom === 'clear') return () => { for (const c of cles()) cible.removeItem(c); };
+      if (nom === 'length') return cible.length;
+      const v = cible[nom];
+      return typeof v === 'function' ? v.bind(cible) : v;
+    },
+    ownKeys: () => cles(),
+    getOwnPropertyDescriptor: (cible, nom) =>
+      cible.getItem(nom) === null ? undefined : { value: cible.getItem(nom), enumerable: true, configurable: true },
+  });
+})(window.__ORV_STOCKAGE__);`;
+
 export class Pilote {
   constructor(env) {
     this.env = env;
@@ -251,7 +272,7 @@ export class Pilote {
     for (;;) {
       try {
         const pret = await this.executer(
-          "return document.readyState === 'complete' && !!window.__ORV_NATIF__ && !window.__orvAvantRechargement;",
+          "return document.readyState === 'complete' && !!window.__ORV_NATIF__ && !!window.__ORV_STOCKAGE__ && !window.__orvAvantRechargement;",
         );
         if (pret) return;
       } catch {
@@ -264,8 +285,10 @@ export class Pilote {
 
   /** Runs `script` (storage set up, for instance), then reloads the page and waits for the new one. */
   async recharger(script = '', args = []) {
-    await this.executer(
+    // What the script stored is on disk before the page goes.
+    await this.executerAsync(
       `${script}
+       await window.__ORV_STOCKAGE__?.vider();
        window.__orvAvantRechargement = true;
        setTimeout(() => location.reload(), 0);`,
       args,
@@ -274,12 +297,16 @@ export class Pilote {
   }
 
   executer(script, args = []) {
-    return this.requete('POST', `/session/${this.session}/execute/sync`, { script, args });
+    return this.requete('POST', `/session/${this.session}/execute/sync`, {
+      script: `${VUE_STOCKAGE}\n${script}`,
+      args,
+    });
   }
 
   // `script` is a function body; a returned promise is awaited.
   executerAsync(script, args = []) {
-    const enveloppe = `const fini = arguments[arguments.length - 1];
+    const enveloppe = `${VUE_STOCKAGE}
+      const fini = arguments[arguments.length - 1];
       Promise.resolve().then(() => (async function () { ${script} }).apply(null, Array.from(arguments).slice(0, -1)))
         .then((v) => fini({ ok: true, v }), (e) => fini({ ok: false, e: String((e && e.message) || e) }));`;
     return this.requete('POST', `/session/${this.session}/execute/async`, { script: enveloppe, args }).then(
