@@ -95,6 +95,21 @@ export function environnement(personnel, plus = {}) {
   };
 }
 
+/**
+ * The file that holds a storage key in the program's records storage: every byte
+ * outside A-Z a-z 0-9 _ - is written as "%" and two upper-case hexadecimal digits.
+ */
+export function fichierStockage(personnel, cle) {
+  const nom = [...Buffer.from(cle, 'utf8')]
+    .map((o) =>
+      /[A-Za-z0-9_-]/.test(String.fromCharCode(o))
+        ? String.fromCharCode(o)
+        : `%${o.toString(16).toUpperCase().padStart(2, '0')}`,
+    )
+    .join('');
+  return join(personnel.env.XDG_DATA_HOME, 'ORV Lumesse - stockage', nom);
+}
+
 // The D-Bus object path under which GApplication exports an application's actions.
 export function cheminObjet(identifiant) {
   return '/' + identifiant.replace(/\./g, '/').replace(/-/g, '_');

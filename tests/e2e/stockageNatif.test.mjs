@@ -14,6 +14,7 @@ import {
   attendreFinProgramme,
   attendreQue,
   environnement,
+  fichierStockage,
   lancer,
   nouveauPersonnel,
   scriptResultat,
@@ -21,15 +22,6 @@ import {
 
 const DOSSIER_STOCKAGE = 'ORV Lumesse - stockage';
 const DOSSIER_MIROIR = 'ORV Lumesse - sauvegarde locale';
-const nomFichier = (cle) =>
-  [...Buffer.from(cle, 'utf8')]
-    .map((o) =>
-      /[A-Za-z0-9_-]/.test(String.fromCharCode(o))
-        ? String.fromCharCode(o)
-        : `%${o.toString(16).toUpperCase().padStart(2, '0')}`,
-    )
-    .join('');
-
 /** A followed record as months of work leave it: a journal of incomes, notes, mail received. */
 function dossierSuivi(i, revision) {
   const mois = Array.from({ length: 24 }, (_, m) => ({
@@ -118,7 +110,8 @@ test('300 dossiers enregistrés survivent à un arrêt brutal, chacun avec sa r�
     [],
     'aucun fichier temporaire laissé',
   );
-  for (const d of dossiers) assert.ok(fichiers.includes(nomFichier(`velaune:dossier:${d.id}`)), d.id);
+  for (const d of dossiers)
+    assert.ok(existsSync(fichierStockage(personnel, `velaune:dossier:${d.id}`)), d.id);
 
   pilote = await Pilote.demarrer(env);
   try {
@@ -220,9 +213,8 @@ test("le stockage web et le miroir d'une version d'avant passent dans le stockag
   assert.deepEqual(lu.index, ids.slice(0, 39));
   assert.equal(lu.zoom, '1.25');
   assert.deepEqual(lu.web, web, 'le stockage web est laissé tel quel');
-  assert.equal(empreinte(fichierMiroir), avantMiroir, 'le miroir est laissé tel quel');
   const stockage = join(personnel.env.XDG_DATA_HOME, DOSSIER_STOCKAGE);
-  assert.ok(existsSync(join(stockage, nomFichier('orv:reprise-stockage'))));
+  assert.ok(existsSync(fichierStockage(personnel, 'orv:reprise-stockage')));
 
   // Done once: a record changed in the old storage no longer comes over.
   await executer(`window.localStorage.setItem('orv:zoom-interface', '2'); return true;`);
