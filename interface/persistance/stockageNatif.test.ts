@@ -72,7 +72,7 @@ describe('the write queue of the shell storage', () => {
     expect(stockage.getItem('velaune:dossier:a')).toBe('v3');
   });
 
-  it('keeps the order of first change within a request, and sends nothing for a value unchanged', async () => {
+  it('sends nothing for a value unchanged or the probe, and the later keys of a change in the next request', async () => {
     const shell = shellManuel({ 'orv:zoom-interface': '1.25' });
     const stockage = new StockageNatif({ 'orv:zoom-interface': '1.25' }, shell.pont);
     stockage.setItem('orv:zoom-interface', '1.25');

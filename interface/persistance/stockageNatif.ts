@@ -1,10 +1,11 @@
 // The records' storage kept by the desktop shell, one file per key, behind the same
 // synchronous interface as the web view's storage. Everything is read once at start
 // into memory and the screens read and write that memory; each change queues the keys
-// it touched, and the queue sends them to the shell, one request at a time, in the
-// order they were first changed. A key changed again while a request is under way is
-// sent once more with its last value by the next request. What the shell answered
-// (written, or failed) is the storage's state, which the save pill shows.
+// it touched, and the queue sends them to the shell one request at a time, so that a
+// change reaches the disk only after every change before it (within one request the
+// shell writes the keys in an order of its own). A key changed again while a request
+// is under way is sent once more with its last value by the next request. What the
+// shell answered (written, or failed) is the storage's state, which the save pill shows.
 
 import { cleSonde } from './cles';
 import type { Stockage } from './stockage';

@@ -178,7 +178,7 @@ export async function lignesRecues(journal, nombre) {
  * by the shell's storage, which the page shows as \`__ORV_STOCKAGE__\`; the scripts name
  * it \`localStorage\`, as a page's storage, keys listed by \`Object.keys\` and \`clear\` included.
  */
-const VUE_STOCKAGE = `const localStorage = ((s) => {
+export const VUE_STOCKAGE = `const localStorage = ((s) => {
   if (!s) return window.localStorage;
   const cles = () => Array.from({ length: s.length }, (_, i) => s.key(i));
   return new Proxy(s, {
@@ -193,6 +193,11 @@ const VUE_STOCKAGE = `const localStorage = ((s) => {
       cible.getItem(nom) === null ? undefined : { value: cible.getItem(nom), enumerable: true, configurable: true },
   });
 })(window.__ORV_STOCKAGE__);`;
+
+/** The same, for a script run as the page loads: it first waits for the storage to be read. */
+export const VUE_STOCKAGE_APRES_LECTURE = `for (const fin = Date.now() + 30000; !window.__ORV_STOCKAGE__ && Date.now() < fin; )
+  await new Promise((r) => setTimeout(r, 50));
+${VUE_STOCKAGE}`;
 
 export class Pilote {
   constructor(env) {
@@ -389,8 +394,11 @@ export class Pilote {
  * then the window destroyed unless `detruire` is false.
  */
 export function scriptResultat({ paquet = '', corps, sortie, detruire = true }) {
+  // Without a bundle the script drives the program itself, and sees its storage; a
+  // bundle's modules work on the web view's own storage, which the script then uses too.
   return `${paquet}
 ;(async () => {
+  ${paquet === '' ? VUE_STOCKAGE_APRES_LECTURE : ''}
   const p = globalThis.__persistance;
   let resultat;
   try {
