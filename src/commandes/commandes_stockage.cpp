@@ -39,6 +39,8 @@ Reponse executer_lire_stockage(const Requete& requete, Contexte& contexte) {
   return repondre(sauvegarde::lire_stockage(contexte.systeme, prefixes), encoder_stockage);
 }
 
+// The changes go to disk in the order of their keys' bytes: the members of a
+// JSON object come with no order of their own.
 Reponse executer_ecrire_stockage(const Requete& requete, Contexte& contexte) {
   Decodeur d(requete);
   auto ecritures = d.table_textes("ecritures");
