@@ -22,9 +22,13 @@
 #include "commandes/repartir_commande.hpp"
 #include "sauvegarde/decouverte.hpp"
 #include "sauvegarde/generations.hpp"
+#include "systeme_banc.hpp"
 
 namespace fs = std::filesystem;
 using orv::Resultat;
+
+using banc::exiger;
+using banc::SystemeBanc;
 
 namespace {
 
@@ -38,32 +42,9 @@ const int kArchives = kRapide ? 100 : 5000;
 const int kEntreesArbre = kRapide ? 400 : 20000;
 const int kEssais = kRapide ? 1 : 5;
 
-class SystemeBanc : public orv::plateforme::Systeme {
- public:
-  std::map<orv::plateforme::DossierConnu, fs::path> dossiers;
-  Resultat<fs::path> dossier_connu(orv::plateforme::DossierConnu d) const override {
-    auto it = dossiers.find(d);
-    if (it == dossiers.end()) return orv::echec(orv::plateforme::kCheminInconnu);
-    return it->second;
-  }
-  Resultat<void> ouvrir_adresse(const std::string&) override { return {}; }
-  Resultat<void> ouvrir_chemin(const fs::path&) override { return {}; }
-  Resultat<void> mettre_a_la_corbeille(const fs::path&) override { return {}; }
-  std::chrono::system_clock::time_point maintenant() const override {
-    return std::chrono::system_clock::now();
-  }
-};
-
 void ecrire(const fs::path& chemin, const std::vector<std::uint8_t>& octets) {
   std::ofstream f(chemin, std::ios::binary);
   f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
-
-void exiger(bool ok, const char* quoi) {
-  if (!ok) {
-    std::fprintf(stderr, "échec : %s\n", quoi);
-    std::exit(1);
-  }
 }
 
 // Median seconds of `kEssais` runs; `preparer` runs before each, untimed.
@@ -110,15 +91,7 @@ void ligne(const std::string& quoi, double secondes, const std::string& comparai
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path travail;
-  if (argc > 1) {
-    travail = argv[1];
-    fs::create_directories(travail);
-  } else {
-    std::string modele = (fs::temp_directory_path() / "bench-coffre-XXXXXX").string();
-    exiger(::mkdtemp(modele.data()) != nullptr, "mkdtemp");
-    travail = modele;
-  }
+  const fs::path travail = banc::dossier_de_travail(argc, argv, "bench-coffre");
   std::printf("dossier de travail : %s (médiane de %d essais%s)\n\n", travail.c_str(), kEssais,
               kRapide ? ", mode rapide : chiffres non jugés" : "");
 

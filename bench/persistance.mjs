@@ -1,5 +1,8 @@
 // Benchmark of persistence: CRC-32 and the ZIP writer on 50 MB, loading 200
-// records, one saved change of a ten-year record, the durable mirror.
+// records, one saved change of a ten-year record, the durable mirror, and the
+// shell's storage: one keystroke of a ten-year record among 500 stored records,
+// from the change to the write returned, against writing that record's JSON alone
+// with the same atomic write (temporary file, fsync, rename, folder fsync).
 // Run from the repository root:   node bench/persistance.mjs
 // (ORV_BANC_RAPIDE=1: one short iteration of each, as the test suite runs it.)
 //
@@ -9,7 +12,16 @@
 // the mirror of 200 typical records ≤ 300 ms.
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  closeSync,
+  fsyncSync,
+  mkdtempSync,
+  openSync,
+  renameSync,
+  rmSync,
+  writeFileSync,
+  writeSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crc32 as crc32Zlib } from 'node:zlib';
@@ -20,6 +32,7 @@ const { StockageMemoire } = await charger('interface/persistance/stockageMemoire
 const { chargerDossiers, enregistrerDossiers } = await charger('interface/persistance/dossiers.ts');
 const { miroirEspaceDurable } = await charger('interface/persistance/miroir.ts');
 const { normaliserDossier } = await charger('interface/modele/normaliser.ts');
+const { StockageNatif } = await charger('interface/persistance/stockageNatif.ts');
 
 const lignes = [];
 const noter = (nom, ms, base, sens, cible) => lignes.push({ nom, ms, base, sens, cible });
@@ -163,6 +176,72 @@ noter(
   'temps',
   null,
 );
+
+// ---------------------------------------------------------------------------
+// The shell's storage: one file per key. The stand-in of the shell serialises and
+// parses the request as the bridge does, then writes each key with the atomic write.
+
+const dossierStockage = mkdtempSync(join(tmpdir(), 'orv-bench-stockage-'));
+function ecrireAtomique(nom, texte) {
+  const chemin = join(dossierStockage, nom);
+  const fd = openSync(`${chemin}.ecriture-tmp`, 'w', 0o600);
+  writeSync(fd, texte);
+  fsyncSync(fd);
+  closeSync(fd);
+  renameSync(`${chemin}.ecriture-tmp`, chemin);
+  const dossier = openSync(dossierStockage, 'r');
+  fsyncSync(dossier);
+  closeSync(dossier);
+}
+const nomDeCle = (cle) =>
+  encodeURIComponent(cle).replace(
+    /[^A-Za-z0-9_%-]/g,
+    (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`,
+  );
+const envois = [];
+const pont = {
+  ecrire: async (ecritures) => {
+    const requete = JSON.stringify({ ecritures });
+    envois.push(requete.length);
+    for (const [cle, texte] of Object.entries(JSON.parse(requete).ecritures)) {
+      if (texte !== null) ecrireAtomique(nomDeCle(cle), texte);
+    }
+    return { ecrites: Object.keys(ecritures).length };
+  },
+  lire: async () => ({ cles: {}, illisibles: [] }),
+};
+try {
+  const nombreStockes = rapide ? 20 : 500;
+  const stockes = Array.from({ length: nombreStockes }, (_, i) => typique(i));
+  const contenu = {};
+  for (const d of stockes) contenu[`velaune:dossier:${d.id}`] = JSON.stringify(d);
+  const natif = new StockageNatif(contenu, pont);
+  const avecDix = [...stockes, { ...dixAns, id: 'd_dix' }];
+  enregistrerDossiers(avecDix, nombreStockes, [], natif);
+  await natif.vider();
+  const tours = rapide ? 1 : 40;
+  const frappes = [];
+  const seules = [];
+  for (let i = 0; i < tours; i++) {
+    // One keystroke: a field one character longer, the revision stamped.
+    const dossier = { ...avecDix[nombreStockes], notes: 'x'.repeat(i + 1), revision: 2000 + i };
+    envois.length = 0;
+    const t0 = performance.now();
+    enregistrerDossiers([...stockes, dossier], nombreStockes, [], natif);
+    await natif.vider();
+    frappes.push(performance.now() - t0);
+    const t1 = performance.now();
+    ecrireAtomique('seul.json', JSON.stringify(dossier));
+    seules.push(performance.now() - t1);
+  }
+  const milieu = (l) => [...l].sort((a, b) => a - b)[Math.floor(l.length / 2)];
+  noter(`keystroke to saved, ${nombreStockes} records stored`, milieu(frappes), milieu(seules), 'temps', 16);
+  console.log(
+    `shell's storage: ${envois.length} request(s) per keystroke, ${(envois.reduce((n, x) => n + x, 0) / 1024).toFixed(0)} KiB sent (the ten-year record's key alone) against ${(tailleMiroir / 1024 / 1024).toFixed(1)} MiB for the mirror of 201 records`,
+  );
+} finally {
+  rmSync(dossierStockage, { recursive: true, force: true });
+}
 
 // ---------------------------------------------------------------------------
 

@@ -87,6 +87,7 @@ export function VueDossier({
           estDemo={demo}
           consultation={consultation}
           sauveRefuse={cadre.sauveRefuse}
+          sauveEnCours={cadre.sauveEnCours}
           onFichier={() => cadre.setOnglet(pro ? 'partagePro' : 'fichier')}
           onAccueil={cadre.allerAccueil}
           onQuitterDemo={demo ? onQuitterDemo : undefined}

@@ -44,7 +44,7 @@ describe('the portfolio import', () => {
     const bilan = integrerPortefeuille([], [d('n1'), d('n2')], (id) => id !== 'n2', env);
     expect([bilan.ajoutes, bilan.nonEnregistres, bilan.dossiers.length]).toEqual([1, 1, 2]);
     expect(messagePortefeuille(bilan, 0)).toBe(
-      "Portefeuille importé : 1 dossier(s) ajouté(s), 1 non enregistré(s) : l'espace de stockage de l'ordinateur est plein.",
+      "Portefeuille importé : 1 dossier(s) ajouté(s), 1 non enregistré(s) : l'écriture sur cet ordinateur a échoué.",
     );
   });
 

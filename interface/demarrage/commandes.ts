@@ -20,6 +20,12 @@ export interface PieceSauvegardee {
   readonly erreur: string;
 }
 
+/** The records store as read: each key's text, and the keys whose file could not be read. */
+export interface StockageLu {
+  readonly cles: { readonly [cle: string]: string };
+  readonly illisibles: string[];
+}
+
 interface Commande<A, R> {
   readonly args: A;
   readonly reponse: R;
@@ -37,10 +43,17 @@ export interface Commandes {
   ouvrir_lien: Commande<{ readonly url: string }, null>;
   chemin_coffre: Commande<{ readonly sousDossier: string } & AvecRacine, string>;
   ouvrir_coffre: Commande<{ readonly sousDossier: string } & AvecRacine, null>;
+  /** Every key of the records store (only those beginning with one of `prefixes` when given). */
+  lire_stockage: Commande<{ readonly prefixes?: readonly string[] }, StockageLu>;
   /** Raw body and the header "x-orv-chemin": sent only through `invoquerBrut`. */
   ecrire_fichier: Commande<never, null>;
   dossier_existe: Commande<{ readonly chemin: string }, boolean>;
   ouvrir_document: Commande<{ readonly sousDossier: string; readonly nom: string } & AvecRacine, null>;
+  /** Writes each key's text to the records store atomically; null removes the key. */
+  ecrire_stockage: Commande<
+    { readonly ecritures: { readonly [cle: string]: string | null } },
+    { readonly ecrites: number }
+  >;
   /** The bytes: a JSON array, or a Uint8Array when asked through `invoquerOctets`. */
   lire_generation: Commande<{ readonly dossier: string; readonly fichier: string }, number[] | Uint8Array>;
   renommer_coffre: Commande<{ readonly ancien: string; readonly nouveau: string } & AvecRacine, null>;

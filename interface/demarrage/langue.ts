@@ -4,6 +4,7 @@
 
 import { dictionnaireFr } from '../langues/fr';
 import { cleLangue } from '../persistance/cles';
+import { stockageParDefaut } from '../persistance/stockage';
 import { categoriePluriel } from '../modele/formesLangue';
 import { marqueProduit, nomCourtProduit } from './marqueProduit';
 
@@ -171,7 +172,7 @@ export interface Traduire {
 }
 
 export function creerServiceLangue(options: OptionsLangue) {
-  const stockage = options.stockage ?? (() => globalThis.localStorage);
+  const stockage = options.stockage ?? stockageParDefaut;
   const documentPage = options.document ?? (() => globalThis.document);
   const attendreImage = options.attendreImage ?? attendreImageParDefaut;
   const francais: DictionnaireFrancais = options.francais ?? dictionnaireFr;

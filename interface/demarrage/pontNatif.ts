@@ -17,6 +17,7 @@ import type {
 import { dictionnaireFr } from '../langues/fr';
 import { estObjet } from '../modele/commun';
 import { cleRacineCoffre } from '../persistance/cles';
+import { stockageParDefaut } from '../persistance/stockage';
 import { traduireOu, type ValeursTexte } from './langue';
 import { nomCourtProduit } from './marqueProduit';
 
@@ -164,7 +165,7 @@ function appelerAvecOctets<N extends 'ecrire_document_coffre'>(
 
 function racineStockee(): string | undefined {
   try {
-    const valeur = globalThis.localStorage?.getItem(cleRacineCoffre);
+    const valeur = stockageParDefaut()?.getItem(cleRacineCoffre);
     return typeof valeur === 'string' && valeur !== '' ? valeur : undefined;
   } catch {
     return undefined;

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { cleLangueTravail } from '../persistance/cles';
+import { stockageParDefaut } from '../persistance/stockage';
 import {
   BAS_DISQUES_PX,
   barrePeutParaitre,
@@ -21,7 +22,7 @@ export const etatBarreLangues: { montree: boolean; debut: number | null } = { mo
 
 function lireTravail(): unknown {
   try {
-    return globalThis.localStorage?.getItem(cleLangueTravail);
+    return stockageParDefaut()?.getItem(cleLangueTravail);
   } catch {
     return null;
   }
@@ -29,7 +30,7 @@ function lireTravail(): unknown {
 
 function ecrireTravail(code: CodeLangue): void {
   try {
-    globalThis.localStorage?.setItem(cleLangueTravail, code);
+    stockageParDefaut()?.setItem(cleLangueTravail, code);
   } catch {
     // not stored: the working language holds for this run only
   }

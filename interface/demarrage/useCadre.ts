@@ -11,6 +11,8 @@ import type { Dossier, LigneJournal } from '../modele/types';
 import { chargerDossiers, enregistrerDossiers } from '../persistance/dossiers';
 import { prendreInstantane } from '../persistance/instantanes';
 import { miroirEspaceDurable, restaurerEspaceDurable } from '../persistance/miroir';
+import { estStockageNatif } from '../persistance/stockageNatif';
+import { useEtatStockage } from '../persistance/useEtatStockage';
 import { lireOptionsArchives, type OptionsArchives } from '../persistance/reglages';
 import { chargerDossierPro, enregistrerDossierPro } from '../station/dossierPro';
 import type { IdEcran, IntentionCourrier } from './contexteEcran';
@@ -26,7 +28,7 @@ import {
   remplacerA,
   type RaisonRefus,
 } from './miseAJour';
-import { planifierMiroir } from './planMiroir';
+import { planifierMiroir, type PlanMiroir } from './planMiroir';
 import type { ServicesCadre } from './servicesCadre';
 import { traduire } from './langue';
 
@@ -101,14 +103,19 @@ export function useCadre(services: ServicesCadre) {
   const refDernierRefus = useRef<number | null>(null);
 
   // ------------------------------------------------------------------ the mirror
-  const plan = useMemo(
+  // Inside the shell, storage writes each change itself: what is left to do when the
+  // window goes is to wait for the writes under way.
+  const etatStockage = useEtatStockage(stockage);
+  const plan = useMemo<PlanMiroir>(
     () =>
-      planifierMiroir(
-        () => miroirEspaceDurable(stockage),
-        services.delaiMiroir,
-        services.attenteMaxMiroir,
-        maintenant,
-      ),
+      estStockageNatif(stockage)
+        ? { demander() {}, vider: () => stockage.vider().then(() => undefined), arreter() {} }
+        : planifierMiroir(
+            () => miroirEspaceDurable(stockage),
+            services.delaiMiroir,
+            services.attenteMaxMiroir,
+            maintenant,
+          ),
     [stockage, services.delaiMiroir, services.attenteMaxMiroir, maintenant],
   );
   useEffect(() => () => plan.arreter(), [plan]);
@@ -303,7 +310,10 @@ export function useCadre(services: ServicesCadre) {
     dossiers: liste.dossiers,
     actif: liste.actif,
     illisibles,
-    sauveRefuse: pro ? sauveRefusePro : sauveRefuse,
+    /** The last save failed, or the shell could not write it. */
+    sauveRefuse: (pro ? sauveRefusePro : sauveRefuse) || etatStockage === 'echec',
+    /** The shell is writing the last change: it is not saved yet. */
+    sauveEnCours: etatStockage === 'enCours',
     /** The last save of the workspace record failed. */
     sauveRefusePro,
     pro,

@@ -28,6 +28,7 @@ import type { ActionsFichier, ResultatImport } from './contexteEcran';
 import { contenuExportJson, nomExportJson } from './exports';
 import { estArchiveReel } from './miseAJour';
 import type { Cadre } from './useCadre';
+import { ecrituresTerminees } from '../persistance/stockageNatif';
 
 /** The health triage waiting for the user. */
 export interface DemandeTri {
@@ -117,8 +118,17 @@ export function useFichier(cadre: Cadre) {
       const { dossiers: liste, actif } = refListe.current;
       const bilan = integrerPortefeuille(liste, entrants, (id, d) => ecrireDossier(id, d, stockage), env);
       appliquerDossiers(bilan.dossiers, actif);
-      if (bilan.nonEnregistres > 0) cadre.marquerSauveRefuse();
-      return messagePortefeuille(bilan, ignores);
+      // Inside the shell the records reach the disk after this: the message waits for them.
+      const compte = (await ecrituresTerminees(stockage))
+        ? bilan
+        : {
+            ...bilan,
+            ajoutes: 0,
+            misAJour: 0,
+            nonEnregistres: bilan.nonEnregistres + bilan.ajoutes + bilan.misAJour,
+          };
+      if (compte.nonEnregistres > 0) cadre.marquerSauveRefuse();
+      return messagePortefeuille(compte, ignores);
     },
     [refListe, appliquerDossiers, stockage, env, cadre],
   );

@@ -15,6 +15,9 @@ import {
   type EntreeCorbeille,
 } from '../persistance/corbeille';
 import { ecrireDossier, leverTombe } from '../persistance/dossiers';
+import { prefixeDossier } from '../persistance/cles';
+import { retirerCle } from '../persistance/stockage';
+import { estStockageNatif } from '../persistance/stockageNatif';
 import { supprimerDossier } from '../persistance/suppression';
 import { traduire } from './langue';
 import { indexApresRetrait } from './miseAJour';
@@ -153,16 +156,26 @@ export function useOperationsListe(cadre: Cadre, apresCreation: () => void) {
         dire(traduire('corbeille.msgEchec'));
         return;
       }
-      restaurerDeCorbeille(id, maintenant(), stockage);
-      rafraichirCorbeille();
-      leverTombe(String(dossier.id), stockage);
-      const dernier = refListe.current;
-      appliquerDossiers([...dernier.dossiers, dossier], dernier.actif);
-      dire(
-        traduire('corbeille.msgRestaure', {
-          nom: typeof dossier.libelle === 'string' ? dossier.libelle : '',
-        }),
-      );
+      const sortirDeCorbeille = () => {
+        restaurerDeCorbeille(id, maintenant(), stockage);
+        rafraichirCorbeille();
+        leverTombe(String(dossier.id), stockage);
+        const dernier = refListe.current;
+        appliquerDossiers([...dernier.dossiers, dossier], dernier.actif);
+        dire(
+          traduire('corbeille.msgRestaure', {
+            nom: typeof dossier.libelle === 'string' ? dossier.libelle : '',
+          }),
+        );
+      };
+      // Inside the shell the record reaches the disk after this: it leaves the bin only
+      // once written there.
+      if (!estStockageNatif(stockage)) return sortirDeCorbeille();
+      void stockage.vider().then((ecrit) => {
+        if (ecrit) return sortirDeCorbeille();
+        retirerCle(stockage, prefixeDossier + String(dossier.id));
+        dire(traduire('corbeille.msgEchec'));
+      });
     },
     [refListe, maintenant, stockage, rafraichirCorbeille, env, appliquerDossiers],
   );

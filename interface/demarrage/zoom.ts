@@ -4,6 +4,7 @@
 // application runs on one serial chain so that quick steps never land out of order.
 
 import { cleZoom } from '../persistance/cles';
+import { stockageParDefaut } from '../persistance/stockage';
 import { estNatif, invoquer } from './pontNatif';
 
 export const niveauxZoom = [0.8, 0.9, 1, 1.1, 1.25, 1.5] as const;
@@ -67,7 +68,7 @@ export function gesteMolette(): (delta: number, mode: number, temps: number) => 
 }
 
 export function creerZoom(options: OptionsZoom = {}) {
-  const stockage = options.stockage ?? (() => globalThis.localStorage);
+  const stockage = options.stockage ?? stockageParDefaut;
   const fenetre = options.fenetre ?? (() => globalThis.window);
   const natif = options.natif ?? estNatif;
   const zoomNatif =

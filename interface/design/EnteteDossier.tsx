@@ -18,8 +18,10 @@ export interface EnteteDossierProps {
   onQuitterDemo?: () => void;
   onReinitDemo?: () => void;
   archive?: ArchiveEntete | null;
-  /** The last save to the web view's storage failed. */
+  /** The last save failed. */
   sauveRefuse?: boolean;
+  /** The last change is being written: it is not saved yet. */
+  sauveEnCours?: boolean;
 }
 
 /** First character of the trimmed name in upper case, "?" without one. */
@@ -40,6 +42,7 @@ export function EnteteDossier({
   onReinitDemo,
   archive,
   sauveRefuse = false,
+  sauveEnCours = false,
 }: EnteteDossierProps) {
   const { t } = useLangue();
   const idAide = useId();
@@ -105,7 +108,7 @@ export function EnteteDossier({
             </span>
           ) : (
             <span className="tlume-pastille tipp tip-bas" data-tip={t('chrome.sauveTip')}>
-              {t('chrome.sauve')}
+              {sauveEnCours ? t('chrome.sauveEnCours') : t('chrome.sauve')}
             </span>
           )
         ) : (

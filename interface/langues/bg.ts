@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'Последната промяна не можа да се запише на този компютър. Ще се опита отново при следващата промяна.',
     sauve: 'Записано',
+    sauveEnCours: 'Записва се…',
     sauveTip: 'Промените ви се записват на този компютър веднага щом ги направите.',
     reinitDemo: 'Нулиране на демото',
     quitterDemo: 'Изход от демото',
@@ -110,7 +111,7 @@ const dictionnaire = {
     msgRefuses: 'отказани: {n}',
     msgVenusSorelle: 'оставени настрана, защото са от програмата Sorelle: {n}',
     msgIgnores: 'пропуснати от файла: {n}',
-    msgNonEnregistres: 'незаписани, защото паметта на компютъра е пълна: {n}',
+    msgNonEnregistres: 'незаписани, защото записът на компютъра не успя: {n}',
     msgPortefeuilleImporte: 'Портфолиото е импортирано: {liste}.',
     msgRienAImporter: 'Няма нищо за импортиране.',
     suppRevenuMsg: 'Да се изтрие ли този запис за доход?',

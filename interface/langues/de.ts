@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'Die letzte Änderung konnte auf diesem Computer nicht gespeichert werden. Bei der nächsten Änderung wird es erneut versucht.',
     sauve: 'Gesichert',
+    sauveEnCours: 'Wird gesichert…',
     sauveTip: 'Ihre Änderungen werden laufend auf diesem Computer gespeichert.',
     reinitDemo: 'Demo zurücksetzen',
     quitterDemo: 'Demo verlassen',
@@ -113,7 +114,7 @@ const dictionnaire = {
     msgRefuses: '{n} abgelehnt',
     msgVenusSorelle: '{n} ausgelassen: Sie stammen aus dem Programm Sorelle',
     msgIgnores: '{n} von der Datei übergangen',
-    msgNonEnregistres: '{n} nicht gespeichert: Der Speicherplatz des Computers ist voll',
+    msgNonEnregistres: '{n} nicht gespeichert: Das Schreiben auf diesem Computer ist fehlgeschlagen',
     msgPortefeuilleImporte: 'Bestand importiert: {liste}.',
     msgRienAImporter: 'Nichts zu importieren.',
     suppRevenuMsg: 'Diesen Einkommenseintrag löschen?',

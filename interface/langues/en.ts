@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'The last change could not be saved on this computer. It will be tried again at the next change.',
     sauve: 'Saved',
+    sauveEnCours: 'Saving…',
     sauveTip: 'Your changes are saved on this computer as you go.',
     reinitDemo: 'Reset the demo',
     quitterDemo: 'Leave the demo',
@@ -110,7 +111,7 @@ const dictionnaire = {
     msgRefuses: '{n} refused',
     msgVenusSorelle: '{n} left aside: they come from the Sorelle software',
     msgIgnores: '{n} skipped by the file',
-    msgNonEnregistres: "{n} not saved: the computer's storage space is full",
+    msgNonEnregistres: '{n} not saved: writing to this computer failed',
     msgPortefeuilleImporte: 'Portfolio imported: {liste}.',
     msgRienAImporter: 'Nothing to import.',
     suppRevenuMsg: 'Delete this income entry?',

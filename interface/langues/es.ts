@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'El último cambio no se ha podido guardar en este ordenador. Se volverá a intentar con el próximo cambio.',
     sauve: 'Guardado',
+    sauveEnCours: 'Guardando…',
     sauveTip: 'Sus cambios se guardan en este ordenador a medida que los hace.',
     reinitDemo: 'Reiniciar la demo',
     quitterDemo: 'Salir de la demo',
@@ -111,7 +112,7 @@ const dictionnaire = {
     msgRefuses: '{n} rechazado(s)',
     msgVenusSorelle: '{n} dejado(s) de lado: proceden del programa Sorelle',
     msgIgnores: '{n} ignorado(s) por el archivo',
-    msgNonEnregistres: '{n} sin guardar: el espacio de almacenamiento del ordenador está lleno',
+    msgNonEnregistres: '{n} sin guardar: la escritura en este ordenador ha fallado',
     msgPortefeuilleImporte: 'Cartera importada: {liste}.',
     msgRienAImporter: 'Nada que importar.',
     suppRevenuMsg: '¿Eliminar esta entrada de ingresos?',

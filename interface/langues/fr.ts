@@ -29,6 +29,7 @@ export const dictionnaireFr = {
     nonSauveTip:
       "La dernière modification n'a pas pu être enregistrée sur cet ordinateur. Elle sera réessayée à la prochaine modification.",
     sauve: 'Sauvegardé',
+    sauveEnCours: 'Enregistrement…',
     sauveTip: 'Vos modifications sont enregistrées sur cet ordinateur au fur et à mesure.',
     reinitDemo: 'Réinitialiser la démo',
     quitterDemo: 'Quitter la démo',
@@ -115,7 +116,7 @@ export const dictionnaireFr = {
     msgRefuses: '{n} refusé(s)',
     msgVenusSorelle: '{n} laissé(s) de côté : ils viennent du logiciel Sorelle',
     msgIgnores: '{n} ignoré(s) par le fichier',
-    msgNonEnregistres: "{n} non enregistré(s) : l'espace de stockage de l'ordinateur est plein",
+    msgNonEnregistres: "{n} non enregistré(s) : l'écriture sur cet ordinateur a échoué",
     msgPortefeuilleImporte: 'Portefeuille importé : {liste}.',
     msgRienAImporter: 'Rien à importer.',
     suppRevenuMsg: 'Supprimer cette entrée de revenu ?',

@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'Zadnju izmjenu nije bilo moguće spremiti na ovo računalo. Ponovno ćemo pokušati pri sljedećoj izmjeni.',
     sauve: 'Spremljeno',
+    sauveEnCours: 'Spremanje…',
     sauveTip: 'Vaše se izmjene odmah spremaju na ovo računalo.',
     reinitDemo: 'Ponovno pokreni demo',
     quitterDemo: 'Izađi iz demoa',
@@ -110,7 +111,7 @@ const dictionnaire = {
     msgRefuses: 'Odbijeno: {n}',
     msgVenusSorelle: 'Izostavljeno: {n} (potječu iz programa Sorelle)',
     msgIgnores: 'Zanemareno prema datoteci: {n}',
-    msgNonEnregistres: 'Nije spremljeno: {n} (prostor za pohranu na računalu je pun)',
+    msgNonEnregistres: 'Nije spremljeno: {n} (zapisivanje na ovo računalo nije uspjelo)',
     msgPortefeuilleImporte: 'Portfelj uvezen: {liste}.',
     msgRienAImporter: 'Nema ničega za uvoz.',
     suppRevenuMsg: 'Izbrisati ovaj unos prihoda?',

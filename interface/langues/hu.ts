@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'Az utolsó módosítást nem sikerült menteni erre a számítógépre. A következő módosításnál újra megpróbáljuk.',
     sauve: 'Mentve',
+    sauveEnCours: 'Mentés…',
     sauveTip: 'A módosításai folyamatosan mentődnek erre a számítógépre.',
     reinitDemo: 'Bemutató alaphelyzetbe',
     quitterDemo: 'Kilépés a bemutatóból',
@@ -110,7 +111,7 @@ const dictionnaire = {
     msgRefuses: '{n} elutasítva',
     msgVenusSorelle: '{n} kihagyva: a Sorelle programból származnak',
     msgIgnores: '{n} figyelmen kívül hagyva a fájl szerint',
-    msgNonEnregistres: '{n} nincs mentve: a számítógép tárhelye megtelt',
+    msgNonEnregistres: '{n} nincs mentve: az írás erre a számítógépre nem sikerült',
     msgPortefeuilleImporte: 'Portfólió importálva: {liste}.',
     msgRienAImporter: 'Nincs mit importálni.',
     suppRevenuMsg: 'Törli ezt a jövedelembejegyzést?',

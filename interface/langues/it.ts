@@ -28,6 +28,7 @@ const dictionnaire = {
     nonSauveTip:
       "L'ultima modifica non è stata salvata su questo computer. Verrà ritentata alla prossima modifica.",
     sauve: 'Salvato',
+    sauveEnCours: 'Salvataggio…',
     sauveTip: 'Le Sue modifiche vengono salvate su questo computer man mano che le fa.',
     reinitDemo: 'Reimposta la demo',
     quitterDemo: 'Esci dalla demo',
@@ -113,7 +114,7 @@ const dictionnaire = {
     msgRefuses: '{n} rifiutato/i',
     msgVenusSorelle: '{n} messo/i da parte: provengono dal programma Sorelle',
     msgIgnores: '{n} ignorato/i dal file',
-    msgNonEnregistres: '{n} non salvato/i: lo spazio di archiviazione del computer è pieno',
+    msgNonEnregistres: '{n} non salvato/i: la scrittura su questo computer non è riuscita',
     msgPortefeuilleImporte: 'Portafoglio importato: {liste}.',
     msgRienAImporter: 'Niente da importare.',
     suppRevenuMsg: 'Eliminare questa voce di reddito?',

@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'De laatste wijziging kon niet op deze computer worden opgeslagen. Bij de volgende wijziging wordt het opnieuw geprobeerd.',
     sauve: 'Opgeslagen',
+    sauveEnCours: 'Bezig met opslaan…',
     sauveTip: 'Uw wijzigingen worden direct op deze computer opgeslagen.',
     reinitDemo: 'Demo opnieuw beginnen',
     quitterDemo: 'Demo verlaten',
@@ -112,7 +113,7 @@ const dictionnaire = {
     msgRefuses: '{n} geweigerd',
     msgVenusSorelle: '{n} overgeslagen: ze komen uit het programma Sorelle',
     msgIgnores: '{n} genegeerd door het bestand',
-    msgNonEnregistres: '{n} niet opgeslagen: de opslagruimte van de computer is vol',
+    msgNonEnregistres: '{n} niet opgeslagen: het schrijven naar deze computer is mislukt',
     msgPortefeuilleImporte: 'Portefeuille geïmporteerd: {liste}.',
     msgRienAImporter: 'Niets te importeren.',
     suppRevenuMsg: 'Deze inkomensregel verwijderen?',

@@ -28,6 +28,7 @@ const dictionnaire = {
     nonSauveTip:
       'Ostatniej zmiany nie udało się zapisać na tym komputerze. Próba zostanie ponowiona przy następnej zmianie.',
     sauve: 'Zapisano',
+    sauveEnCours: 'Zapisywanie…',
     sauveTip: 'Zmiany są zapisywane na tym komputerze na bieżąco.',
     reinitDemo: 'Zresetuj demo',
     quitterDemo: 'Wyjdź z demo',
@@ -113,7 +114,7 @@ const dictionnaire = {
     msgRefuses: 'odrzucono: {n}',
     msgVenusSorelle: 'odłożono: {n} (pochodzą z programu Sorelle)',
     msgIgnores: 'pominięto przez plik: {n}',
-    msgNonEnregistres: 'nie zapisano: {n} (pamięć komputera jest pełna)',
+    msgNonEnregistres: 'nie zapisano: {n} (zapis na tym komputerze się nie powiódł)',
     msgPortefeuilleImporte: 'Portfel zaimportowany: {liste}.',
     msgRienAImporter: 'Nie ma nic do zaimportowania.',
     suppRevenuMsg: 'Usunąć ten wpis dochodu?',

@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'Não foi possível guardar a última alteração neste computador. Será tentado de novo na próxima alteração.',
     sauve: 'Guardado',
+    sauveEnCours: 'A guardar…',
     sauveTip: 'As suas alterações são guardadas neste computador à medida que as faz.',
     reinitDemo: 'Repor a demonstração',
     quitterDemo: 'Sair da demonstração',
@@ -111,7 +112,7 @@ const dictionnaire = {
     msgRefuses: '{n} recusado(s)',
     msgVenusSorelle: '{n} deixado(s) de fora: vêm do programa Sorelle',
     msgIgnores: '{n} ignorado(s) pelo ficheiro',
-    msgNonEnregistres: '{n} não guardado(s): o espaço de armazenamento do computador está cheio',
+    msgNonEnregistres: '{n} não guardado(s): a escrita neste computador falhou',
     msgPortefeuilleImporte: 'Carteira importada: {liste}.',
     msgRienAImporter: 'Nada para importar.',
     suppRevenuMsg: 'Eliminar este registo de rendimento?',

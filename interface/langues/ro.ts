@@ -28,6 +28,7 @@ const dictionnaire = {
     nonSauveTip:
       'Ultima modificare nu a putut fi salvată pe acest calculator. Se va încerca din nou la următoarea modificare.',
     sauve: 'Salvat',
+    sauveEnCours: 'Se salvează…',
     sauveTip: 'Modificările dumneavoastră se salvează pe acest calculator pe măsură ce lucrați.',
     reinitDemo: 'Resetează demo',
     quitterDemo: 'Ieși din demo',
@@ -113,7 +114,7 @@ const dictionnaire = {
     msgRefuses: 'refuzate: {n}',
     msgVenusSorelle: 'lăsate deoparte, provin din programul Sorelle: {n}',
     msgIgnores: 'ignorate de fișier: {n}',
-    msgNonEnregistres: 'nesalvate, spațiul de stocare al calculatorului este plin: {n}',
+    msgNonEnregistres: 'nesalvate, scrierea pe acest calculator a eșuat: {n}',
     msgPortefeuilleImporte: 'Portofoliu importat: {liste}.',
     msgRienAImporter: 'Nimic de importat.',
     suppRevenuMsg: 'Ștergeți această intrare de venit?',

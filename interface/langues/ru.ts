@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'Последнее изменение не удалось сохранить на этом компьютере. Попытка повторится при следующем изменении.',
     sauve: 'Сохранено',
+    sauveEnCours: 'Сохранение…',
     sauveTip: 'Ваши изменения сохраняются на этом компьютере по ходу работы.',
     reinitDemo: 'Сбросить демо',
     quitterDemo: 'Выйти из демо',
@@ -109,7 +110,7 @@ const dictionnaire = {
     msgRefuses: 'отклонено: {n}',
     msgVenusSorelle: 'пропущено, так как они из программы Sorelle: {n}',
     msgIgnores: 'пропущено самим файлом: {n}',
-    msgNonEnregistres: 'не сохранено, потому что память компьютера заполнена: {n}',
+    msgNonEnregistres: 'не сохранено, потому что запись на компьютер не удалась: {n}',
     msgPortefeuilleImporte: 'Портфель импортирован: {liste}.',
     msgRienAImporter: 'Нечего импортировать.',
     suppRevenuMsg: 'Удалить эту запись о доходе?',

@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'Ndryshimi i fundit nuk mund të ruhej në këtë kompjuter. Do të provohet përsëri në ndryshimin e ardhshëm.',
     sauve: 'Ruajtur',
+    sauveEnCours: 'Duke u ruajtur…',
     sauveTip: 'Ndryshimet tuaja ruhen në këtë kompjuter sapo i bëni.',
     reinitDemo: 'Rinis demon',
     quitterDemo: 'Dil nga demo',
@@ -111,7 +112,7 @@ const dictionnaire = {
     msgRefuses: 'të refuzuara: {n}',
     msgVenusSorelle: 'të lëna mënjanë, sepse vijnë nga programi Sorelle: {n}',
     msgIgnores: 'të anashkaluara nga skedari: {n}',
-    msgNonEnregistres: 'të paruajtura, sepse hapësira e ruajtjes në kompjuter është plot: {n}',
+    msgNonEnregistres: 'të paruajtura, sepse shkrimi në këtë kompjuter dështoi: {n}',
     msgPortefeuilleImporte: 'Portofoli u importua: {liste}.',
     msgRienAImporter: 'Asgjë për të importuar.',
     suppRevenuMsg: 'Të fshihet ky regjistrim i të ardhurave?',

@@ -27,6 +27,7 @@ const dictionnaire = {
     nonSauveTip:
       'Останню зміну не вдалося зберегти на цьому комп’ютері. Спроба повториться під час наступної зміни.',
     sauve: 'Збережено',
+    sauveEnCours: 'Збереження…',
     sauveTip: 'Ваші зміни зберігаються на цьому комп’ютері одразу.',
     reinitDemo: 'Скинути демо',
     quitterDemo: 'Вийти з демо',
@@ -110,7 +111,7 @@ const dictionnaire = {
     msgRefuses: 'відхилено: {n}',
     msgVenusSorelle: 'відкладено: {n} (походять із програми Sorelle)',
     msgIgnores: 'пропущено файлом: {n}',
-    msgNonEnregistres: 'не збережено: {n} (пам’ять комп’ютера заповнена)',
+    msgNonEnregistres: 'не збережено: {n} (запис на цей комп’ютер не вдався)',
     msgPortefeuilleImporte: 'Портфель імпортовано: {liste}.',
     msgRienAImporter: 'Нічого імпортувати.',
     suppRevenuMsg: 'Видалити цей запис доходу?',

@@ -39,6 +39,8 @@ export const cleLangue = 'vl_langue';
 export const cleLangueTravail = 'vl_langue_travail';
 /** The terms accepted. */
 export const cleAvertissement = 'vl_avertissement_v1';
+/** In the shell's storage: the web view's storage and the durable mirror were carried over. */
+export const cleReprise = 'orv:reprise-stockage';
 /** Written and removed at once by the storage probe. */
 export const cleSonde = '__test_velaune__';
 
@@ -56,3 +58,19 @@ export const clesMiroir: readonly string[] = [
   cleCategories,
   cleOptionsArchives,
 ];
+
+/**
+ * What the shell's storage reads at start: every key but the history snapshots,
+ * which are many, full copies, and only needed for the record being worked on.
+ */
+export const prefixesDemarrage: readonly string[] = [
+  'velaune:dossier',
+  cleIndex,
+  cleTombes,
+  prefixeAvant,
+  cleRacineCoffre,
+  'orv:',
+  'vl_',
+];
+/** Left out of the start read, read record by record when needed. */
+export const prefixesDifferes: readonly string[] = [prefixeInstantane];

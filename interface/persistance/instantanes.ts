@@ -7,12 +7,14 @@
 import { enNombre, enTexte, estObjet } from '../modele/commun';
 import { prefixeInstantane } from './cles';
 import {
+  chargerPrefixe,
   clesStockage,
   ecrireTexte,
   enJson,
   idTexte,
   lireJson,
   lireTexte,
+  prefixeCharge,
   retirerCle,
   stockageDisponible,
   stockageParDefaut,
@@ -115,6 +117,13 @@ export function prendreInstantane(
   if (!stockageDisponible(stockage) || !estObjet(dossier) || dossier.demo === true) return false;
   const id = idTexte(dossier.id);
   if (id === null || dossierVide(dossier)) return false;
+  // The shell reads a record's snapshots when they are first needed: this change
+  // starts that read, and a later change takes the snapshot once they are known.
+  const prefixe = `${prefixeInstantane}${id}:`;
+  if (!prefixeCharge(stockage, prefixe)) {
+    void chargerPrefixe(stockage, prefixe);
+    return false;
+  }
   const maintenant = options.now ?? Date.now();
   const existants = listerInstantanes(id, stockage);
   const dernier = existants[0];
@@ -134,7 +143,13 @@ export function prendreInstantane(
 /** Removes every snapshot of a record; failures ignored. */
 export function effacerInstantanes(id: string, stockage: Stockage | null = stockageParDefaut()): void {
   if (!id) return;
-  for (const { cle } of listerInstantanes(id, stockage)) retirerCle(stockage, cle);
+  const effacer = () => {
+    for (const { cle } of listerInstantanes(id, stockage)) retirerCle(stockage, cle);
+  };
+  const prefixe = `${prefixeInstantane}${id}:`;
+  // Snapshots the shell has not read yet are removed once read.
+  if (prefixeCharge(stockage, prefixe)) effacer();
+  else void chargerPrefixe(stockage, prefixe).then(effacer);
 }
 
 /**

@@ -2,10 +2,14 @@
 // desktop shell in a file of the user's application-data folder, rewritten after
 // every saved change and used at start to put back what storage lost. The shell
 // moves the file's text unchanged; what goes in and what comes back is decided here.
+// Once the shell keeps the storage itself (`StockageNatif`), that storage is the
+// durable copy: the mirror is neither written nor restored, only read once, by the
+// carry-over of older storage.
 
 import { estObjet } from '../modele/commun';
 import { estNatif, invoquer } from '../demarrage/pontNatif';
 import { cleDossierPro, cleIndex, clesMiroir, cleTombes, prefixeAvant, prefixeDossier } from './cles';
+import { estStockageNatif } from './stockageNatif';
 import {
   ecrireTexte,
   etatParStockage,
@@ -228,7 +232,7 @@ function lancerMiroir(etat: EtatMiroir, stockage: Stockage | null): Promise<void
  * change saved before them. The promise resolves once the file holds them.
  */
 export function miroirEspaceDurable(stockage: Stockage | null = stockageParDefaut()): Promise<void> {
-  if (!estNatif()) return Promise.resolve();
+  if (!estNatif() || estStockageNatif(stockage)) return Promise.resolve();
   const etat = memoire(stockage);
   if (!etat.enCours) return lancerMiroir(etat, stockage);
   etat.suivant ??= etat.enCours.then(() => {
@@ -242,7 +246,7 @@ export function miroirEspaceDurable(stockage: Stockage | null = stockageParDefau
 export async function restaurerEspaceDurable(
   stockage: Stockage | null = stockageParDefaut(),
 ): Promise<number> {
-  if (!estNatif()) return 0;
+  if (!estNatif() || estStockageNatif(stockage)) return 0;
   try {
     const texte = await invoquer('lire_espace_durable');
     if (typeof texte !== 'string' || texte === '') return 0;

@@ -8,8 +8,19 @@ import { cleSonde } from './cles';
 /** What persistence needs of a web storage: the five members of the standard interface. */
 export type Stockage = Pick<Storage, 'getItem' | 'setItem' | 'removeItem' | 'key' | 'length'>;
 
-/** The page's local storage, or null when there is none or it cannot be reached. */
+let stockageInstalle: Stockage | null = null;
+
+/** From now on the default storage is this one (the shell's, once read at start). */
+export function installerStockage(stockage: Stockage | null): void {
+  stockageInstalle = stockage;
+}
+
+/**
+ * The storage installed at start (inside the desktop shell, the shell's own); else
+ * the page's local storage, or null when there is none or it cannot be reached.
+ */
 export function stockageParDefaut(): Stockage | null {
+  if (stockageInstalle) return stockageInstalle;
   try {
     return globalThis.localStorage ?? null;
   } catch {
@@ -27,6 +38,33 @@ export function stockageDisponible(stockage: Stockage | null = stockageParDefaut
   } catch {
     return false;
   }
+}
+
+/** A storage that leaves some keys out of its start read, and reads them when first needed. */
+interface StockageDiffere {
+  prefixeCharge(prefixe: string): boolean;
+  chargerPrefixe(prefixe: string): Promise<void>;
+}
+
+function differe(stockage: Stockage | null): StockageDiffere | null {
+  const s = stockage as Partial<StockageDiffere> | null;
+  return s && typeof s.prefixeCharge === 'function' && typeof s.chargerPrefixe === 'function'
+    ? (s as StockageDiffere)
+    : null;
+}
+
+/** True when every key under the prefix can be walked and read now. */
+export function prefixeCharge(stockage: Stockage | null, prefixe: string): boolean {
+  return differe(stockage)?.prefixeCharge(prefixe) ?? true;
+}
+
+/** Resolves once the keys under the prefix are in memory; never rejects. */
+export function chargerPrefixe(stockage: Stockage | null, prefixe: string): Promise<void> {
+  return (
+    differe(stockage)
+      ?.chargerPrefixe(prefixe)
+      .catch(() => undefined) ?? Promise.resolve()
+  );
 }
 
 /** The stored text, or null when absent or unreadable. */

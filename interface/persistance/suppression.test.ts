@@ -4,6 +4,7 @@ import { listerCorbeille } from './corbeille';
 import { enregistrerDossiers, garderAvant, lireTombes } from './dossiers';
 import { listerInstantanes, prendreInstantane } from './instantanes';
 import { StockageMemoire } from './stockageMemoire';
+import { StockageNatif } from './stockageNatif';
 import { supprimerDossier } from './suppression';
 import { cleCorbeille, cleIndex } from './cles';
 
@@ -85,5 +86,47 @@ describe('deleting a record', () => {
     expect(r).toMatchObject({ ok: true, dossiers: [liste[0]], actif: null });
     expect(st.getItem(cleCorbeille)).toBeNull();
     expect(lireTombes(st).size).toBe(0);
+  });
+});
+
+describe("deleting a record from the shell's storage", () => {
+  it('leaves the record and the bin as they were when the disk refuses the bin', async () => {
+    const liste = [dossier('a'), dossier('b')];
+    const web = stockageAvec(liste);
+    const disque = web.contenu();
+    let plein = true;
+    const st = new StockageNatif(
+      { ...disque },
+      {
+        ecrire: async (ecritures) => {
+          if (plein)
+            throw new Error('« orv:corbeille:v1 » non écrite : No space left on device (os error 28)');
+          for (const [cle, valeur] of Object.entries(ecritures)) {
+            if (valeur === null) delete disque[cle];
+            else disque[cle] = valeur;
+          }
+          return { ecrites: Object.keys(ecritures).length };
+        },
+        lire: async () => ({ cles: {}, illisibles: [] }),
+      },
+    );
+
+    const r = await supprimerDossier(liste, null, 1, { stockage: st, maintenant: T0 });
+    expect(r.ok).toBe(false);
+    expect(st.getItem('velaune:dossier:b')).not.toBeNull();
+    expect(listerCorbeille(T0, st)).toEqual([]);
+
+    // Room comes back: the next change writes nothing of the refused deletion.
+    plein = false;
+    st.setItem('orv:zoom-interface', '1.25');
+    expect(await st.vider()).toBe(true);
+    expect(disque[cleCorbeille]).toBeUndefined();
+    expect(disque['velaune:dossier:b']).toBe(web.getItem('velaune:dossier:b'));
+
+    const ok = await supprimerDossier(liste, null, 1, { stockage: st, maintenant: T0 });
+    expect(ok.ok).toBe(true);
+    await st.vider();
+    expect(disque['velaune:dossier:b']).toBeUndefined();
+    expect(JSON.parse(disque[cleCorbeille]).map((e: { id: string }) => e.id)).toEqual(['b']);
   });
 });

@@ -10,7 +10,9 @@ import { mettreALaCorbeille } from './corbeille';
 import { enregistrerDossiers, oublierAvant, supprimerDossierStocke } from './dossiers';
 import { effacerInstantanes } from './instantanes';
 import { miroirEspaceDurable } from './miroir';
-import { idTexte, stockageParDefaut, type Stockage } from './stockage';
+import { cleCorbeille } from './cles';
+import { ecrireTexte, idTexte, lireTexte, retirerCle, stockageParDefaut, type Stockage } from './stockage';
+import { ecrituresTerminees } from './stockageNatif';
 
 export interface OptionsSuppression {
   /** The unreadable ids the frame keeps from the start. */
@@ -40,11 +42,18 @@ export async function supprimerDossier<T>(
   const dossier = dossiers[position];
   const id = estObjet(dossier) && dossier.demo !== true ? idTexte(dossier.id) : null;
   if (id !== null) {
-    if (!mettreALaCorbeille(dossier, options.maintenant ?? Date.now(), stockage)) {
-      return {
-        ok: false,
-        message: traduireOu('coque.suppCorbeillePleine', dictionnaireFr.coque.suppCorbeillePleine),
-      };
+    const refus = {
+      ok: false,
+      message: traduireOu('coque.suppCorbeillePleine', dictionnaireFr.coque.suppCorbeillePleine),
+    } as const;
+    const corbeilleAvant = lireTexte(stockage, cleCorbeille);
+    if (!mettreALaCorbeille(dossier, options.maintenant ?? Date.now(), stockage)) return refus;
+    // Inside the shell the bin reaches the disk after this: the record leaves only once
+    // its copy in the bin is written; otherwise the bin goes back to what it was.
+    if (!(await ecrituresTerminees(stockage))) {
+      if (corbeilleAvant === null) retirerCle(stockage, cleCorbeille);
+      else ecrireTexte(stockage, cleCorbeille, corbeilleAvant);
+      return refus;
     }
     supprimerDossierStocke(id, stockage);
     oublierAvant(id, stockage);

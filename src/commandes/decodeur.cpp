@@ -119,4 +119,49 @@ const std::vector<std::uint8_t>& Decodeur::octets(std::string_view cle) {
   return octets_;
 }
 
+std::optional<std::vector<std::string>> Decodeur::textes_optionnels(std::string_view cle) {
+  const json* v = valeur(cle, true);
+  if (!v || v->is_null()) return std::nullopt;
+  if (!v->is_array()) {
+    refuser_type(cle, *v, "a sequence of strings");
+    return std::nullopt;
+  }
+  std::vector<std::string> textes;
+  textes.reserve(v->size());
+  for (const json& e : *v) {
+    if (!e.is_string()) {
+      refuser_type(cle, e, "a string");
+      return std::nullopt;
+    }
+    textes.push_back(e.get<std::string>());
+  }
+  return textes;
+}
+
+std::vector<std::pair<std::string_view, std::optional<std::string_view>>> Decodeur::table_textes(
+    std::string_view cle) {
+  std::vector<std::pair<std::string_view, std::optional<std::string_view>>> table;
+  const json* v = valeur(cle, false);
+  if (!v) return table;
+  if (!v->is_object()) {
+    refuser_type(cle, *v, "a map of strings or null");
+    return table;
+  }
+  table.reserve(v->size());
+  for (auto it = v->begin(); it != v->end(); ++it) {
+    const std::string& nom = it.key();
+    const json& e = *it;
+    if (e.is_null()) {
+      table.emplace_back(nom, std::nullopt);
+    } else if (e.is_string()) {
+      table.emplace_back(nom, e.get_ref<const std::string&>());
+    } else {
+      refuser_type(cle, e, "a string or null");
+      table.clear();
+      return table;
+    }
+  }
+  return table;
+}
+
 }  // namespace orv::commandes

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "commandes/requete.hpp"
@@ -25,6 +26,12 @@ class Decodeur {
   // Bytes kept by the request (or by the decoder, until its next call to
   // `octets`): no copy of a large document is made.
   const std::vector<std::uint8_t>& octets(std::string_view cle);
+  // A list of texts; an absent key and null both give no value.
+  std::optional<std::vector<std::string>> textes_optionnels(std::string_view cle);
+  // An object whose members are texts or null, in key order, as views into
+  // the request (a null member gives no text).
+  std::vector<std::pair<std::string_view, std::optional<std::string_view>>> table_textes(
+      std::string_view cle);
 
   bool echec() const { return !erreur_.empty(); }
   const std::string& erreur() const { return erreur_; }

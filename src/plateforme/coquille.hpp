@@ -138,6 +138,9 @@ class Coquille {
       const BarreMenu& barre, std::function<void(std::string_view identifiant)> sur_evenement) = 0;
   // Runs `action` on the main thread after `delai`.
   virtual void programmer(std::chrono::milliseconds delai, std::function<void()> action) = 0;
+  // Runs `action` on the main thread as soon as it is free, in the order
+  // posted; may be called from any thread.
+  virtual void poster(std::function<void()> action) = 0;
   virtual Systeme& systeme() = 0;
   // Runs the event loop until the application ends; the process exit status.
   virtual int executer() = 0;

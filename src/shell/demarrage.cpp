@@ -124,7 +124,8 @@ int run() {
   programme.pont = std::make_unique<Pont>(
       *contexte.permissions, c->systeme(), [c](std::string_view libelle) { return c->fenetre(libelle); },
       [c](std::chrono::milliseconds d, std::function<void()> f) { c->programmer(d, std::move(f)); },
-      contexte.configuration.chemin_pont);
+      contexte.configuration.chemin_pont,
+      MoyensPont{.poster = [c](std::function<void()> f) { c->poster(std::move(f)); }});
   return c->executer();
 }
 

@@ -38,7 +38,15 @@ Pont::Pont(const config::Permissions& permissions, plateforme::Systeme& systeme,
       repartir_(std::move(moyens.repartir)),
       preuve_(std::move(moyens.tirer_jeton)),
       contexte_{systeme, nullptr, std::move(moyens.pause)},
-      sequenceur_(std::move(programmer)) {
+      sequenceur_(std::move(programmer)),
+      file_([this](FileCommandes::Travail fond, FileCommandes::Travail fin) {
+        if (!fil_) {
+          fond();
+          return fin();
+        }
+        fil_->lancer(std::move(fond), std::move(fin));
+      }) {
+  if (moyens.poster) fil_ = std::make_unique<FilDisque>(std::move(moyens.poster));
   // A new page load starts without listeners: the old page's are gone with it.
   sequenceur_.sur_nouvelle_page([this] { ecoutes_.oublier_tout(); });
 }
@@ -61,24 +69,49 @@ void Pont::recevoir(plateforme::RequetePont requete) {
     requete.lire_corps = nullptr;
     auto demande = std::make_shared<Demande>(Demande{std::move(requete), std::move(*corps)});
     sequenceur_.recevoir(page, n,
-                         [this, demande] { garder(demande->requete.repondre, [&] { traiter(*demande); }); });
+                         [this, demande] { garder(demande->requete.repondre, [&] { ordonner(demande); }); });
   });
 }
 
-void Pont::traiter(Demande& d) {
-  auto& r = d.requete;
-  if (r.nom.starts_with("plugin:")) return traiter_plateforme(d);
+void Pont::ordonner(std::shared_ptr<Demande> d) {
+  const std::string& nom = d->requete.nom;
+  if (nom.starts_with("plugin:") || commandes::fil_de_commande(nom) == commandes::Fil::Principal) {
+    file_.sur_place([this, d] { garder(d->requete.repondre, [&] { traiter(*d); }); });
+    return;
+  }
+  // Decoding the arguments is part of the work: a large body is read off the
+  // main thread too.
+  auto sortie = std::make_shared<Sortie>();
+  file_.en_fond(
+      [this, d, sortie] {
+        garder([&](Resultat<std::string> erreur) { sortie->reponse = std::move(erreur); },
+               [&] { *sortie = executer(*d); });
+      },
+      [d, sortie] { garder(d->requete.repondre, [&] { envoyer(*d, std::move(*sortie)); }); });
+}
 
+void Pont::traiter(Demande& d) {
+  if (d.requete.nom.starts_with("plugin:")) return traiter_plateforme(d);
+  envoyer(d, executer(d));
+}
+
+void Pont::envoyer(Demande& d, Sortie sortie) {
+  if (sortie.reponse && sortie.octets) return d.requete.repondre_octets(std::move(*sortie.reponse));
+  d.requete.repondre(std::move(sortie.reponse));
+}
+
+Pont::Sortie Pont::executer(Demande& d) {
+  auto& r = d.requete;
   commandes::Requete requete;
   const auto arguments = commandes::trouver_entete(r.entetes, commandes::kEnteteArguments);
   if (corps_json(r.type_contenu)) {
     auto lue = commandes::lire_requete_json(r.nom, d.corps);
-    if (!lue) return r.repondre(echec(lue.error()));
+    if (!lue) return {echec(lue.error())};
     requete = std::move(*lue);
   } else if (arguments) {
     // Bytes sent raw, the other arguments in their header.
     auto lue = commandes::lire_requete_octets(r.nom, *arguments, d.corps);
-    if (!lue) return r.repondre(echec(lue.error()));
+    if (!lue) return {echec(lue.error())};
     requete = std::move(*lue);
   } else {
     requete = commandes::requete_brute(r.nom, std::move(d.corps));
@@ -86,9 +119,9 @@ void Pont::traiter(Demande& d) {
   for (auto& [n, v] : r.entetes) requete.ajouter_entete(n, v);
 
   auto reponse = repartir_(requete, contexte_);
-  if (!reponse) return r.repondre(echec(commandes::texte_commande_introuvable(r.nom)));
-  if (*reponse && commandes::repond_en_octets(requete)) return r.repondre_octets(std::move(**reponse));
-  r.repondre(std::move(*reponse));
+  if (!reponse) return {echec(commandes::texte_commande_introuvable(r.nom))};
+  const bool octets = *reponse && commandes::repond_en_octets(requete);
+  return {std::move(*reponse), octets};
 }
 
 void Pont::traiter_plateforme(Demande& d) {

@@ -6,6 +6,7 @@
 // escapes a command becomes the request's error reply.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "config/permissions.hpp"
 #include "plateforme/coquille.hpp"
 #include "shell/ecoutes.hpp"
+#include "shell/fil_disque.hpp"
+#include "shell/file_commandes.hpp"
 #include "shell/preuve_page.hpp"
 #include "shell/sequenceur.hpp"
 
@@ -24,13 +27,17 @@ namespace orv::shell {
 inline constexpr std::string_view kRequeteEtrangere =
     "requête refusée : elle ne vient pas de la page du programme";
 
-// What a test may replace: the pause of atomic writes, the token source and the dispatcher.
+// What a test may replace: the pause of atomic writes, the token source and
+// the dispatcher; and how the disk commands' thread hands their replies back
+// to the main thread (from any thread). Without it every command runs on the
+// main thread, as a test that drives the bridge step by step wants.
 struct MoyensPont {
   using Repartir =
       std::function<std::optional<commandes::Reponse>(const commandes::Requete&, commandes::Contexte&)>;
   coffre::Pause pause = coffre::pause_reelle;
   PreuvePage::Tirage tirer_jeton = shell::tirer_jeton;
   Repartir repartir = commandes::repartir_commande;
+  FilDisque::Poster poster = nullptr;
 };
 
 class Pont {
@@ -57,7 +64,15 @@ class Pont {
     plateforme::RequetePont requete;
     std::string corps;
   };
+  // A program command's outcome: its reply, sent raw when `octets`.
+  struct Sortie {
+    Resultat<std::string> reponse;
+    bool octets = false;
+  };
+  void ordonner(std::shared_ptr<Demande> demande);
   void traiter(Demande& demande);
+  Sortie executer(Demande& demande);
+  static void envoyer(Demande& demande, Sortie sortie);
   void traiter_plateforme(Demande& demande);
 
   const config::Permissions& permissions_;
@@ -69,6 +84,10 @@ class Pont {
   Ecoutes ecoutes_;
   std::set<std::filesystem::path> choisis_enregistrement_;
   Sequenceur sequenceur_;
+  FileCommandes file_;
+  // Last, so that it is gone (its work under way ended) before anything a
+  // command reads.
+  std::unique_ptr<FilDisque> fil_;
 };
 
 }  // namespace orv::shell

@@ -1,7 +1,7 @@
 // The application frame in the real program, with a temporary HOME: the terms at first
 // start, a record created through the wizard and one of its fields changed (a document
-// dropped and classified), found again after a restart (from
-// storage, then from the durable mirror into a wiped storage), the history with the
+// dropped and classified), found again after a restart (from the program's storage,
+// also once the web view's own data is wiped), the history with the
 // window's back and forward and the mouse's side buttons, and the close-time path.
 //
 // A view driven by WebDriver keeps its storage in memory only: the restart steps are
@@ -13,9 +13,16 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, attendre, environnement, executable, nouveauPersonnel } from './harnais.mjs';
+import {
+  Pilote,
+  VUE_STOCKAGE_APRES_LECTURE,
+  attendre,
+  environnement,
+  executable,
+  nouveauPersonnel,
+} from './harnais.mjs';
 
-const DOSSIER_MIROIR = 'ORV Lumesse - sauvegarde locale';
+const DOSSIER_STOCKAGE = 'ORV Lumesse - stockage';
 
 // Page helpers, written into every script: waits, clicks and typing as a person does them.
 const OUTILS = `
@@ -56,6 +63,7 @@ async function executerDansLeProgramme(personnel, corps, { fermer = true } = {})
   writeFileSync(
     script,
     `;(async () => {
+  ${VUE_STOCKAGE_APRES_LECTURE}
   ${OUTILS}
   let resultat;
   try {
@@ -121,12 +129,10 @@ test('la première fois, les conditions couvrent la station ; un dossier créé 
       [...document.querySelectorAll('[role="dialog"]')].find((d) => d.textContent.includes('avis_imposition_2024.pdf')));
     [...classement.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Classer ce document').click();
     await attendreQue(() => JSON.parse(localStorage.getItem(cle)).coffre.length === 1);
-    // The durable mirror follows a moment later, off the typing path.
-    for (let fin = Date.now() + 15000; ; await new Promise((r) => setTimeout(r, 100))) {
-      const miroir = await window.__ORV_NATIF__.invoquer('lire_espace_durable');
-      if (String(miroir).includes('avis_imposition_2024.pdf')) break;
-      if (Date.now() > fin) throw new Error("le miroir durable n'a pas suivi");
-    }
+    // The shell's storage has it on disk once its write returned.
+    await window.__ORV_STOCKAGE__.vider();
+    const surDisque = await window.__ORV_NATIF__.invoquer('lire_stockage', { prefixes: [cle] });
+    if (!String(surDisque.cles[cle]).includes('avis_imposition_2024.pdf')) throw new Error("le stockage n'a pas suivi");
     return {
       revisions: [cree.revision, JSON.parse(localStorage.getItem(cle)).revision],
       dialogue: !!dialogue,
@@ -175,20 +181,14 @@ test('après un redémarrage, le dossier revient tel quel du stockage', async ()
   assert.deepEqual(r, { conditions: false, texte: stocke.texte, ouvert: 'Léa DURAND' });
 });
 
-test('avec le stockage de la vue effacé, le dossier revient du miroir durable', async () => {
+test('avec le stockage de la vue effacé, le dossier reste dans le stockage du programme', async () => {
   const racine = personnel.env.XDG_DATA_HOME;
-  assert.ok(existsSync(join(racine, DOSSIER_MIROIR, 'espace-local.json')));
+  assert.ok(existsSync(join(racine, DOSSIER_STOCKAGE)));
   for (const entree of readdirSync(racine)) {
-    if (entree !== DOSSIER_MIROIR) rmSync(join(racine, entree), { recursive: true, force: true });
+    if (entree !== DOSSIER_STOCKAGE) rmSync(join(racine, entree), { recursive: true, force: true });
   }
   const id = JSON.stringify(stocke.ids[0]);
-  // The terms key is not mirrored: they are asked again, then the record is there.
-  const run = await executerDansLeProgramme(
-    personnel,
-    `await sansIntro();
-     await cliquer("J'ai lu et j'accepte les CGU/CGV");
-     ${LIRE.replace('${ID}', id).replace('await sansIntro();', '')}`,
-  );
+  const run = await executerDansLeProgramme(personnel, LIRE.replace('${ID}', id));
   const r = await run.lire();
   assert.equal(await run.fin, 0);
   assert.deepEqual(r, { conditions: false, texte: stocke.texte, ouvert: 'Léa DURAND' });

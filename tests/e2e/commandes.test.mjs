@@ -245,3 +245,42 @@ test('miroir durable : absent, écrit, relu', async () => {
   assert.equal(readFileSync(fichier, 'utf8'), contenu);
   assert.deepEqual(await commande('lire_espace_durable', {}), { ok: true, v: contenu });
 });
+
+test('magasin des dossiers : écrit, relu, retiré, un fichier privé par clé dans son dossier', async () => {
+  const dossier = join(personnel.env.XDG_DATA_HOME, 'ORV Lumesse - stockage');
+  // More than the web view's own storage ever took in all.
+  const gros = JSON.stringify({ id: 'd_1', notes: 'é'.repeat(6_000_000) });
+  const ecritures = {
+    'velaune:dossier:d_1': gros,
+    'velaune:snap:d_1:1709661729000': '{}',
+    '../../hors': 'x',
+    vl_langue: 'fr',
+  };
+  assert.deepEqual(await commande('ecrire_stockage', { ecritures }), { ok: true, v: { ecrites: 4 } });
+  assert.equal(statSync(dossier).mode & 0o777, 0o700);
+  assert.deepEqual(readdirSync(dossier).sort(), [
+    '%2E%2E%2F%2E%2E%2Fhors',
+    'velaune%3Adossier%3Ad_1',
+    'velaune%3Asnap%3Ad_1%3A1709661729000',
+    'vl_langue',
+  ]);
+  for (const nom of readdirSync(dossier)) assert.equal(statSync(join(dossier, nom)).mode & 0o777, 0o600, nom);
+  assert.equal(existsSync(join(personnel.env.XDG_DATA_HOME, '..', 'hors')), false);
+  assert.equal(readFileSync(join(dossier, 'velaune%3Adossier%3Ad_1'), 'utf8'), gros);
+
+  const lu = await commande('lire_stockage', { prefixes: ['velaune:'] });
+  assert.equal(lu.ok, true);
+  assert.deepEqual(Object.keys(lu.v.cles).sort(), ['velaune:dossier:d_1', 'velaune:snap:d_1:1709661729000']);
+  assert.equal(lu.v.cles['velaune:dossier:d_1'], gros);
+  assert.deepEqual(
+    await commande('ecrire_stockage', { ecritures: { 'velaune:snap:d_1:1709661729000': null } }),
+    { ok: true, v: { ecrites: 1 } },
+  );
+  assert.deepEqual(await commande('lire_stockage', { prefixes: ['velaune:snap:', 'vl_'] }), {
+    ok: true,
+    v: { cles: { vl_langue: 'fr' }, illisibles: [] },
+  });
+  const refus = await commande('ecrire_stockage', { ecritures: { '': 'x' } });
+  assert.equal(refus.ok, false);
+  assert.equal(refus.e, 'clé de stockage vide');
+});

@@ -183,7 +183,8 @@ test('la sauvegarde sur un disque plein compte chaque dossier en échec et garde
   const sauvegarder = (revision) =>
     pilote.executerAsync(
       `const [dossiers, sauve, revision] = arguments;
-       localStorage.setItem('velaune:dossier-sauvegarde', sauve);
+       // The bundle's modules work on the web view's own storage.
+       window.localStorage.setItem('velaune:dossier-sauvegarde', sauve);
        const b = await globalThis.__persistance.sauvegarderTout(dossiers.map((d) => ({ ...d, revision })), '0.16.0');
        return { ok: b.ok, raison: b.raison ?? null, ecrits: b.ecrits, echecs: b.echecs };`,
       [dossiers, lieux.sauve, revision],

@@ -95,6 +95,21 @@ export function environnement(personnel, plus = {}) {
   };
 }
 
+/**
+ * The file that holds a storage key in the program's records storage: every byte
+ * outside A-Z a-z 0-9 _ - is written as "%" and two upper-case hexadecimal digits.
+ */
+export function fichierStockage(personnel, cle) {
+  const nom = [...Buffer.from(cle, 'utf8')]
+    .map((o) =>
+      /[A-Za-z0-9_-]/.test(String.fromCharCode(o))
+        ? String.fromCharCode(o)
+        : `%${o.toString(16).toUpperCase().padStart(2, '0')}`,
+    )
+    .join('');
+  return join(personnel.env.XDG_DATA_HOME, 'ORV Lumesse - stockage', nom);
+}
+
 // The D-Bus object path under which GApplication exports an application's actions.
 export function cheminObjet(identifiant) {
   return '/' + identifiant.replace(/\./g, '/').replace(/-/g, '_');
@@ -157,6 +172,32 @@ export async function lignesRecues(journal, nombre) {
   for (let i = 0; i < 50 && lire().length < nombre; i++) await attendre(100);
   return lire();
 }
+
+/**
+ * Put before every script run in the page: inside the program, the records are kept
+ * by the shell's storage, which the page shows as \`__ORV_STOCKAGE__\`; the scripts name
+ * it \`localStorage\`, as a page's storage, keys listed by \`Object.keys\` and \`clear\` included.
+ */
+export const VUE_STOCKAGE = `const localStorage = ((s) => {
+  if (!s) return window.localStorage;
+  const cles = () => Array.from({ length: s.length }, (_, i) => s.key(i));
+  return new Proxy(s, {
+    get(cible, nom) {
+      if (nom === 'clear') return () => { for (const c of cles()) cible.removeItem(c); };
+      if (nom === 'length') return cible.length;
+      const v = cible[nom];
+      return typeof v === 'function' ? v.bind(cible) : v;
+    },
+    ownKeys: () => cles(),
+    getOwnPropertyDescriptor: (cible, nom) =>
+      cible.getItem(nom) === null ? undefined : { value: cible.getItem(nom), enumerable: true, configurable: true },
+  });
+})(window.__ORV_STOCKAGE__);`;
+
+/** The same, for a script run as the page loads: it first waits for the storage to be read. */
+export const VUE_STOCKAGE_APRES_LECTURE = `for (const fin = Date.now() + 30000; !window.__ORV_STOCKAGE__ && Date.now() < fin; )
+  await new Promise((r) => setTimeout(r, 50));
+${VUE_STOCKAGE}`;
 
 export class Pilote {
   constructor(env) {
@@ -259,7 +300,7 @@ export class Pilote {
           `/session/${this.session}/execute/sync`,
           {
             script:
-              "return document.readyState === 'complete' && !!window.__ORV_NATIF__ && !window.__orvAvantRechargement;",
+              "return document.readyState === 'complete' && !!window.__ORV_NATIF__ && !!window.__ORV_STOCKAGE__ && !window.__orvAvantRechargement;",
             args: [],
           },
           AbortSignal.timeout(Math.max(1000, fin - Date.now())),
@@ -311,8 +352,10 @@ export class Pilote {
       "l'intro ne s'est pas terminée",
       20000,
     );
-    await this.executer(
+    // What the script stored is on disk before the page goes.
+    await this.executerAsync(
       `${script}
+       await window.__ORV_STOCKAGE__?.vider();
        window.__orvAvantRechargement = true;
        setTimeout(() => window.dispatchEvent(new CustomEvent('app:recharger', { cancelable: true })) && location.reload(), 0);`,
       args,
@@ -321,12 +364,16 @@ export class Pilote {
   }
 
   executer(script, args = []) {
-    return this.requete('POST', `/session/${this.session}/execute/sync`, { script, args });
+    return this.requete('POST', `/session/${this.session}/execute/sync`, {
+      script: `${VUE_STOCKAGE}\n${script}`,
+      args,
+    });
   }
 
   // `script` is a function body; a returned promise is awaited.
   executerAsync(script, args = []) {
-    const enveloppe = `const fini = arguments[arguments.length - 1];
+    const enveloppe = `${VUE_STOCKAGE}
+      const fini = arguments[arguments.length - 1];
       Promise.resolve().then(() => (async function () { ${script} }).apply(null, Array.from(arguments).slice(0, -1)))
         .then((v) => fini({ ok: true, v }), (e) => fini({ ok: false, e: String((e && e.message) || e) }));`;
     return this.requete('POST', `/session/${this.session}/execute/async`, { script: enveloppe, args }).then(
@@ -394,8 +441,11 @@ export class Pilote {
  * then the window destroyed unless `detruire` is false.
  */
 export function scriptResultat({ paquet = '', corps, sortie, detruire = true }) {
+  // Without a bundle the script drives the program itself, and sees its storage; a
+  // bundle's modules work on the web view's own storage, which the script then uses too.
   return `${paquet}
 ;(async () => {
+  ${paquet === '' ? VUE_STOCKAGE_APRES_LECTURE : ''}
   const p = globalThis.__persistance;
   let resultat;
   try {

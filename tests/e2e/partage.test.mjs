@@ -7,12 +7,19 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, nouveauPersonnel, environnement, attendre, lancer, racineDepot } from './harnais.mjs';
+import {
+  Pilote,
+  attendre,
+  environnement,
+  fichierStockage,
+  lancer,
+  nouveauPersonnel,
+  racineDepot,
+} from './harnais.mjs';
 import { dossierRealiste } from '../navigateur/dossierRealiste.mjs';
 
-const MIROIR = join('ORV Lumesse - sauvegarde locale', 'espace-local.json');
 const CAPTURES = join(racineDepot, 'build/captures');
 const realiste = dossierRealiste(new Date());
 const dossier = {
@@ -217,19 +224,20 @@ test('on a fresh profile: the consultation opens read-only and is stored nowhere
   assert.match(garde.bac[0], /^recu-/);
   assert.equal(garde.stocke.consultation, false);
   assert.equal(garde.stocke.partageDe.titulaireLibelle, 'Nadia MARTIN');
-  // The kept copy reaches the durable mirror as well; the consultation never did.
-  const miroir = join(personnel.env.XDG_DATA_HOME, MIROIR);
+  // The kept copy reaches the disk as well, in the program's storage; the consultation never did.
+  const fichier = fichierStockage(personnel, `velaune:dossier:${garde.bac[0]}`);
   let texte = '';
-  for (let i = 0; i < 100 && !texte.includes(garde.bac[0]); i++) {
+  for (let i = 0; i < 100 && texte === ''; i++) {
     await attendre(100);
-    texte = existsSync(miroir) ? readFileSync(miroir, 'utf8') : '';
+    texte = existsSync(fichier) ? readFileSync(fichier, 'utf8') : '';
   }
-  assert.ok(texte.includes(garde.bac[0]), 'la copie gardée est dans le miroir');
-  assert.equal((texte.match(/recu-/g) ?? []).length > 0, true);
+  assert.ok(texte.includes('Nadia MARTIN'), 'la copie gardée est sur le disque');
+  const surDisque = readdirSync(join(personnel.env.XDG_DATA_HOME, 'ORV Lumesse - stockage'));
+  assert.equal(surDisque.filter((n) => n.startsWith('velaune%3Adossier%3Arecu-')).length, 1);
   assert.doesNotMatch(texte, /"consultation":true/);
 });
 
-test('the four demonstrations open, reset and go, never in storage nor in the mirror', async () => {
+test('the four demonstrations open, reset and go, never in storage nor on disk', async () => {
   const { pilote, personnel } = receveur;
   await semer(pilote, [dossier]);
   const titres = [
@@ -265,6 +273,6 @@ test('the four demonstrations open, reset and go, never in storage nor in the mi
   );
   for (const r of [...vus, fin]) assert.ok(!r.cles.some((c) => /demo/.test(c)), r.cles.join(' '));
   assert.ok(fin.bac.includes('d_martin') && !fin.bac.some((id) => /demo/.test(id)), fin.bac.join(' '));
-  const miroir = join(personnel.env.XDG_DATA_HOME, MIROIR);
-  if (existsSync(miroir)) assert.doesNotMatch(readFileSync(miroir, 'utf8'), /d_demo_/);
+  const surDisque = readdirSync(join(personnel.env.XDG_DATA_HOME, 'ORV Lumesse - stockage'));
+  assert.ok(!surDisque.some((n) => /demo/.test(n)), surDisque.join(' '));
 });

@@ -1,16 +1,25 @@
-// The real program with its web storage full to the quota: an edit of the open
-// record, a record file loaded, a deletion and a restoration from the bin each
-// fail to save, say so ("Non enregistré", or the French message of the step), and
-// lose nothing: what storage held stays readable, the change stays on screen, and
-// once room is made the next change saves it all. Clicks and typing are scripts.
+// The real program with the disk under its records' storage full (a small file
+// system of its own, tmpfs, mounted by the test; skipped when mounting is refused):
+// an edit of the open record and a record file loaded say "Non enregistré", a
+// deletion and a restoration from the bin are refused in French, and nothing is
+// lost: what the disk held stays readable, the change stays on screen, and once room
+// is made the next change saves it all. Clicks and typing are scripts.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, attendreQue, environnement, nouveauPersonnel, racineDepot } from './harnais.mjs';
+import {
+  Pilote,
+  attendreQue,
+  environnement,
+  fichierStockage,
+  nouveauPersonnel,
+  racineDepot,
+} from './harnais.mjs';
 
-let personnel, pilote;
+let personnel, pilote, refus, dossierStockage;
 const LEA = { id: 'd_lea', libelle: 'Léa Martin', profil: { prenom: 'Léa', nom: 'Martin' }, journal: [] };
 const SAM = { id: 'd_sam', libelle: 'Sam Petit', profil: { prenom: 'Sam', nom: 'Petit' }, journal: [] };
 const NOE = { id: 'd_noe', libelle: 'Noé Durand', profil: { prenom: 'Noé', nom: 'Durand' }, journal: [] };
@@ -46,32 +55,34 @@ const saisir = (selecteur, valeur, entree = false) =>
   );
 const texte = () => pilote.executer('return document.body.innerText;');
 const attendreTexte = (motif, message) => attendreQue(async () => motif.test(await texte()), message);
-const stocke = (id) =>
-  pilote.executer(`return JSON.parse(localStorage.getItem('velaune:dossier:' + arguments[0]));`, [id]);
-const ids = () => pilote.executer(`return JSON.parse(localStorage.getItem('velaune:bac')).ids;`);
+/** What the disk holds under a storage key, parsed (null when absent). */
+const surDisque = (cle) => {
+  try {
+    return JSON.parse(readFileSync(fichierStockage(personnel, cle), 'utf8'));
+  } catch (e) {
+    if (e.code === 'ENOENT') return null;
+    throw e;
+  }
+};
+const stocke = async (id) => surDisque('velaune:dossier:' + id);
+const ids = async () => surDisque('velaune:bac').ids;
 
-/**
- * Fills storage up to its quota with keys of its own, once the history snapshots
- * are gone (a save gives them up to make room): gives how many keys went in.
- */
-const remplir = () =>
-  pilote.executer(`for (const k of Object.keys(localStorage)) if (k.startsWith('velaune:snap:')) localStorage.removeItem(k);
-    let n = 0;
-    try {
-      for (; n < 100; n++) localStorage.setItem('remplissage:' + n, 'z'.repeat(1 << 20));
-    } catch {}
-    // The last key takes the longest value that still fits, to the character.
-    let longueur = 0;
-    for (let bloc = 1 << 20; bloc >= 1; bloc >>= 1) {
+/** Fills the storage's file system to its last byte. */
+const remplir = async () => {
+  const plein = `${dossierStockage}/plein.bin`;
+  for (let bloc = 65536; bloc >= 1; bloc = Math.floor(bloc / 2)) {
+    const octets = Buffer.alloc(bloc, 1);
+    for (;;) {
       try {
-        localStorage.setItem('remplissage:fin', 'z'.repeat(longueur + bloc));
-        longueur += bloc;
-      } catch {}
+        appendFileSync(plein, octets);
+      } catch (e) {
+        if (e.code === 'ENOSPC') break;
+        throw e;
+      }
     }
-    return n;`);
-const liberer = () =>
-  pilote.executer(`for (const k of Object.keys(localStorage)) if (k.startsWith('remplissage:')) localStorage.removeItem(k);
-    return true;`);
+  }
+};
+const liberer = async () => rmSync(`${dossierStockage}/plein.bin`, { force: true });
 
 /** Shows the household screen of the open record, whose size of household is typed by hand. */
 async function ecranFoyer() {
@@ -100,6 +111,16 @@ const station = async () => {
 
 before(async () => {
   personnel = nouveauPersonnel();
+  dossierStockage = `${personnel.env.XDG_DATA_HOME}/ORV Lumesse - stockage`;
+  mkdirSync(dossierStockage, { recursive: true });
+  try {
+    execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=1m,mode=0700', 'tmpfs', dossierStockage], {
+      stdio: 'pipe',
+    });
+  } catch (e) {
+    refus = `montage d'un système de fichiers de test refusé (${String(e.stderr || e.message).trim()}) : il faut les droits de l'administrateur`;
+    return;
+  }
   pilote = await Pilote.demarrer(
     environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-stockage-plein' }),
   );
@@ -122,10 +143,12 @@ before(async () => {
 
 after(async () => {
   await pilote?.arreter();
+  if (!refus) execFileSync('umount', [dossierStockage], { stdio: 'pipe' });
   personnel?.supprimer();
 });
 
-test('une modification sur un stockage plein montre « Non enregistré », puis s’enregistre une fois la place revenue', async () => {
+test('une modification sur un stockage plein montre « Non enregistré », puis s’enregistre une fois la place revenue', async (t) => {
+  if (refus) return t.skip(refus);
   await cliquer(/^Ouvrir le dossier de Léa/);
   await ecranFoyer();
   await saisir('#foyer-taille-manuelle', '2', true);
@@ -135,8 +158,7 @@ test('une modification sur un stockage plein montre « Non enregistré », puis 
   );
   assert.doesNotMatch(await texte(), /Non enregistré/i);
 
-  assert.ok((await remplir()) > 0);
-  // A change that makes the record longer: one of the same length would still fit.
+  await remplir();
   await saisir('#foyer-taille-manuelle', '3.5', true);
   await attendreTexte(/Non enregistré/i, 'le bandeau ne dit pas que l’enregistrement a échoué');
   await garderCapture('programme-stockage-plein-modification');
@@ -160,7 +182,8 @@ test('une modification sur un stockage plein montre « Non enregistré », puis 
   );
 });
 
-test('une suppression sur un stockage plein est refusée en français, et le dossier reste', async () => {
+test('une suppression sur un stockage plein est refusée en français, et le dossier reste', async (t) => {
+  if (refus) return t.skip(refus);
   await station();
   await remplir();
   try {
@@ -181,7 +204,8 @@ test('une suppression sur un stockage plein est refusée en français, et le dos
   }
 });
 
-test('une restauration depuis la corbeille sur un stockage plein laisse le dossier dans la corbeille', async () => {
+test('une restauration depuis la corbeille sur un stockage plein laisse le dossier dans la corbeille', async (t) => {
+  if (refus) return t.skip(refus);
   await remplir();
   try {
     await cliquer(/^Corbeille : 1 /);
@@ -191,7 +215,7 @@ test('une restauration depuis la corbeille sur un stockage plein laisse le dossi
       'pas de message de refus',
     );
     await garderCapture('programme-stockage-plein-corbeille');
-    const corbeille = await pilote.executer(`return JSON.parse(localStorage.getItem('orv:corbeille:v1'));`);
+    const corbeille = surDisque('orv:corbeille:v1');
     assert.deepEqual(
       corbeille.map((e) => [e.id, e.dossier.libelle]),
       [['d_noe', 'Noé Durand']],
@@ -215,21 +239,21 @@ const charger = (dossier) =>
     [dossier],
   );
 
-test('un dossier chargé sur un stockage plein : le dossier présent est gardé, le nouveau montre « Non enregistré »', async () => {
+test('un dossier chargé sur un stockage plein : le dossier présent est gardé, le nouveau montre « Non enregistré »', async (t) => {
+  if (refus) return t.skip(refus);
   await station();
   await remplir();
-  // A later version of a record of the list: its way back cannot be kept, so nothing changes.
+  // A later version of a record of the list comes in, open, and says it could not be
+  // saved: the disk keeps the version it had.
   await charger({
     ...LEA,
     revision: 9,
     dateModif: new Date().toISOString(),
     profil: { ...LEA.profil, tailleFoyer: 6 },
   });
-  await attendreTexte(
-    /Import annulé : l'espace de stockage de l'ordinateur est plein/,
-    'pas de message de refus',
-  );
+  await attendreTexte(/Non enregistré/i, 'le dossier chargé ne dit pas qu’il n’est pas enregistré');
   assert.equal((await stocke('d_lea')).profil.tailleFoyer, 4);
+  await station();
   // A record new to the list comes in, open, and says it could not be saved.
   const ZOE = { id: 'd_zoe', libelle: 'Zoé Bernard', profil: { prenom: 'Zoé', nom: 'Bernard' }, journal: [] };
   await charger(ZOE);

@@ -66,6 +66,19 @@ class CoquilleGtk : public Coquille {
         a, +[](gpointer p) { delete static_cast<std::function<void()>*>(p); });
   }
 
+  void poster(std::function<void()> action) override {
+    // The default context's sources may be added from any thread; at the
+    // default priority a reply goes before the idle work of drawing.
+    auto* a = new std::function<void()>(std::move(action));
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        +[](gpointer p) -> gboolean {
+          (*static_cast<std::function<void()>*>(p))();
+          return G_SOURCE_REMOVE;
+        },
+        a, +[](gpointer p) { delete static_cast<std::function<void()>*>(p); });
+  }
+
   Systeme& systeme() override { return systeme_; }
 
   int executer() override {

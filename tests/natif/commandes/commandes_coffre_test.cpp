@@ -20,15 +20,17 @@ struct Banc {
   Reponse json(std::string nom, std::string_view corps) { return test::repartir_json(contexte, nom, corps); }
 };
 
-TEST(TableCommandes, LesVingtTroisNoms) {
+TEST(TableCommandes, LesVingtCinqNoms) {
   std::vector<std::string> noms;
   for (const auto& c : table_commandes()) noms.emplace_back(c.nom);
   std::vector<std::string> attendus = {"ouvrir_lien",
                                        "chemin_coffre",
                                        "ouvrir_coffre",
+                                       "lire_stockage",
                                        "ecrire_fichier",
                                        "dossier_existe",
                                        "ouvrir_document",
+                                       "ecrire_stockage",
                                        "lire_generation",
                                        "renommer_coffre",
                                        "importer_document",

@@ -254,9 +254,11 @@ const std::map<std::string, std::vector<std::string>> kArguments = {
     {"ouvrir_lien", {"url"}},
     {"chemin_coffre", {"sousDossier", "racine"}},
     {"ouvrir_coffre", {"sousDossier", "racine"}},
+    {"lire_stockage", {"prefixes"}},
     {"ecrire_fichier", {}},
     {"dossier_existe", {"chemin"}},
     {"ouvrir_document", {"sousDossier", "nom", "racine"}},
+    {"ecrire_stockage", {"ecritures"}},
     {"lire_generation", {"dossier", "fichier"}},
     {"renommer_coffre", {"ancien", "nouveau", "racine"}},
     {"importer_document", {"source", "sousDossier", "nomCible", "racine"}},
@@ -405,6 +407,16 @@ json valeur_hostile(Hasard& h, const BacASable& bac, const std::string& cle) {
   if (cle == "octets")
     return choix(h, std::vector<json>{json::array({1, 2, 3}), json::array({256}), json::array({-1}),
                                       json::array(), json::array({1.5}), "AQID"});
+  if (cle == "prefixes")
+    return choix(
+        h, std::vector<json>{json::array({"velaune:"}), json::array({""}), json::array({"../", 1}), "vl_"});
+  if (cle == "ecritures") {
+    // Keys the store must keep inside its folder, whatever they hold.
+    json ecritures = json::object();
+    for (std::size_t k = entier(h, 4); k > 0; --k)
+      ecritures[choix(h, noms_hostiles(bac))] = choix(h, std::vector<json>{"{}", nullptr, "", 1});
+    return ecritures;
+  }
   if (cle == "contenu")
     return choix(h, std::vector<std::string>{"{}", "", "{\"velaune:bac\":1}", "pas du json",
                                              std::string(100000, '{')});

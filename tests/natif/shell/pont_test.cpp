@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <new>
 
 #include "commandes/encodage.hpp"
 #include "shell/corps_requete.hpp"
+#include "support/boucle_factice.hpp"
 #include "support/dossier_temporaire.hpp"
 #include "support/systeme_factice.hpp"
 
@@ -81,6 +83,12 @@ struct Envoi {
 };
 
 struct Banc {
+  Banc() = default;
+  // The disk commands on their own thread, their replies posted to `boucle`.
+  explicit Banc(test::BoucleFactice& boucle, MoyensPont::Repartir repartir = commandes::repartir_commande)
+      : moyens{[](std::chrono::milliseconds) {}, [this] { return "jeton-" + std::to_string(++tirages); },
+               std::move(repartir), boucle.posteur()} {}
+
   test::SystemeFactice systeme;
   FenetreFactice fenetre;
   std::vector<std::function<void()>> minuteries;
@@ -384,6 +392,72 @@ TEST(Pont, LesOctetsBrutsGardentLOrdreDEnvoi) {
              .jeton = "jeton-9"});
   EXPECT_EQ(b.reponses.back().error(), kRequeteEtrangere);
   EXPECT_EQ(test::lire_fichier(d / "coffre" / "k" / "a.bin"), "premier");
+}
+
+// Sent in a burst, some ahead of their turn: the disk commands run on their
+// own thread, the others on the main thread, and each one still sees what the
+// ones sent before it did, and its reply comes in the order sent.
+TEST(Pont, SurLeFilDisqueLesCommandesGardentLOrdreDEnvoi) {
+  test::DossierTemporaire d;
+  test::BoucleFactice boucle;
+  Banc b(boucle);
+  b.systeme.dossiers[plateforme::DossierConnu::DonneesItinerantes] = d.chemin();
+  struct Attendu {
+    std::string nom, corps, reponse;
+  };
+  std::vector<Attendu> envois;
+  std::vector<double> zooms;
+  for (int i = 0; i < 100; ++i) {
+    const std::string v = std::to_string(i);
+    envois.push_back({"ecrire_stockage", R"({"ecritures":{"k":")" + v + R"("}})", R"({"ecrites":1})"});
+    envois.push_back(
+        {"plugin:webview|set_webview_zoom", R"({"value":)" + std::to_string(i + 1) + "}", "null"});
+    envois.push_back({"lire_stockage", "{}", R"({"cles":{"k":")" + v + R"("},"illisibles":[]})"});
+    envois.push_back({"ouvrir_lien", R"({"url":"tel:)" + v + R"("})", "null"});
+    zooms.push_back(i + 1);
+  }
+  // Each pair of requests arrives swapped: the second waits for the first.
+  for (std::size_t i = 0; i < envois.size(); i += 2) {
+    b.envoyer(envois[i + 1].nom, envois[i + 1].corps, {.sequence = i + 2});
+    b.envoyer(envois[i].nom, envois[i].corps, {.sequence = i + 1});
+  }
+  ASSERT_TRUE(boucle.tourner_jusqu_a([&] { return b.reponses.size() == envois.size(); }));
+  for (std::size_t i = 0; i < envois.size(); ++i)
+    EXPECT_EQ(b.reponses[i], envois[i].reponse) << i << " " << envois[i].nom;
+  EXPECT_EQ(b.fenetre.zooms, zooms);
+  EXPECT_EQ(b.systeme.adresses_ouvertes.size(), 100u);
+  EXPECT_EQ(b.systeme.adresses_ouvertes.back(), "tel:99");
+}
+
+// A disk command that takes long holds neither the main thread nor the
+// order: the loop keeps turning, and what was sent after it waits for it.
+TEST(Pont, UneCommandeDisqueLongueNeRetientPasLeFilPrincipal) {
+  test::BoucleFactice boucle;
+  std::promise<void> libere;
+  auto liberee = libere.get_future().share();
+  std::thread::id fil_ecriture;
+  Banc b(boucle,
+         [&](const commandes::Requete& r, commandes::Contexte& c) -> std::optional<commandes::Reponse> {
+           if (r.nom != "ecrire_fichier") return commandes::repartir_commande(r, c);
+           fil_ecriture = std::this_thread::get_id();
+           // On the main thread this would wait for a release that never comes.
+           if (liberee.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+             return commandes::Reponse(echec("jamais libérée"));
+           return commandes::Reponse("null");
+         });
+  b.envoyer("ecrire_fichier", std::string(1 << 20, 'x'), {.type = "application/octet-stream"});
+  b.envoyer("plugin:webview|set_webview_zoom", R"({"value":2})");
+  b.envoyer("dossier_existe", R"({"chemin":"/"})");
+  for (int tour = 0; tour < 5; ++tour) {
+    boucle.tourner_une_fois();
+    EXPECT_TRUE(b.reponses.empty());
+    EXPECT_TRUE(b.fenetre.zooms.empty());
+  }
+  libere.set_value();
+  ASSERT_TRUE(boucle.tourner_jusqu_a([&] { return b.reponses.size() == 3; }));
+  EXPECT_NE(fil_ecriture, std::this_thread::get_id());
+  EXPECT_EQ(b.reponses, (std::vector<Resultat<std::string>>{"null", "null", "true"}));
+  EXPECT_EQ(b.fenetre.zooms, std::vector<double>{2});
 }
 
 struct CasCorps {
