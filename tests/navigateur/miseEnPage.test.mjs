@@ -85,21 +85,22 @@ describe('every screen at the smallest window and at 150 %, in French and right 
             await page.locator('.bl-replie').waitFor({ timeout: 20000 });
             const fautes = await examiner(page, capture, nom('station'));
 
-            // The wizard, step by step up to its summary.
+            // The wizard's four steps, up to its summary, left without creating anything.
             await page.locator('.st-tete .btn.pri').click();
-            for (let etape = 0; etape < 5; etape++) {
+            for (let etape = 1; etape <= 4; etape++) {
               fautes.push(...(await examiner(page, capture, nom(`assistant-${etape}`))));
               if (etape < 4) await page.locator('.btn.pri').last().click();
             }
             await page.locator('.tlume-marque').click();
             await page.locator('.st-station').waitFor();
+            assert.equal(await page.locator('.st-carte').count(), 1);
 
             // The workspace, then the record.
             await page.locator('.st-bouton-pro').click();
             await page.locator('.tabwrap .tab').first().waitFor();
             fautes.push(...(await parcourirOnglets(page, capture, nom('pro'))));
             await page.locator('.tlume-marque').click();
-            await page.locator('.st-carte').first().click();
+            await page.locator('.st-carte-nom', { hasText: 'MARTIN' }).click();
             await page.locator('.tabwrap .tab').first().waitFor();
             fautes.push(...(await parcourirOnglets(page, capture, nom('dossier'))));
 
