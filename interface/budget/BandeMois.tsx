@@ -63,6 +63,14 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
     setAnnee(m.annee);
     setMois(m.mois);
   };
+  // By keyboard the band is one stop: the arrows move the choice from month to month,
+  // and the focus follows it once the band is drawn again.
+  const focusMois = useRef<number | null>(null);
+  useEffect(() => {
+    if (focusMois.current === null) return;
+    zone.current?.querySelector<SVGElement>(`[data-mois="${focusMois.current}"]`)?.focus();
+    focusMois.current = null;
+  });
 
   // Wheel and drag move the window when it can move.
   const glisse = useRef<{ x: number; depart: number; id: number; actif: boolean } | null>(null);
@@ -159,6 +167,35 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
     }
     choisir(index);
   };
+  // The months one can choose, oldest first (drawn left to right in every language).
+  const choisissables = bande.mois.filter((m) => !m.futur).map((m) => m.index);
+  const arret = choisissables.includes(selection) ? selection : choisissables[choisissables.length - 1];
+  const clavierMois = (e: React.KeyboardEvent) => {
+    const i = choisissables.indexOf(arret);
+    const vers =
+      e.key === 'ArrowLeft' || e.key === 'ArrowDown'
+        ? i - 1
+        : e.key === 'ArrowRight' || e.key === 'ArrowUp'
+          ? i + 1
+          : e.key === 'Home'
+            ? 0
+            : e.key === 'End'
+              ? choisissables.length - 1
+              : null;
+    if (vers === null) return;
+    e.preventDefault();
+    const index = choisissables[Math.max(0, Math.min(choisissables.length - 1, vers))];
+    if (index === undefined) return;
+    focusMois.current = index;
+    choisir(index);
+  };
+  const accesMois = (index: number, libelle: string) => ({
+    role: 'radio',
+    'aria-checked': index === selection,
+    'aria-label': libelle,
+    tabIndex: index === arret ? 0 : -1,
+    'data-mois': index,
+  });
 
   return (
     <section className="card bande-mois">
@@ -232,8 +269,9 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
           className="bande-dessin"
           viewBox={`0 0 ${g.largeur} ${HAUTEUR_BANDE}`}
           preserveAspectRatio="none"
-          role="img"
+          role="radiogroup"
           aria-label={tn(r.remplis, 'tableauLume.bandeAria', 'tableauLume.bandeAria')}
+          onKeyDown={clavierMois}
         >
           <defs>
             {CLASSES.map((cls) => (
@@ -266,6 +304,13 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
           {bande.mois.map((m, pos) => {
             const x = LARGEUR_MOIS * pos;
             if (!m.rempli) {
+              const libelle = commenceParMois(
+                t(m.futur ? 'tableauLume.bandeTipAVenir' : 'tableauLume.bandeTipVide', {
+                  mois: moisEnPhrase(m.mois),
+                  a: m.annee,
+                }),
+                moisEnPhrase(m.mois),
+              );
               return (
                 <rect
                   key={m.index}
@@ -275,20 +320,21 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
                   width={LARGEUR_BATON}
                   height={3}
                   onClick={m.futur ? undefined : () => clicMois(m.index)}
+                  {...(m.futur ? { 'aria-hidden': true } : accesMois(m.index, libelle))}
                 >
-                  <title>
-                    {commenceParMois(
-                      t(m.futur ? 'tableauLume.bandeTipAVenir' : 'tableauLume.bandeTipVide', {
-                        mois: moisEnPhrase(m.mois),
-                        a: m.annee,
-                      }),
-                      moisEnPhrase(m.mois),
-                    )}
-                  </title>
+                  <title>{libelle}</title>
                 </rect>
               );
             }
             const b = g.batons.find((x) => x.index === m.index)!;
+            const libelle = commenceParMois(
+              t('tableauLume.bandeTipMois', {
+                mois: moisEnPhrase(m.mois),
+                a: m.annee,
+                v: formaterEurosCentimes(m.reste ?? 0),
+              }),
+              moisEnPhrase(m.mois),
+            );
             return (
               <rect
                 key={m.index}
@@ -301,17 +347,9 @@ export function BandeMois({ dossier, annee, mois, setAnnee, setMois }: BandeMois
                 fill={`url(#bande-${m.cls ?? 'ok'}-${suffixe})`}
                 opacity={m.index === selection ? 1 : 0.88}
                 onClick={() => clicMois(m.index)}
+                {...accesMois(m.index, libelle)}
               >
-                <title>
-                  {commenceParMois(
-                    t('tableauLume.bandeTipMois', {
-                      mois: moisEnPhrase(m.mois),
-                      a: m.annee,
-                      v: formaterEurosCentimes(m.reste ?? 0),
-                    }),
-                    moisEnPhrase(m.mois),
-                  )}
-                </title>
+                <title>{libelle}</title>
               </rect>
             );
           })}

@@ -43,7 +43,10 @@ export function CarteRepliable({
     <details
       id={id}
       className={
-        'card acc carte-repliable' + (premiere ? ' premiere' : '') + (className ? ` ${className}` : '')
+        'card acc carte-repliable' +
+        (premiere ? ' premiere' : '') +
+        (droite ? ' avec-droite' : '') +
+        (className ? ` ${className}` : '')
       }
       open={ouverte}
     >
@@ -60,21 +63,10 @@ export function CarteRepliable({
         {sousTitre ? <span className="carte-sous"> · {sousTitre}</span> : null}
         {apresTitre}
         {badge ? <span className="carte-badge">{badge}</span> : null}
-        {ouverte && droite ? (
-          <span
-            className="carte-droite"
-            onClick={(e) => {
-              e.stopPropagation();
-              e.preventDefault();
-            }}
-            onKeyDown={(e) => {
-              if (e.key === ' ' || e.key === 'Enter') e.stopPropagation();
-            }}
-          >
-            {droite}
-          </span>
-        ) : null}
       </summary>
+      {/* The open card's own action stands beside its head, not in it: a button inside
+          the element that folds the card would be a control within a control. */}
+      {ouverte && droite ? <span className="carte-droite">{droite}</span> : null}
       <div className="acc-corps">{children}</div>
     </details>
   );

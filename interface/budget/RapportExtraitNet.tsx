@@ -207,7 +207,8 @@ export function RapportExtraitNet({ dossier, annee, mois, formater }: RapportExt
               <br />
               <span className="small muted">{extrait.sous}</span>
             </p>
-            <div className="net-defile">
+            {/* A table wider than a narrow window scrolls sideways, by keyboard too. */}
+            <div className="net-defile" tabIndex={0} role="region" aria-label={extrait.titre}>
               <table className="tab-extrait">
                 <thead>
                   <tr>

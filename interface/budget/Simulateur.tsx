@@ -117,13 +117,15 @@ export function Simulateur({ reel, simulation: s, tailleFoyer, nomMois }: Simula
     const montant = k * PAS_SIMULATION;
     const cache = !s.simu && Math.abs(k - s.position) < DEMI_REPERE;
     const { opacite, echelle } = aspectCran(k, s.position, s.simu && montant === s.projection);
-    const style: CSSProperties = { opacity: cache ? 0 : opacite, transform: `scale(${echelle})` };
+    // Depth by size and a lighter ink, never so light that an amount one can click is hard to read.
+    const style: CSSProperties = { opacity: cache ? 0 : 1, transform: `scale(${echelle})` };
+    const choisi = s.simu && montant === s.projection;
     crans.push(
       <button
         key={k}
         type="button"
         tabIndex={-1}
-        className={'sim-cran' + (s.simu && montant === s.projection ? ' sel' : '')}
+        className={'sim-cran' + (choisi ? ' sel' : '') + (!choisi && opacite < 0.5 ? ' loin' : '')}
         style={style}
         title={formaterEurosCentimes(montant)}
         aria-label={formaterEurosCentimes(montant)}

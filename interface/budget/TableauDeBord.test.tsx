@@ -206,4 +206,22 @@ describe('TableauDeBord', () => {
     fireEvent.keyDown(document, { key: 'Escape' });
     expect(document.querySelector('.bande-bulle')).toBeNull();
   });
+
+  it('reaches the band by keyboard: one stop on the chosen month, the arrows move the choice', () => {
+    render(<Banc d={dossier()} />);
+    const bande = screen.getByRole('radiogroup', { name: /mois saisis/ });
+    const arrets = () => [...bande.querySelectorAll('[tabindex="0"]')];
+    expect(arrets()).toHaveLength(1);
+    const choisi = () => bande.querySelector('[aria-checked="true"]') as Element;
+    expect(arrets()[0]).toBe(choisi());
+    const avant = choisi().getAttribute('aria-label');
+    (arrets()[0] as SVGElement).focus();
+    fireEvent.keyDown(document.activeElement!, { key: 'ArrowLeft' });
+    expect(choisi().getAttribute('aria-label')).not.toBe(avant);
+    expect(document.activeElement).toBe(choisi());
+    fireEvent.keyDown(document.activeElement!, { key: 'Home' });
+    expect(document.activeElement).toBe(bande.querySelector('[role="radio"]'));
+    // Months to come are not offered.
+    expect(bande.querySelectorAll('.bande-vide.futur[role="radio"]')).toHaveLength(0);
+  });
 });

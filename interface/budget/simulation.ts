@@ -11,8 +11,12 @@ export const PLANCHER_ECHELLE = 20_000;
 export const LARGEUR_CRAN = 58;
 /** The window shows a little over four steps. */
 export const LARGEUR_FENETRE_SIMU = Math.round(LARGEUR_CRAN * 4.345);
-/** Half the real-value marker's width, in steps: steps closer than this hide behind it. */
-export const DEMI_REPERE = 78 / 2 / LARGEUR_CRAN;
+/**
+ * How close a step's label may come to the real-value marker, in steps: half the
+ * marker's width and half a four-digit step label ("2 250" at the wheel's size).
+ * Steps closer than this are hidden, so that no label runs into the marker.
+ */
+export const DEMI_REPERE = (78 / 2 + 18) / LARGEUR_CRAN;
 /** How long the sparkle plays after a change, in ms. */
 export const DUREE_ETINCELLE = 700;
 

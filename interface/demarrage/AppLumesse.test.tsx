@@ -101,6 +101,8 @@ describe('start-up', () => {
     fireEvent.click(screen.getByRole('button', { name: "J'ai lu et j'accepte les CGU/CGV" }));
     expect(stockage.getItem('vl_avertissement_v1')).toBe('1');
     expect(screen.queryByRole('dialog', { name: 'Avertissement important' })).toBeNull();
+    // The keyboard goes on with the station's first control.
+    expect(document.activeElement).toBe(document.querySelector('main button'));
   });
 
   it.each([

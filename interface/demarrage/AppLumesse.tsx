@@ -1,9 +1,10 @@
 // The application frame: the records of this device, the one update path, the views
 // (station or open record), the history, and the dialogs that stand over them.
 
-import { useMemo, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { versionApp } from '../design/constantes';
 import { DialogueCorbeille } from '../design/DialogueCorbeille';
+import { elementsTabulables } from '../design/focus';
 import { VoileEcran } from '../design/VoileEcran';
 import { DialogueAvertissement } from '../partage/DialogueAvertissement';
 import { ModaleMentions } from '../partage/ModaleMentions';
@@ -124,6 +125,19 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
       <AvisEntreeArchive jusqua={jusquaArchive(ouvert)} onCompris={() => setArchiveVue(cleArchive)} />
     ) : null;
 
+  // Once the terms are accepted, the keyboard starts on the station's first control
+  // rather than on the page's body, where the closed dialog would leave it.
+  const focusApresConditions = useRef(false);
+  const accepterConditions = () => {
+    focusApresConditions.current = true;
+    cadre.accepterConditions();
+  };
+  useEffect(() => {
+    if (!focusApresConditions.current || !cadre.conditionsAcceptees) return;
+    focusApresConditions.current = false;
+    elementsTabulables(document.querySelector('.tlume main'))[0]?.focus();
+  }, [cadre.conditionsAcceptees]);
+
   return (
     <div className="tlume cadre-racine">
       {vueDossier ? (
@@ -227,7 +241,7 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
         />
       ) : null}
       {mentions ? <ModaleMentions onClose={() => setMentions(false)} /> : null}
-      {!cadre.conditionsAcceptees ? <DialogueAvertissement onAccepter={cadre.accepterConditions} /> : null}
+      {!cadre.conditionsAcceptees ? <DialogueAvertissement onAccepter={accepterConditions} /> : null}
       <CadranTailleTexte
         mots={{
           aria: t('bar.texteTaille'),

@@ -159,3 +159,32 @@ describe('hovering and clicking outside', () => {
     expect(replie()).not.toBeNull();
   });
 });
+
+describe('by keyboard', () => {
+  it('keeps the focus in the bar: opening, the list after its button, a choice, then Escape', () => {
+    barreVisible();
+    const autre = document.createElement('button');
+    document.body.append(autre);
+    replie()!.focus();
+    ouvrir();
+    const francais = screen.getByRole('button', { name: 'Français' });
+    expect(document.activeElement).toBe(francais);
+    fireEvent.click(boutonTravail());
+    // Tab from the list's button goes into the list, which comes after it.
+    const liste = screen.getByRole('group');
+    expect(boutonTravail().compareDocumentPosition(liste) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    within(liste).getByRole('button', { name: 'Deutsch' }).focus();
+    fireEvent.click(within(liste).getByRole('button', { name: 'Deutsch' }));
+    expect(langueCourante()).toBe('de');
+    expect(screen.queryByRole('group')).toBeNull();
+    expect(document.activeElement).toBe(boutonTravail());
+    fireEvent.keyDown(document.activeElement!, { key: 'Escape' });
+    expect(document.activeElement).toBe(replie());
+    // Escape pressed elsewhere in the page leaves the focus where it is.
+    fireEvent.mouseEnter(replie()!);
+    avancer(400);
+    autre.focus();
+    fireEvent.keyDown(autre, { key: 'Escape' });
+    expect(document.activeElement).toBe(autre);
+  });
+});

@@ -22,6 +22,61 @@ export function BarreLangues() {
 
   return (
     <div ref={b.racine} className={b.fondu ? 'barre-langues barre-langues-fondu' : 'barre-langues'}>
+      {b.deplie || b.eventail ? (
+        <div className="bl-colonne" {...survol}>
+          <button
+            type="button"
+            className={b.langue === 'fr' ? 'bl-rond bl-grand bl-actif' : 'bl-rond bl-grand'}
+            title={tableLangues.fr?.nom}
+            aria-label={tableLangues.fr?.nom}
+            aria-pressed={b.langue === 'fr'}
+            data-bl="francais"
+            lang="fr"
+            onClick={b.choisirFrancais}
+          >
+            <DrapeauLangue code="fr" taille={52} />
+          </button>
+          <button
+            type="button"
+            className="bl-rond bl-bascule"
+            title={b.t('bascule.tipBasculer')}
+            aria-label={b.t('bascule.tipBasculer')}
+            onClick={b.basculer}
+          >
+            <Icone nom="bascule_langue" taille={20} />
+          </button>
+          <button
+            type="button"
+            className={b.langue === b.travail ? 'bl-rond bl-grand bl-actif' : 'bl-rond bl-grand'}
+            title={nomFrancais(b.travail)}
+            aria-label={`${nomFrancais(b.travail)} · ${b.t('bascule.titreChoisir')}`}
+            aria-expanded={b.eventail}
+            data-bl="travail"
+            aria-controls={b.eventail ? 'barre-langues-eventail' : undefined}
+            onClick={b.basculerEventail}
+          >
+            <DrapeauLangue code={b.travail} taille={52} />
+          </button>
+        </div>
+      ) : (
+        <button
+          type="button"
+          className="bl-rond bl-replie"
+          title={b.t('bascule.tipLangues')}
+          aria-label={b.t('bascule.tipLangues')}
+          aria-expanded={false}
+          data-bl="replie"
+          onClick={b.deplier}
+          {...survol}
+        >
+          <DrapeauLangue code={b.langue} taille={46} />
+          <span className="bl-badge" aria-hidden="true">
+            <Icone nom="bascule_langue" taille={13} />
+          </span>
+        </button>
+      )}
+
+      {/* After the column in the page's order: Tab goes from the list's button into it. */}
       {b.eventail ? (
         <div
           id="barre-langues-eventail"
@@ -52,57 +107,6 @@ export function BarreLangues() {
           </div>
         </div>
       ) : null}
-
-      {b.deplie || b.eventail ? (
-        <div className="bl-colonne" {...survol}>
-          <button
-            type="button"
-            className={b.langue === 'fr' ? 'bl-rond bl-grand bl-actif' : 'bl-rond bl-grand'}
-            title={tableLangues.fr?.nom}
-            aria-label={tableLangues.fr?.nom}
-            aria-pressed={b.langue === 'fr'}
-            lang="fr"
-            onClick={b.choisirFrancais}
-          >
-            <DrapeauLangue code="fr" taille={52} />
-          </button>
-          <button
-            type="button"
-            className="bl-rond bl-bascule"
-            title={b.t('bascule.tipBasculer')}
-            aria-label={b.t('bascule.tipBasculer')}
-            onClick={b.basculer}
-          >
-            <Icone nom="bascule_langue" taille={20} />
-          </button>
-          <button
-            type="button"
-            className={b.langue === b.travail ? 'bl-rond bl-grand bl-actif' : 'bl-rond bl-grand'}
-            title={nomFrancais(b.travail)}
-            aria-label={`${nomFrancais(b.travail)} · ${b.t('bascule.titreChoisir')}`}
-            aria-expanded={b.eventail}
-            aria-controls={b.eventail ? 'barre-langues-eventail' : undefined}
-            onClick={b.basculerEventail}
-          >
-            <DrapeauLangue code={b.travail} taille={52} />
-          </button>
-        </div>
-      ) : (
-        <button
-          type="button"
-          className="bl-rond bl-replie"
-          title={b.t('bascule.tipLangues')}
-          aria-label={b.t('bascule.tipLangues')}
-          aria-expanded={false}
-          onClick={b.deplier}
-          {...survol}
-        >
-          <DrapeauLangue code={b.langue} taille={46} />
-          <span className="bl-badge" aria-hidden="true">
-            <Icone nom="bascule_langue" taille={13} />
-          </span>
-        </button>
-      )}
 
       <div className="bl-annonce" role="status">
         {avis ? (

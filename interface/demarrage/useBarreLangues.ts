@@ -52,6 +52,15 @@ export function useBarreLangues() {
   const minuterieDeplier = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const minuterieReplier = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const langueVue = useRef(langue);
+  // Where the keyboard's focus goes once the bar has drawn its new state: the button
+  // marked data-bl with that name (the one that took the place of the one pressed).
+  const focusApres = useRef<'francais' | 'travail' | 'replie' | null>(null);
+  useEffect(() => {
+    const cible = focusApres.current;
+    if (cible === null) return;
+    focusApres.current = null;
+    racine.current?.querySelector<HTMLElement>(`[data-bl="${cible}"]`)?.focus();
+  });
 
   // Appearance: a look every 200 ms until a card has been on the page long enough.
   useEffect(() => {
@@ -118,7 +127,10 @@ export function useBarreLangues() {
       replier();
     };
     const echap = (e: KeyboardEvent) => {
-      if (e.key === 'Escape') replier();
+      if (e.key !== 'Escape') return;
+      // Closed from inside, the bar keeps the focus on its collapsed button.
+      if (racine.current?.contains(document.activeElement)) focusApres.current = 'replie';
+      replier();
     };
     document.addEventListener('pointerdown', dehors, true);
     document.addEventListener('focusin', dehors, true);
@@ -160,6 +172,7 @@ export function useBarreLangues() {
     sortir,
     deplier: () => {
       annulerMinuteries();
+      focusApres.current = 'francais';
       setDeplie(true);
     },
     choisirFrancais: () => {
@@ -173,6 +186,9 @@ export function useBarreLangues() {
       ecrireTravail(code);
       setLangue(code);
       setEventail(false);
+      // The column stays, with the focus on the list's own button.
+      setDeplie(true);
+      focusApres.current = 'travail';
     },
   };
 }

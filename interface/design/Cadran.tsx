@@ -2,7 +2,7 @@
 // (and, when given, all charges) as markers, and the rest to live on written
 // in its middle. Angles run from 0° (left end) over the top to 180° (right end).
 
-import { useId, type CSSProperties } from 'react';
+import { useId, useLayoutEffect, useRef, type CSSProperties } from 'react';
 import { useLangue } from '../demarrage/useLangue';
 import './Cadran.css';
 import { formaterEurosCentimes } from '../modele/montants';
@@ -30,6 +30,9 @@ export interface CadranProps {
 const CX = 140;
 const CY = 136;
 const RAYON = 92;
+/** The amount's size, and the widest it may run inside the arc (at its letters' top). */
+const TAILLE_MONTANT = 31;
+const LARGEUR_MONTANT = 128;
 
 function point(angle: number, rayon: number): [number, number] {
   const a = (angle * Math.PI) / 180;
@@ -106,6 +109,17 @@ export function Cadran({
   const idDegrade = `cf-arc-${suffixe}`;
   const idFlou = `cf-flou-${suffixe}`;
   const idBille = `cf-bille-${suffixe}`;
+  const texteReste = formaterEurosCentimes(reste);
+  // A long amount (four digits and more) is drawn smaller, so that it stays inside the arc.
+  const montant = useRef<SVGTextElement>(null);
+  useLayoutEffect(() => {
+    const element = montant.current;
+    if (!element || typeof element.getComputedTextLength !== 'function') return;
+    element.setAttribute('font-size', String(TAILLE_MONTANT));
+    const longueur = element.getComputedTextLength();
+    if (longueur > LARGEUR_MONTANT)
+      element.setAttribute('font-size', ((TAILLE_MONTANT * LARGEUR_MONTANT) / longueur).toFixed(1));
+  }, [texteReste]);
   const description = t('cadran.aria', {
     recu: formaterEurosCentimes(R),
     apayer: formaterEurosCentimes(C),
@@ -214,14 +228,15 @@ export function Cadran({
         })}
 
       <text
+        ref={montant}
         x={CX}
         y={106}
         textAnchor="middle"
-        fontSize={31}
+        fontSize={TAILLE_MONTANT}
         fontWeight={600}
         style={{ fontVariantNumeric: 'tabular-nums', fill: s.cls === 'bad' ? '#b91c1c' : 'var(--ink)' }}
       >
-        {formaterEurosCentimes(reste)}
+        {texteReste}
       </text>
       <text
         x={CX}

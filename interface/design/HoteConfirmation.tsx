@@ -3,8 +3,12 @@ import { createPortal } from 'react-dom';
 import { useLangue } from '../demarrage/useLangue';
 import { enregistrerHoteConfirmation, type RequeteConfirmation } from './confirmation';
 import { useCiblePortail } from './useCiblePortail';
+import { useFocusModal } from './useFocusModal';
 
-/** Shows the yes/no questions inside the application, one at a time. */
+/**
+ * Shows the yes/no questions inside the application, one at a time: a modal that
+ * holds the focus on its "no" at first and gives it back on answering.
+ */
 export function HoteConfirmation() {
   const { t } = useLangue();
   const [requete, setRequete] = useState<RequeteConfirmation | null>(null);
@@ -12,6 +16,10 @@ export function HoteConfirmation() {
   const annulerRef = useRef<HTMLButtonElement>(null);
   const idTitre = useId();
   const { ancre, cible } = useCiblePortail();
+  const carteRef = useRef<HTMLDivElement>(null);
+  useFocusModal(carteRef, requete !== null, cible !== null, {
+    premier: () => annulerRef.current ?? undefined,
+  });
 
   const repondre = (reponse: boolean) => {
     const r = courante.current;
@@ -38,7 +46,6 @@ export function HoteConfirmation() {
 
   useEffect(() => {
     if (!requete) return;
-    annulerRef.current?.focus();
     const touche = (e: KeyboardEvent) => {
       if (e.key !== 'Escape') return;
       e.preventDefault();
@@ -57,6 +64,7 @@ export function HoteConfirmation() {
       }}
     >
       <div
+        ref={carteRef}
         className="confirm-carte"
         role="alertdialog"
         aria-modal="true"

@@ -1,10 +1,10 @@
-import { useCallback, useEffect, useId, useLayoutEffect, useRef, type ReactNode, type Ref } from 'react';
+import { useCallback, useEffect, useId, useRef, type ReactNode, type Ref } from 'react';
 import { createPortal } from 'react-dom';
 import { useLangue } from '../demarrage/useLangue';
-import { elementsTabulables, garderFocusDans } from './focus';
+import { elementsTabulables } from './focus';
 import { Icone } from './Icone';
-import { depilerModale, empilerModale, estModaleDuDessus } from './pileModales';
 import { useCiblePortail } from './useCiblePortail';
+import { useFocusModal } from './useFocusModal';
 
 export interface ModaleProps {
   titre: ReactNode;
@@ -47,7 +47,6 @@ export function Modale({
   const idTitre = useId();
   const fermer = useRef(onFermer);
   fermer.current = onFermer;
-  const jeton = useRef<object>({});
   const pressionAuFond = useRef(false);
   const { ancre, cible } = useCiblePortail();
   const carte = useRef<HTMLDivElement | null>(null);
@@ -58,42 +57,20 @@ export function Modale({
     },
     [carteRef],
   );
-  // Taken when the modal is mounted, before any field inside it takes the focus.
-  const focusAvant = useRef<Element | null>(null);
-  useLayoutEffect(() => {
-    focusAvant.current = document.activeElement;
-  }, []);
-
-  // The card is drawn once the portal's target is known.
-  useEffect(() => {
-    const element = carte.current;
-    if (!cible || !element) return;
-    if (!element.contains(document.activeElement)) {
-      const corps = [...element.querySelectorAll('.modale-defil, .modale-pied')];
-      (corps.flatMap((c) => elementsTabulables(c))[0] ?? element).focus();
-    }
-    return () => {
-      const avant = focusAvant.current;
-      const actif = document.activeElement;
-      const perdu = actif === null || actif === document.body || element.contains(actif);
-      if (perdu && avant instanceof HTMLElement && avant.isConnected) avant.focus();
-    };
-  }, [cible]);
+  const auDessus = useFocusModal(carte, true, cible !== null, {
+    // The body's first field or button, not the close button of the head.
+    premier: (element) =>
+      [...element.querySelectorAll('.modale-defil, .modale-pied')].flatMap((c) => elementsTabulables(c))[0] ??
+      element,
+  });
 
   useEffect(() => {
-    const moi = jeton.current;
-    empilerModale(moi);
     const touche = (e: KeyboardEvent) => {
-      if (!estModaleDuDessus(moi)) return;
-      if (e.key === 'Escape') fermer.current();
-      else if (e.key === 'Tab' && carte.current) garderFocusDans(carte.current, e);
+      if (e.key === 'Escape' && auDessus()) fermer.current();
     };
     window.addEventListener('keydown', touche);
-    return () => {
-      window.removeEventListener('keydown', touche);
-      depilerModale(moi);
-    };
-  }, []);
+    return () => window.removeEventListener('keydown', touche);
+  }, [auDessus]);
 
   const fenetre = (
     <div

@@ -1,4 +1,4 @@
-import { memo, type KeyboardEvent, type MouseEvent } from 'react';
+import { memo, type MouseEvent } from 'react';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import type { Dossier } from '../modele/types';
@@ -66,24 +66,12 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
   const jusqua = archive ? jusquaArchive(dossier) : null;
   const niveauTextes = textesNiveau(pose, t, props.maintenant);
 
-  const clavier = (e: KeyboardEvent<HTMLDivElement>) => {
-    if (e.target !== e.currentTarget) return;
-    if (e.key === 'Enter' || e.key === ' ') {
-      e.preventDefault();
-      props.onOuvrir(index);
-    }
-  };
-
   return (
     <div className="st-carte-bloc">
-      <div
-        className={'st-carte' + (demo ? ' demo' : '') + (archive ? ' archivee' : '')}
-        role="button"
-        tabIndex={0}
-        aria-label={t('station.ariaOuvrir', { nom })}
-        onClick={() => props.onOuvrir(index)}
-        onKeyDown={clavier}
-      >
+      {/* The record's name is the button that opens it; it stretches over the whole
+          card (station.css), under the small actions, so that the card is no button
+          holding buttons. */}
+      <div className={'st-carte' + (demo ? ' demo' : '') + (archive ? ' archivee' : '')}>
         {niveau ? (
           <span
             className={'st-bande-niveau' + (niveau === 2 ? ' pleine' : '')}
@@ -99,6 +87,37 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             {t(dossier.consultation === true ? 'chrome.consultation' : 'station.badgeDemo')}
           </span>
         ) : null}
+        <div className="st-carte-tete">
+          <span
+            className="st-avatar"
+            style={{
+              background: avatar.fond,
+              color: avatar.encre,
+              boxShadow: `0 4px 10px color-mix(in srgb, ${avatar.encre} 20%, transparent)`,
+            }}
+            aria-hidden="true"
+          >
+            {avatar.lettre}
+          </span>
+          <div className="st-carte-noms">
+            <button
+              type="button"
+              className="st-carte-nom"
+              aria-label={t('station.ariaOuvrir', { nom })}
+              onClick={() => props.onOuvrir(index)}
+            >
+              {nom}
+            </button>
+            {contexte ? <div className="st-carte-contexte">{contexte}</div> : null}
+            {trouve?.par === 'ref' ? (
+              <div className="st-trouve">
+                {trouve.organisme
+                  ? t('station.trouveParRefOrg', { ref: trouve.ref, nom: trouve.organisme })
+                  : t('station.trouveParRef', { ref: trouve.ref })}
+              </div>
+            ) : null}
+          </div>
+        </div>
         <div className="st-actions">
           {!archive ? (
             <button
@@ -175,30 +194,6 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               ) : null}
             </span>
           ) : null}
-        </div>
-        <div className="st-carte-tete">
-          <span
-            className="st-avatar"
-            style={{
-              background: avatar.fond,
-              color: avatar.encre,
-              boxShadow: `0 4px 10px color-mix(in srgb, ${avatar.encre} 20%, transparent)`,
-            }}
-            aria-hidden="true"
-          >
-            {avatar.lettre}
-          </span>
-          <div className="st-carte-noms">
-            <div className="st-carte-nom">{nom}</div>
-            {contexte ? <div className="st-carte-contexte">{contexte}</div> : null}
-            {trouve?.par === 'ref' ? (
-              <div className="st-trouve">
-                {trouve.organisme
-                  ? t('station.trouveParRefOrg', { ref: trouve.ref, nom: trouve.organisme })
-                  : t('station.trouveParRef', { ref: trouve.ref })}
-              </div>
-            ) : null}
-          </div>
         </div>
         {resume && !resume.enCours ? (
           <div className="st-barre" aria-hidden="true">

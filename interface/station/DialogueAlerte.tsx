@@ -1,4 +1,5 @@
 import { useEffect, useRef, type ReactNode } from 'react';
+import { useFocusModal } from '../design/useFocusModal';
 
 export interface DialogueAlerteProps {
   /** Accessible name of the dialog. */
@@ -10,12 +11,15 @@ export interface DialogueAlerteProps {
 /**
  * An alert dialog over a dimmed backdrop, for the two-step confirmations of the
  * station. A click on the backdrop or Escape cancels; Escape is taken before any
- * other handler of the page sees it, so that nothing behind reacts to it.
+ * other handler of the page sees it, so that nothing behind reacts to it. The focus
+ * is held inside and given back on closing, as in every modal.
  */
 export function DialogueAlerte({ aria, onAnnuler, children }: DialogueAlerteProps) {
   const annuler = useRef(onAnnuler);
   annuler.current = onAnnuler;
   const pression = useRef(false);
+  const carte = useRef<HTMLDivElement>(null);
+  useFocusModal(carte, true, true);
   useEffect(() => {
     const touche = (e: KeyboardEvent) => {
       if (e.key !== 'Escape') return;
@@ -38,7 +42,7 @@ export function DialogueAlerte({ aria, onAnnuler, children }: DialogueAlerteProp
         if (auFond) annuler.current();
       }}
     >
-      <div className="card st-alerte" role="alertdialog" aria-modal="true" aria-label={aria}>
+      <div ref={carte} className="card st-alerte" role="alertdialog" aria-modal="true" aria-label={aria}>
         {children}
       </div>
     </div>

@@ -57,6 +57,8 @@ function station({ drapeaux, ...props }: Partial<StationDossiersProps> & { drape
 }
 
 const cartes = () => screen.queryAllByRole('button', { name: /^Ouvrir le dossier de / });
+/** The whole card around a card's open button, with its small actions. */
+const carteDe = (bouton: HTMLElement) => bouton.closest('.st-carte') as HTMLElement;
 const noms = () => cartes().map((c) => c.getAttribute('aria-label')!.replace('Ouvrir le dossier de ', ''));
 
 describe('StationDossiers: heading, counters and empty states', () => {
@@ -249,7 +251,10 @@ describe('StationDossiers: cards and flags', () => {
     expect(appels.onArchiver).toHaveBeenCalledWith(0);
     expect(appels.onOuvrir).not.toHaveBeenCalled();
     expect(screen.queryByLabelText('Mettre le dossier Démo TEST aux archives')).toBeNull();
-    fireEvent.keyDown(cartes()[0]!, { key: 'Enter' });
+    // The open action is a button of its own, beside the small ones, not around them.
+    expect(cartes()[0]!.tagName).toBe('BUTTON');
+    expect(cartes()[0]!.querySelector('button')).toBeNull();
+    fireEvent.click(cartes()[0]!);
     expect(appels.onOuvrir).toHaveBeenCalledWith(0);
   });
 
@@ -257,7 +262,7 @@ describe('StationDossiers: cards and flags', () => {
     let m: ModeleDrapeaux = cyclerDrapeau(modeleVide(), 'b', new Date().toISOString());
     m = cyclerDrapeau(m, 'b', new Date().toISOString());
     const { appels } = station({ dossiers: [reel('a', 'Nadia'), reel('b', 'Bob')], drapeaux: m });
-    const bob = cartes().find((c) => c.getAttribute('aria-label')!.includes('Bob'))!;
+    const bob = carteDe(cartes().find((c) => c.getAttribute('aria-label')!.includes('Bob'))!);
     expect(within(bob).getByLabelText("Urgent, marqué aujourd'hui")).toBeTruthy();
     fireEvent.click(within(bob).getByLabelText('Ajouter un drapeau perso'));
     expect(screen.getByRole('dialog')).toBeTruthy();
@@ -268,7 +273,7 @@ describe('StationDossiers: cards and flags', () => {
     fireEvent.click(filtre);
     fireEvent.click(filtre);
     expect(noms()).toEqual(['Bob TEST']);
-    fireEvent.click(within(cartes()[0]!).getByLabelText("Urgent, marqué aujourd'hui"));
+    fireEvent.click(within(carteDe(cartes()[0]!)).getByLabelText("Urgent, marqué aujourd'hui"));
     expect(appels.onCyclerDrapeau).toHaveBeenCalledWith('b');
   });
 

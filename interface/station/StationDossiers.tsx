@@ -582,19 +582,8 @@ export function StationDossiers(props: StationDossiersProps) {
       {props.sync}
 
       <div className="card st-agenda">
-        <div
-          className="st-agenda-tete"
-          role="button"
-          tabIndex={0}
-          onClick={() => props.onOuvrirPro('calendrier')}
-          onKeyDown={(e) => {
-            if (e.target !== e.currentTarget) return;
-            if (e.key === 'Enter' || e.key === ' ') {
-              e.preventDefault();
-              props.onOuvrirPro('calendrier');
-            }
-          }}
-        >
+        {/* A click anywhere on the head opens the calendar; by keyboard, its title does. */}
+        <div className="st-agenda-tete" onClick={() => props.onOuvrirPro('calendrier')}>
           <button
             type="button"
             className={'st-fleche' + (s.agendaOuvert ? ' ouverte' : '')}
@@ -606,8 +595,17 @@ export function StationDossiers(props: StationDossiersProps) {
               s.setAgendaOuvert((o) => !o);
             }}
           />
-          <Icone nom="calendrier" taille={16} style={alignement} />
-          <strong>{t('proLume.agendaTitre')}</strong>
+          <button
+            type="button"
+            className="st-agenda-titre"
+            onClick={(e) => {
+              e.stopPropagation();
+              props.onOuvrirPro('calendrier');
+            }}
+          >
+            <Icone nom="calendrier" taille={16} style={alignement} />{' '}
+            <strong>{t('proLume.agendaTitre')}</strong>
+          </button>
           <span className={'st-pilule-jour' + (agenda.duJour > 0 ? ' occupe' : '')}>
             {agenda.duJour > 0
               ? t('proLume.agendaAujourdhui', { n: agenda.duJour })

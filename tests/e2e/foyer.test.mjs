@@ -67,7 +67,7 @@ before(async () => {
     () =>
       pilote.executer(
         `if (document.querySelector('.tab.on')) return true;
-         document.querySelector('.st-carte')?.click();
+         document.querySelector('.st-carte-nom')?.click();
          return false;`,
       ),
     'le dossier ne s’ouvre pas',
@@ -169,7 +169,7 @@ test('the net extract printed through the print dialog gives a PDF with its mont
       const pause = () => new Promise((r) => setTimeout(r, 100));
       const bouton = (texte) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === texte);
       for (let i = 0; i < 600 && !document.querySelector('.tab.on'); i++) {
-        document.querySelector('.st-carte')?.click();
+        document.querySelector('.st-carte-nom')?.click();
         await pause();
       }
       document.querySelectorAll('.tabbar .tab')[${onglet}].click();

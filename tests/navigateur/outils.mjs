@@ -153,6 +153,8 @@ function scriptPontFactice(reponses) {
  *  - mouvementReduit: emulate the reduced-motion preference
  *  - ouvrir: false to get the page without loading the interface (default true)
  *  - dist: the folder served (default DIST); chemin: the path opened in it (default the index)
+ *  - fenetre: { width, height, deviceScaleFactor } of the window (default 1280×860 at 1);
+ *    a zoom of the whole page, as the shell's, is the window seen smaller at a larger scale
  *
  * outils: { page, contexte, url, requetes (paths served), erreurs (uncaught page errors),
  *           capture(nom) → path of a PNG in build/captures }
@@ -172,7 +174,10 @@ export async function avecPage(options, essai) {
       executablePath: CHROMIUM,
       headless: true,
       args: DRAPEAUX_CHROMIUM,
-      viewport: { width: 1280, height: 860 },
+      viewport: options.fenetre
+        ? { width: options.fenetre.width, height: options.fenetre.height }
+        : { width: 1280, height: 860 },
+      deviceScaleFactor: options.fenetre?.deviceScaleFactor ?? 1,
       reducedMotion: options.mouvementReduit ? 'reduce' : 'no-preference',
     });
     if (options.stockage) {
@@ -208,13 +213,19 @@ export function dictionnairesServis(requetes) {
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-/** The critical faults axe-core finds in the page, as "rule: where" lines. */
-export async function fautesCritiques(page) {
-  await page.addScriptTag({ content: AXE });
-  return page.evaluate(async () => {
+/** The faults of the given impacts axe-core finds in the page, as "rule: where" lines. */
+async function fautesAxe(page, impacts) {
+  if (!(await page.evaluate(() => 'axe' in globalThis))) await page.addScriptTag({ content: AXE });
+  return page.evaluate(async (impacts) => {
     const r = await globalThis.axe.run(document, { resultTypes: ['violations'] });
     return r.violations
-      .filter((v) => v.impact === 'critical')
+      .filter((v) => impacts.includes(v.impact))
       .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
+  }, impacts);
 }
+
+/** The critical faults axe-core finds in the page, as "rule: where" lines. */
+export const fautesCritiques = (page) => fautesAxe(page, ['critical']);
+
+/** The critical and serious faults axe-core finds in the page, as "rule: where" lines. */
+export const fautesGraves = (page) => fautesAxe(page, ['critical', 'serious']);

@@ -31,7 +31,11 @@ async function fautesCritiques(page) {
 
 const monter = (page, ecran, options) =>
   page.evaluate(([e, o]) => globalThis.__station.monter(e, o), [ecran, options]);
-const carte = (page, nom) => page.getByRole('button', { name: `Ouvrir le dossier de ${nom}` });
+/** A record's card: the box around its open button, with its small actions. */
+const carte = (page, nom) =>
+  page
+    .locator('.st-carte')
+    .filter({ has: page.getByRole('button', { name: `Ouvrir le dossier de ${nom}` }) });
 const nomsCartes = (page) =>
   page.$$eval(
     '#banc-station .st-grille:not(.st-grille-archives) .st-carte-place:not([hidden]) .st-carte',

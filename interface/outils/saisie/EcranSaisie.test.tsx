@@ -128,6 +128,11 @@ describe('EcranSaisie', () => {
     expect(barre.textContent).toContain('Brut 2\u202f138,00 € · Net reçu 3\u202f648,00 €');
     expect(screen.getByText('Notification <b>CAF</b>')).toBeTruthy();
     expect(screen.getByText('document reçu : aucun montant, aucun effet sur les calculs')).toBeTruthy();
+    // The totals fold the year too, and are a button the keyboard reaches.
+    const totaux = screen.getByRole('button', { name: /Net reçu 3\u202f648,00 €/ });
+    expect(totaux.getAttribute('aria-expanded')).toBe('true');
+    fireEvent.click(totaux);
+    expect(annee(2025).getAttribute('aria-expanded')).toBe('false');
   });
 
   it('marks proofs: filed, not needed, missing; the multi-payment tooltip and the covered lines', () => {

@@ -345,12 +345,12 @@ function BlocJournal({
           </button>
         ) : null}
         {bloc.nbLignes > 0 ? (
-          <span className="jr-tot" onClick={basculer}>
+          <button type="button" className="jr-tot" aria-expanded={ouverte} onClick={basculer}>
             <TexteMarque
               cle="saisieLume.totauxAnnee"
               valeurs={{ brut: euros(bloc.brut), net: euros(bloc.net) }}
             />
-          </span>
+          </button>
         ) : null}
       </div>
       {ouverte ? (
@@ -422,6 +422,7 @@ function Rangee({
           {c.docId ? (
             <span
               className="jr-clip ok"
+              role="img"
               tabIndex={0}
               title={t('saisieLume.tipClipCourrier')}
               aria-label={t('saisieLume.tipClipCourrier')}

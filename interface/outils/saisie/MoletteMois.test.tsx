@@ -53,7 +53,7 @@ describe('MoletteMois', () => {
   it('clamps the range: no month after the current one nor before current − 11', () => {
     render(<Banc />);
     expect(screen.getByRole('button', { name: 'Mois suivant' })).toHaveProperty('disabled', true);
-    fireEvent.click(screen.getByRole('button', { name: 'Juillet 2024' }));
+    fireEvent.click(document.querySelector('.ms-item[title="Juillet 2024"]') as HTMLElement);
     expect(choix()).toBe('2024-6');
     expect(screen.getByRole('button', { name: 'Mois précédent' })).toHaveProperty('disabled', true);
     fireEvent.click(screen.getByRole('button', { name: 'Mois suivant' }));

@@ -67,17 +67,17 @@ export function MoletteMois({ dossier, annee, mois, setAnnee, setMois }: Molette
   for (let index = min + debut; index <= fin; index++) {
     const { annee: a, mois: mm } = moisDeIndex(index);
     const { opacite, echelle } = aspectItem(index, m.selection);
-    const style: CSSProperties = { opacity: opacite, transform: `scale(${echelle})` };
+    // Depth by size and a lighter ink, never so light that a month one can click is hard to read.
+    const style: CSSProperties = { transform: `scale(${echelle})` };
+    const loin = index !== m.selection && opacite < 0.5;
     items.push(
       <button
         key={index}
         type="button"
         tabIndex={-1}
-        className={'ms-item' + (index === m.selection ? ' sel' : '')}
+        className={'ms-item' + (index === m.selection ? ' sel' : '') + (loin ? ' loin' : '')}
         style={style}
         title={`${noms[mm]} ${a}`}
-        aria-label={`${noms[mm]} ${a}`}
-        aria-current={index === m.selection ? 'date' : undefined}
         onClick={() => m.choisir(index)}
       >
         {t(`molm.mois${mm + 1}`)}
@@ -102,8 +102,11 @@ export function MoletteMois({ dossier, annee, mois, setAnnee, setMois }: Molette
       <div className="ms-cadre" ref={cadre}>
         <div className="ms-annee">{annee}</div>
         <div className="ms-fenetre" ref={m.fenetre} {...m.evenementsFenetre}>
+          {/* The months on the track are the mouse's shortcut; the arrows and the month
+              grid are the way by keyboard and the one a screen reader is given. */}
           <div
             className="ms-piste"
+            aria-hidden="true"
             ref={piste}
             style={{ transform: `translateX(${translation}px)`, transition: transition ? undefined : 'none' }}
           >

@@ -49,6 +49,22 @@ void placer_dossier(GtkFileChooser* choix, const std::optional<std::filesystem::
   gtk_file_chooser_set_current_folder(choix, d.get(), nullptr);
 }
 
+// Room around the message and under the buttons: without it the first line sits
+// against the title bar and the window's lower edge cuts into the buttons.
+void donner_de_l_air(GtkWidget* dialogue, GtkWidget* bouton) {
+  GtkWidget* message = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialogue));
+  gtk_widget_set_margin_top(message, 18);
+  gtk_widget_set_margin_bottom(message, 12);
+  gtk_widget_set_margin_start(message, 22);
+  gtk_widget_set_margin_end(message, 22);
+  GtkWidget* rangee = bouton ? gtk_widget_get_parent(bouton) : nullptr;
+  if (!rangee) return;
+  gtk_widget_set_margin_bottom(rangee, 14);
+  gtk_widget_set_margin_start(rangee, 14);
+  gtk_widget_set_margin_end(rangee, 14);
+  if (GTK_IS_BOX(rangee)) gtk_box_set_spacing(GTK_BOX(rangee), 8);
+}
+
 }  // namespace
 
 void montrer_message(GtkWindow* parent, const DemandeMessage& d, Rappel<bool> rappel) {
@@ -63,19 +79,21 @@ void montrer_message(GtkWindow* parent, const DemandeMessage& d, Rappel<bool> ra
   auto libelle = [](const std::string& choisi, const char* defaut) {
     return choisi.empty() ? defaut : choisi.c_str();
   };
+  GtkWidget* bouton = nullptr;
   switch (d.boutons) {
     case DemandeMessage::Boutons::Ok:
-      gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "OK"), GTK_RESPONSE_OK);
+      bouton = gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "OK"), GTK_RESPONSE_OK);
       break;
     case DemandeMessage::Boutons::OkAnnuler:
       gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_annuler, "Annuler"), GTK_RESPONSE_CANCEL);
-      gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "OK"), GTK_RESPONSE_OK);
+      bouton = gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "OK"), GTK_RESPONSE_OK);
       break;
     case DemandeMessage::Boutons::OuiNon:
       gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_annuler, "Non"), GTK_RESPONSE_NO);
-      gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "Oui"), GTK_RESPONSE_YES);
+      bouton = gtk_dialog_add_button(GTK_DIALOG(dialogue), libelle(d.libelle_ok, "Oui"), GTK_RESPONSE_YES);
       break;
   }
+  donner_de_l_air(dialogue, bouton);
   gtk_dialog_set_default_response(GTK_DIALOG(dialogue), d.boutons == DemandeMessage::Boutons::OuiNon
                                                             ? GTK_RESPONSE_YES
                                                             : GTK_RESPONSE_OK);
