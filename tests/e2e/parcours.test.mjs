@@ -79,8 +79,9 @@ const ecran = async (groupe, sousOnglet) => {
   await pause(100);
 };
 const voit = (texte) => attendreQue(() => document.body.innerText.includes(texte), 15000, () => 'texte ' + texte);
-// The records as the program reads them from its storage.
-const stockes = () => p.chargerDossiers().dossiers;
+// The records as the program reads them from its storage: inside the program, the
+// shell's (the bundle's own modules would read the web view's, left empty).
+const stockes = () => p.chargerDossiers(window.__ORV_STOCKAGE__).dossiers;
 `;
 
 // What each record gets, through its screens.
