@@ -49,17 +49,19 @@ noter(`proofs of ${dixAns.journal.length} lines: one map (vs one scan per line)`
 
 /**
  * The bare page, added to each page: a host of the same classes outside the application's
- * root, where `__pageNue(avant, apres)` puts the markup `apres` in place of `avant`; its
- * time in ms. Emptied after each round: the screens' own buttons are found by their class.
+ * root, where `__pageNue(avant, apres, mise)` puts the markup `apres` in place of `avant`
+ * (laid out too with `mise`, as the frame's measures are); its time in ms. Emptied after
+ * each round: the screens' own buttons are found by their class.
  */
 const pageNue = `{
   const nu = document.createElement('div');
   nu.className = 'tlume';
-  globalThis.__pageNue = (avant, apres) => {
+  globalThis.__pageNue = (avant, apres, mise = false) => {
     document.body.append(nu);
     nu.innerHTML = avant;
     const t0 = performance.now();
     nu.innerHTML = apres;
+    if (mise) void document.documentElement.offsetHeight;
     const t = performance.now() - t0;
     nu.innerHTML = '';
     nu.remove();
@@ -142,7 +144,7 @@ await avecPage({ mouvementReduit: true, ouvrir: false }, async ({ page, url, err
           await new Promise((fin) => setTimeout(fin, 10));
         return document.querySelector(sel);
       };
-      const remplacer = globalThis.__pageNue;
+      const remplacer = (avant, apres) => globalThis.__pageNue(avant, apres, true);
       const annee = Math.max(...dossier.journal.map((l) => l.annee));
       const enTete = () =>
         [...document.querySelectorAll('#banc-cadre .jr-tete')].find((b) =>

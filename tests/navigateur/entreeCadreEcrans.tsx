@@ -35,11 +35,15 @@ function demonter(): void {
   hote = null;
 }
 
-/** Clicks an element of the frame and draws what follows at once; the time of that render in ms. */
+/**
+ * Clicks an element of the frame and draws what follows at once, laid out; the time in
+ * ms. The frame measures its tabs once drawn, so the layout is part of its render anyway.
+ */
 function cliquer(el: HTMLElement | null | undefined): number {
   if (!el) throw new Error('rien à cliquer');
   const t0 = performance.now();
   flushSync(() => el.click());
+  void document.documentElement.offsetHeight;
   return performance.now() - t0;
 }
 
