@@ -87,23 +87,60 @@ export function referencesDossier(dossier: unknown): { ref: string; organisme: s
 
 const parNom: Trouvaille = Object.freeze({ par: 'nom' });
 
-/** Whether the search text finds the record, and how; null when it does not. */
-export function chercherParReference(dossier: unknown, recherche: string): Trouvaille | null {
-  const brut = recherche.trim();
-  if (!brut) return null;
-  if (nomAffichageDossier(dossier).toLocaleLowerCase('fr-FR').includes(brut.toLocaleLowerCase('fr-FR')))
-    return parNom;
-  const q = compacter(recherche);
+/** What a search reads of a record: its shown name in lower case, its references with their compacted form. */
+export interface TexteRecherche {
+  nom: string;
+  references: { ref: string; organisme: string | null; compacte: string }[];
+}
+
+// A changed record is a new object: its search text is made once per revision, not at each
+// keystroke, and goes with the record.
+const textes = new WeakMap<object, TexteRecherche>();
+
+/** The search text of a record, made once per record object. */
+export function texteRecherche(dossier: unknown): TexteRecherche {
+  const connu = estObjet(dossier) ? textes.get(dossier) : undefined;
+  if (connu) return connu;
+  const texte: TexteRecherche = {
+    nom: nomAffichageDossier(dossier).toLocaleLowerCase('fr-FR'),
+    references: referencesDossier(dossier).map((r) => ({ ...r, compacte: compacter(r.ref) })),
+  };
+  if (estObjet(dossier)) textes.set(dossier, texte);
+  return texte;
+}
+
+// The typed text in its two forms, for the last text searched: a keystroke searches every record with it.
+let derniere = { recherche: '', bas: '', compacte: '' };
+
+function formes(recherche: string) {
+  if (derniere.recherche !== recherche)
+    derniere = {
+      recherche,
+      bas: recherche.trim().toLocaleLowerCase('fr-FR'),
+      compacte: compacter(recherche),
+    };
+  return derniere;
+}
+
+/** Whether the search text finds a record by its search text, and how; null when it does not. */
+export function trouver(texte: TexteRecherche, recherche: string): Trouvaille | null {
+  const { bas, compacte: q } = formes(recherche);
+  if (!bas) return null;
+  if (texte.nom.includes(bas)) return parNom;
   if (!q) return null;
   let retenue: Trouvaille | null = null;
-  for (const { ref, organisme } of referencesDossier(dossier)) {
-    const c = compacter(ref);
-    if (!c.includes(q)) continue;
-    const exacte = c === q;
+  for (const { ref, organisme, compacte } of texte.references) {
+    if (!compacte.includes(q)) continue;
+    const exacte = compacte === q;
     if (!retenue) retenue = { par: 'ref', ref, organisme, exacte };
     if (exacte) return { par: 'ref', ref, organisme, exacte };
   }
   return retenue;
+}
+
+/** Whether the search text finds the record, and how; null when it does not. */
+export function chercherParReference(dossier: unknown, recherche: string): Trouvaille | null {
+  return trouver(texteRecherche(dossier), recherche);
 }
 
 export interface Resultat extends EntreeStation {
