@@ -22,8 +22,17 @@ function attributsReact(attributs: Readonly<Record<string, string | number | und
   return sortie;
 }
 
+// The elements of each drawing, made once: a long table draws the same few icons on every row.
+const elementsFaits = new WeakMap<DessinIcone, ReturnType<typeof faireElements>>();
+
 /** The elements of a drawing; the small dots are filled in the stroke colour. */
 export function elementsDessin(dessin: DessinIcone) {
+  let elements = elementsFaits.get(dessin);
+  if (!elements) elementsFaits.set(dessin, (elements = faireElements(dessin)));
+  return elements;
+}
+
+function faireElements(dessin: DessinIcone) {
   return dessin.map(([tag, attributs], i) => {
     const props = attributsReact(attributs);
     if (tag === 'circle' && Number(props.r) <= 1 && props.fill === undefined) props.fill = 'currentColor';
