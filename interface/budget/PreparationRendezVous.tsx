@@ -16,7 +16,7 @@ import { dateLongue } from '../courriers/dettes';
 import { imprimerHtml, pageImpression } from '../courriers/impression';
 import { PanneauRecap } from '../courriers/PanneauRecap';
 import { texteRecapRendezVous } from '../courriers/preparationRendezVous';
-import { nomsMois, traduireFr } from '../demarrage/langue';
+import { localeLangue, nomsMois, traduireFr } from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
 import { dictionnaireFr } from '../langues/fr';
 import type { Objet } from '../modele/commun';
@@ -77,7 +77,7 @@ export function PreparationRendezVous({ dossier, pro }: { dossier: Dossier; pro:
     imprimerHtml(
       pageImpression(
         t('as.pageTitre'),
-        `${libelle} · ${libellePeriode(periode.debut, periode.fin, nomsMois())}`,
+        `${libelle} · ${libellePeriode(periode.debut, periode.fin, nomsMois(), localeLangue())}`,
         corpsImpressionPreparation(texte),
       ),
     );

@@ -15,7 +15,7 @@ import {
 } from '../demarrage/langue';
 import { useLangue } from '../demarrage/useLangue';
 import { TexteMarque, morceauxMarques } from '../design/TexteMarque';
-import { libelleTypeDocument, lirePeriode, moisTraduit } from '../coffre/vocabulaire';
+import { libellePeriode, libelleTypeDocument, lirePeriode } from '../coffre/vocabulaire';
 import { aujourdhui } from '../modele/dates';
 import {
   decalerMois,
@@ -211,7 +211,7 @@ export function EcranCaf({ dossier, setOnglet, ecrireCourrier, env }: EcranCafPr
           <ul className="prep-liste">
             {docs.map((d, i) => {
               const { mois, annee } = lirePeriode(d.periode);
-              const quand = annee ? `${mois ? `${moisTraduit(mois)} ` : ''}${annee} · ` : '';
+              const quand = annee ? `${mois ? libellePeriode(d.periode) : annee} · ` : '';
               return (
                 <li key={typeof d.id === 'string' ? d.id : i}>
                   {nomDocument(d)} ({quand}

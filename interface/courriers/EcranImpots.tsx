@@ -5,6 +5,7 @@
 import { useState } from 'react';
 import type { IdEcran } from '../demarrage/contexteEcran';
 import { enFrancais, nomsMois, traduire } from '../demarrage/langue';
+import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../demarrage/phrasesLangue';
 import { useLangue } from '../demarrage/useLangue';
 import { sitesOfficiels } from '../budget/sitesOfficiels';
 import { TexteMarque } from '../design/TexteMarque';
@@ -12,7 +13,11 @@ import { aujourdhui } from '../modele/dates';
 import { moisCourantCle } from '../modele/epargne';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';
-import { libelleTypeDocument, lirePeriode, moisTraduit } from '../coffre/vocabulaire';
+import {
+  libellePeriode as libellePeriodeDocument,
+  libelleTypeDocument,
+  lirePeriode,
+} from '../coffre/vocabulaire';
 import { ChampsPeriode } from './ChampsPeriode';
 import {
   categorieDocumentAffichee,
@@ -43,14 +48,15 @@ export interface EcranImpotsProps {
   env?: Environnement;
 }
 
-/** A document's period with its month in the interface language; else as stored, or "—". */
+/** A document's period as the interface language labels a month; else as stored, or "—". */
 export function periodeTraduite(d: unknown): string {
-  const { mois, annee } = lirePeriode((d as { periode?: unknown } | null)?.periode);
-  return mois && annee ? `${moisTraduit(mois)} ${annee}` : periodeDocument(d);
+  const periode = (d as { periode?: unknown } | null)?.periode;
+  const { mois, annee } = lirePeriode(periode);
+  return mois && annee ? libellePeriodeDocument(periode) : periodeDocument(d);
 }
 
 export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
-  const { t, tn } = useLangue();
+  const { t, tn, locale } = useLangue();
   const [periode, setPeriode] = useState<Periode>(() => periodeParDefaut('impots', env));
   const noms = nomsMois();
   const x = extraction(dossier, periode.debut, periode.fin, t, noms, env);
@@ -105,7 +111,7 @@ export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
               {t('impots.gagneTitre')}{' '}
               <span className="courriers-aide">
                 {tn(x.nbEntrees, 'impots.gagneAide', 'impots.gagneAidePl', {
-                  periode: libellePeriode(periode.debut, periode.fin, noms),
+                  periode: libellePeriode(periode.debut, periode.fin, noms, locale),
                 })}
               </span>
             </h2>
@@ -214,7 +220,7 @@ export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
                         {x.moisList.map((m, k) => (
                           <tr key={`${m.annee}-${m.mois}`}>
                             <td>
-                              {noms[m.mois]} {m.annee}
+                              {commenceParMois(moisAnneeEnPhrase(m.annee, m.mois), moisEnPhrase(m.mois))}
                             </td>
                             {x.personnes.map((p) => (
                               <td key={p.id} className="num mono">

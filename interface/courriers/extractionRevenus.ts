@@ -8,6 +8,7 @@ import { lignesDuFoyer, netDeLigne } from '../modele/bilan';
 import { estObjet } from '../modele/commun';
 import { moisMinuscules } from '../modele/dates';
 import { moisCourantCle } from '../modele/epargne';
+import { moisAnnee } from '../modele/formesLangue';
 import type { Environnement } from '../modele/horloge';
 import { brutDeLigne } from '../modele/montants';
 import type { Dossier } from '../modele/types';
@@ -66,16 +67,20 @@ export function trimestreCivil(n: number, env?: Environnement): Periode {
   return { debut: cleDeIndex(debut), fin: cleDeIndex(debut + 2) };
 }
 
-function nomMoisBas(noms: readonly string[], mois0: number): string {
-  return (noms[mois0] ?? moisMinuscules[mois0]).toLocaleLowerCase();
-}
-
-/** "janvier 2025 → mars 2025"; an unreadable bound reads "—". */
-export function libellePeriode(debut: unknown, fin: unknown, nomsMois: readonly string[]): string {
+/**
+ * "janvier 2025 → mars 2025", each bound as the language of `locale` labels a month
+ * ("Januar 2025", "2025. január", "2025年1月"); an unreadable bound reads "—".
+ */
+export function libellePeriode(
+  debut: unknown,
+  fin: unknown,
+  nomsMois: readonly string[],
+  locale: string,
+): string {
   const borne = (cle: unknown) => {
     const i = indexCleMois(cle);
     if (i === null) return '—';
-    return `${nomMoisBas(nomsMois, i % 12)} ${Math.floor(i / 12)}`;
+    return moisAnnee(nomsMois, locale, Math.floor(i / 12), i % 12);
   };
   return `${borne(debut)} → ${borne(fin)}`;
 }

@@ -7,6 +7,7 @@ import { createRoot } from 'react-dom/client';
 import { demarrerDeriveHalos } from './deriveHalos';
 import { initialiserLangue } from './langue';
 import { interceptionLiens } from './interceptionLiens';
+import { ecouterRechargement } from './lecteursAuRepos';
 import { ecouterContraste } from './livrees';
 import { produitCourant, resoudreProduit } from './marqueProduit';
 import { suivrePolicesLangues } from './policesLangues';
@@ -32,8 +33,9 @@ if (!resoudreProduit(produitCourant)) throw new Error('PRODUIT non résolu');
 // 5. Zoom: the stored level (when not 1) is applied, then screen changes are followed.
 initialiserZoom();
 
-// 6. Links.
+// 6. Links, and the menu's reload (made once the intro's film is at rest).
 interceptionLiens();
+ecouterRechargement();
 
 // 7. Intro, and 8. the main module: started one after the other, neither waits.
 import('./ouverture-lumesse').then(

@@ -192,7 +192,7 @@ describe('joueOuvertureLumesse', () => {
     expect(v.pause).toHaveBeenCalledTimes(1);
     expect(v.getAttribute('src')).toBe('blob:orv://lumesse/film');
     expect(liberees).toEqual([]);
-    vi.advanceTimersByTime(600);
+    await vi.advanceTimersByTimeAsync(600);
     expect(v.hasAttribute('src')).toBe(false);
     expect(v.load).toHaveBeenCalledTimes(1);
     expect(liberees).toEqual(['blob:orv://lumesse/film']);

@@ -3,6 +3,7 @@
 
 import urlVideo from '../../assets/intro.mp4';
 import { ecouterLangue, traduireOu } from './langue';
+import { attendreLecteursAuRepos } from './lecteursAuRepos';
 
 const ID_OUVERTURE = 'lume-ouverture';
 const FONDU_MS = 600;
@@ -113,15 +114,18 @@ export function joueOuvertureLumesse(): void {
     });
     setTimeout(() => {
       sansErreur(() => voile.remove());
-      // A media element keeps its player, its decoders and the film's bytes until
-      // it is collected: they are let go now, not at some later collection.
-      sansErreur(() => {
-        if (!lecteur) return;
-        lecteur.removeAttribute('src');
-        lecteur.load();
-      });
-      sansErreur(() => urlObjet && URL.revokeObjectURL(urlObjet));
       noter('retiree');
+      // A media element keeps its player, its decoders and the film's bytes until
+      // it is collected: they are let go now, not at some later collection, once the
+      // player has finished preparing the film.
+      void attendreLecteursAuRepos(lecteur ? [lecteur] : []).then(() => {
+        sansErreur(() => {
+          if (!lecteur) return;
+          lecteur.removeAttribute('src');
+          lecteur.load();
+        });
+        sansErreur(() => urlObjet && URL.revokeObjectURL(urlObjet));
+      });
     }, FONDU_MS);
   }
 

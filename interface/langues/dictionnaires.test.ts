@@ -1,6 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import type { Dictionnaire } from '../demarrage/langue';
-import { bilanLangue, empreinte, empreintesDepuis } from './controle/controleDictionnaires';
+import {
+  bilanLangue,
+  empreinte,
+  empreintesDepuis,
+  entreesDictionnaire,
+} from './controle/controleDictionnaires';
 import { languesTraduites } from './controle/languesTraduites';
 import { dictionnaireFr } from './fr';
 
@@ -133,6 +138,37 @@ describe('the translated dictionaries', () => {
       expect(bilan.empreintesOrphelines, 'fingerprints of keys the dictionary lacks').toEqual([]);
     },
   );
+
+  // What the person finds written on French papers is kept under its French name in
+  // every language (a gloss beside it the first time), never translated away.
+  const nomsFrancais = [
+    "avis d'imposition",
+    "prime d'activité",
+    'mutuelle',
+    'allocations familiales',
+    'Assurance maladie',
+    'Urssaf',
+    'CAF',
+    'CCAS',
+    'RIB',
+  ];
+  // Either apostrophe; a name is found at the start of a Latin word (Arabic writes its
+  // "and" against it: "وallocations familiales").
+  const apostrophes = (s: string) => s.replaceAll('’', "'").toLocaleLowerCase('fr-FR');
+  it.each(langues)('$code keeps the French names of institutions, benefits and documents', (l) => {
+    const traduit = entreesDictionnaire(l.dict);
+    const perdus: string[] = [];
+    for (const [cle, francais] of entreesDictionnaire(dictionnaireFr)) {
+      const texte = traduit.get(cle);
+      if (typeof francais !== 'string' || typeof texte !== 'string') continue;
+      for (const nom of nomsFrancais) {
+        const present = (s: string) =>
+          new RegExp(`(^|[^\\p{Script=Latin}])${nom}`, 'iu').test(apostrophes(s));
+        if (present(francais) && !present(texte)) perdus.push(`${cle} : ${nom}`);
+      }
+    }
+    expect(perdus).toEqual([]);
+  });
 
   // Vitest refuses an empty table: the test exists once a language is listed.
   if (languesTraduites.length > 0) {

@@ -215,6 +215,7 @@ const LU: Readonly<
       ['enveloppes.sousListePl', 101, '101 ظرف'],
       ['archLume.rechercheArchivesPl', 2, 'لا يطابق أي ملف نشط. نتيجتان في « أرشيفي »، أدناه.'],
       ['archLume.rechercheArchivesPl', 11, 'لا يطابق أي ملف نشط. 11 نتيجة في « أرشيفي »، أدناه.'],
+      ['archLume.rechercheArchivesPl', 101, 'لا يطابق أي ملف نشط. 101 نتيجة في « أرشيفي »، أدناه.'],
       ['foyer.frChargeN', 2, 'طفلان في الكفالة (Q)'],
       ['foyer.frChargeN', 11, '11 طفلًا في الكفالة (Q)'],
       ['doc.documents', 1, 'وثيقة واحدة'],

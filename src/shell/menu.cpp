@@ -21,7 +21,11 @@ EntreeMenu separateur() {
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kScripts{{
-    {"recharger", "window.location.reload()"},
+    // The page reloads itself once its films are at rest (it takes the event); a
+    // page that does not take it is reloaded at once.
+    {"recharger",
+     "window.dispatchEvent(new CustomEvent('app:recharger', { cancelable: true })) && "
+     "window.location.reload()"},
     {"edition-annuler", "window.dispatchEvent(new CustomEvent('app:annuler'))"},
     {"edition-retablir", "window.dispatchEvent(new CustomEvent('app:retablir'))"},
     {"edition-recuperer", "window.dispatchEvent(new CustomEvent('app:recuperer'))"},

@@ -7,6 +7,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   Pilote,
+  attendreQue as attendreCondition,
   nouveauPersonnel,
   environnement,
   attendre,
@@ -282,4 +283,62 @@ test('les montants s’écrivent dans la page comme dans les tests de l’interf
   );
   assert.deepEqual(page, node);
   assert.equal(page[0], '1\u202f234,50 €');
+});
+
+// Last of the file: the driver's session ends with the page's process.
+test('une page qui se bloque pendant un rechargement est relancée, sans attendre', async () => {
+  // The page's thread stays busy as the page goes, as when the web view's media
+  // player locks it up; a band over the whole page shows, on the screen itself,
+  // whether that page is still there. The program ends the page's process and loads
+  // the page again: the band goes within seconds. The driver's session goes with
+  // the process, so what the screen shows is what is checked.
+  const BANDE = [255, 0, 255];
+  const pixelDeLaPage = () => {
+    const sortie = execFileSync(
+      'ffmpeg',
+      [
+        '-loglevel',
+        'error',
+        '-f',
+        'x11grab',
+        '-draw_mouse',
+        '0',
+        '-video_size',
+        '1x1',
+        '-i',
+        `${process.env.DISPLAY}+700,300`,
+        '-frames:v',
+        '1',
+        '-f',
+        'rawvideo',
+        '-pix_fmt',
+        'rgb24',
+        '-',
+      ],
+      { stdio: ['ignore', 'pipe', 'pipe'] },
+    );
+    return [...sortie.subarray(0, 3)];
+  };
+  await pilote.executer(
+    `const bande = document.createElement('div');
+     bande.style.cssText = 'position:fixed;inset:0;z-index:2147483647;background:rgb(255,0,255)';
+     document.body.append(bande);
+     return true;`,
+  );
+  await attendreCondition(
+    () => String(pixelDeLaPage()) === String(BANDE),
+    "la bande n'est jamais apparue",
+    20000,
+  );
+  await pilote.executer(
+    `window.addEventListener('pagehide', () => { const fin = Date.now() + 600000; while (Date.now() < fin); });
+     setTimeout(() => location.reload(), 0);
+     return true;`,
+  );
+  const relancee = await attendreCondition(
+    () => String(pixelDeLaPage()) !== String(BANDE) && pilote.processus.journal.includes('elle est relancée'),
+    'la page bloquée est restée à l’écran',
+    40000,
+  );
+  assert.ok(relancee);
 });

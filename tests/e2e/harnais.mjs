@@ -177,7 +177,8 @@ export class Pilote {
   async lancerPilote() {
     const port = await portLibre();
     const processus = spawn('WebKitWebDriver', [`--port=${port}`], {
-      env: this.env,
+      // The page's console messages go to the driver's journal, shown when a page fails to load.
+      env: { ORV_TEST_CONSOLE: '1', ...this.env },
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     processus.journal = '';
@@ -238,36 +239,82 @@ export class Pilote {
       v = await this.requete('POST', '/session', caps);
     }
     this.session = v.sessionId;
-    await this.attendrePage();
+    // A first start on a loaded machine can take most of a minute.
+    await this.attendrePage(60000);
     return this;
   }
 
-  // Waits until the page has loaded and its bridge object exists. The limit only
-  // stops a program that never loads: a loaded machine can take most of a minute.
-  // After `recharger`, the page that was there before the reload does not count:
-  // a loaded machine may still answer from it.
-  async attendrePage(delai = 60000) {
+  // Waits until the page has loaded and its bridge object exists. After `recharger`,
+  // the page that was there before the reload does not count: a loaded machine may
+  // still answer from it. A page that has not loaded by `delai` fails at once with
+  // what could be seen of it; no single question to the driver waits past that
+  // either (the driver would otherwise wait out its own five-minute page-load limit).
+  async attendrePage(delai = 30000) {
     const fin = Date.now() + delai;
+    let derniere = null;
     for (;;) {
       try {
-        const pret = await this.executer(
-          "return document.readyState === 'complete' && !!window.__ORV_NATIF__ && !window.__orvAvantRechargement;",
+        const pret = await this.requete(
+          'POST',
+          `/session/${this.session}/execute/sync`,
+          {
+            script:
+              "return document.readyState === 'complete' && !!window.__ORV_NATIF__ && !window.__orvAvantRechargement;",
+            args: [],
+          },
+          AbortSignal.timeout(Math.max(1000, fin - Date.now())),
         );
         if (pret) return;
-      } catch {
+      } catch (e) {
         // The page may be loading.
+        derniere = e;
       }
-      if (Date.now() > fin) throw new Error("la page de l'application ne s'est pas chargée");
+      if (Date.now() > fin) throw new Error(await this.etatDeLaPage(delai, derniere));
       await attendre(100);
     }
   }
 
-  /** Runs `script` (storage set up, for instance), then reloads the page and waits for the new one. */
+  // What can be seen of a page that did not load: its address, its state, and the
+  // last lines the driver and the program wrote (the page's console among them).
+  async etatDeLaPage(delai, derniere) {
+    const demander = async (methode, chemin, corps) => {
+      try {
+        return await this.requete(methode, chemin, corps, AbortSignal.timeout(3000));
+      } catch (e) {
+        return `(pas de réponse : ${e?.message ?? e})`;
+      }
+    };
+    const adresse = await demander('GET', `/session/${this.session}/url`);
+    const etat = await demander('POST', `/session/${this.session}/execute/sync`, {
+      script:
+        'return { etat: document.readyState, pont: !!window.__ORV_NATIF__, anciennePage: !!window.__orvAvantRechargement, langue: document.documentElement.lang, films: [...document.querySelectorAll("video")].map((v) => [v.networkState, v.readyState]) };',
+      args: [],
+    });
+    const journal = (this.processus?.journal ?? '').trim().split('\n').slice(-20).join('\n# ');
+    return (
+      `la page de l'application ne s'est pas chargée en ${delai / 1000} s\n` +
+      `# adresse : ${JSON.stringify(adresse)}\n# état : ${JSON.stringify(etat)}\n` +
+      `# dernière réponse du pilote : ${derniere?.message ?? derniere}\n# journal :\n# ${journal}`
+    );
+  }
+
+  /**
+   * Runs `script` (storage set up, for instance), then reloads the page the way the
+   * menu's "Recharger la page" does, and waits for the new one. With the desktop's
+   * animations on, the intro's film is let finish first: the web view's media
+   * player can lock up the page when a playing film is torn down by a reload (the
+   * program then starts the page again, but the driver loses its session).
+   */
   async recharger(script = '', args = []) {
+    await attendreQue(
+      () => this.executer(`return !document.getElementById('lume-ouverture');`),
+      "l'intro ne s'est pas terminée",
+      20000,
+    );
     await this.executer(
       `${script}
        window.__orvAvantRechargement = true;
-       setTimeout(() => location.reload(), 0);`,
+       setTimeout(() => window.dispatchEvent(new CustomEvent('app:recharger', { cancelable: true })) && location.reload(), 0);`,
       args,
     );
     await this.attendrePage();

@@ -315,7 +315,8 @@ test("les exemples du journal, de la molette et du tableau de bord sur un dossie
   assert.deepEqual([unMois.batons, unMois.vides], [3, 23]);
   assert.ok(unMois.titre.includes(`· 3 mois saisis sur ${ans.size} années`), unMois.titre);
   const nomMois = (i) => new Date(am(i)[0], am(i)[1], 1).toLocaleDateString('fr-FR', { month: 'long' });
-  const titreMois = (i) => `${nomMois(i)[0].toUpperCase()}${nomMois(i).slice(1)} ${am(i)[0]}`;
+  // Inside a sentence a French month keeps its small letter.
+  const titreMois = (i) => `${nomMois(i)} ${am(i)[0]}`;
   assert.ok(unMois.points.includes(`Foyer : ${titreMois(c - 2)}`), unMois.points.join(' | '));
   assert.ok(unMois.points.includes(`Santé : ${titreMois(c - 1)} · Hôpital`), unMois.points.join(' | '));
 

@@ -131,7 +131,7 @@ describe('journal and month wheel', () => {
       assert.equal(await tete.locator('.ms-item.sel').getAttribute('title'), 'Mai 2025');
       assert.match(
         await page.locator('.carte-sante h2, .carte-sante .titre').first().textContent(),
-        /Mai 2025/,
+        /mai 2025/,
       );
       await tete.getByRole('button', { name: 'Mois suivant' }).click();
       assert.equal(await tete.getByRole('button', { name: 'Mois suivant' }).isDisabled(), true);
@@ -317,9 +317,9 @@ describe('dashboard', () => {
       const points = await page
         .locator('.bande-point')
         .evaluateAll((els) => els.map((e) => e.getAttribute('aria-label')));
-      assert.ok(points.includes('Foyer : Septembre 2024 · Tom vient une semaine sur deux'));
-      assert.ok(points.includes('Foyer : Septembre 2024'));
-      assert.ok(points.includes('Santé : Février 2025 · Arrêt de travail dix jours'));
+      assert.ok(points.includes('Foyer : septembre 2024 · Tom vient une semaine sur deux'));
+      assert.ok(points.includes('Foyer : septembre 2024'));
+      assert.ok(points.includes('Santé : février 2025 · Arrêt de travail dix jours'));
       await page.getByRole('button', { name: 'Noter un événement' }).click();
       await page.getByRole('textbox', { name: /En un mot/ }).fill('Nouveau contrat');
       await page.getByRole('button', { name: 'Noter', exact: true }).click();

@@ -74,7 +74,9 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
                      if (f->fenetre_) gtk_window_destroy(f->fenetre_);
                    }),
                    this);
-  // A crashed web process would leave an empty window: start the page again.
+  // A crashed web process would leave an empty window: start the page again. A
+  // process that locks up while its page loads is ended, and so started again too.
+  veille_ = std::make_unique<VeilleChargement>(vue_);
   g_signal_connect(vue_, "web-process-terminated",
                    ORV_RAPPEL(+[](WebKitWebView* v, WebKitWebProcessTerminationReason, gpointer) {
                      webkit_web_view_reload(v);

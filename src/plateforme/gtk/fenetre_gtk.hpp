@@ -2,11 +2,13 @@
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
+#include <memory>
 #include <span>
 #include <string>
 
 #include "config/app_context.hpp"
 #include "plateforme/coquille.hpp"
+#include "plateforme/gtk/veille_gtk.hpp"
 
 namespace orv::plateforme::gtk {
 
@@ -57,6 +59,7 @@ class FenetreGtk : public Fenetre {
 
   GtkWindow* fenetre_ = nullptr;
   WebKitWebView* vue_ = nullptr;
+  std::unique_ptr<VeilleChargement> veille_;
   std::span<const std::uint8_t> icone_;
   std::string origine_;
   Enregistrements& rappels_;

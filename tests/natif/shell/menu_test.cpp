@@ -38,7 +38,9 @@ TEST(Menu, BarreDansLOrdreAvecLesEtatsDeDepart) {
 }
 
 TEST(Menu, ScriptsDesElementsIdentifies) {
-  EXPECT_EQ(script_evenement_menu("recharger"), "window.location.reload()");
+  EXPECT_EQ(script_evenement_menu("recharger"),
+            "window.dispatchEvent(new CustomEvent('app:recharger', { cancelable: true })) && "
+            "window.location.reload()");
   EXPECT_EQ(script_evenement_menu("aide-apropos"), "window.dispatchEvent(new CustomEvent('app:apropos'))");
   EXPECT_EQ(script_evenement_menu("edition-recuperer"),
             "window.dispatchEvent(new CustomEvent('app:recuperer'))");
