@@ -1,4 +1,4 @@
-import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { revisionLangue } from '../demarrage/langue';
 import { estNatif } from '../demarrage/pontNatif';
 import { useLangue } from '../demarrage/useLangue';
@@ -167,11 +167,7 @@ export function StationDossiers(props: StationDossiersProps) {
   const fichierCharge = useRef<HTMLInputElement>(null);
 
   const listes = useMemo(() => listesStation(dossiers), [dossiers]);
-  // The field follows each key at once; the cards follow in the background, a keystroke
-  // that comes meanwhile taking over, so typing never waits for the list.
-  const recherche = useDeferredValue(s.recherche);
-  const enRetard = recherche !== s.recherche;
-  const resultats = useMemo(() => rechercher(listes.listes, recherche), [listes, recherche]);
+  const resultats = useMemo(() => rechercher(listes.listes, s.recherche), [listes, s.recherche]);
   const modele = drapeaux;
   const montres = useMemo(
     () =>
@@ -183,12 +179,12 @@ export function StationDossiers(props: StationDossiersProps) {
     [resultats, modele, s.filtreNiveau, s.filtrePerso],
   );
   const archivesTrouvees = useMemo(() => {
-    const r = rechercher(listes.archives, recherche);
+    const r = rechercher(listes.archives, s.recherche);
     const f = modele
       ? r.filter((x) => passeFiltres(modele, cleDossierStation(x.dossier), s.filtreNiveau, s.filtrePerso))
       : r;
     return trierArchives(f, s.ordreArchives, (x) => x.dossier);
-  }, [listes, recherche, modele, s.filtreNiveau, s.filtrePerso, s.ordreArchives]);
+  }, [listes, s.recherche, modele, s.filtreNiveau, s.filtrePerso, s.ordreArchives]);
   // Cards keep their listed place: only an exact reference moves ahead, so a keystroke moves
   // almost nothing in the page.
   const places = useMemo(
@@ -205,9 +201,9 @@ export function StationDossiers(props: StationDossiersProps) {
   const affichage = useAffichageProgressif(
     places.length,
     premiersAffiches,
-    `${recherche}|${s.filtreNiveau}|${s.filtrePerso ?? ''}`,
+    `${s.recherche}|${s.filtreNiveau}|${s.filtrePerso ?? ''}`,
   );
-  const rechercheActive = recherche.trim() !== '';
+  const rechercheActive = s.recherche.trim() !== '';
   const archivesCorrespondent = rechercheActive && archivesTrouvees.length > 0;
 
   // The drawer opens when a search finds archived records, and when the workspace home asked for it.
@@ -351,7 +347,7 @@ export function StationDossiers(props: StationDossiersProps) {
   if (montres.length > 0) {
     zoneCartes = (
       <>
-        <div className="st-grille" aria-busy={enRetard || undefined}>
+        <div className="st-grille">
           {places.slice(0, affichage.n).map(({ r }, position) => (
             <div
               key={`${r.index}:${cleDossierStation(r.dossier) ?? ''}`}

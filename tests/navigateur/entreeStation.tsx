@@ -317,30 +317,17 @@ function monterPremierEcran(n: number): number {
   return performance.now() - debut;
 }
 
-/**
- * Types one character more into the search field; resolves, once the cards follow the
- * search (they are drawn in the background) and are laid out, with the time taken, in ms.
- */
-function frapperJusquAuxCartes(texte: string): Promise<number> {
+/** Types one character more into the search field and renders it, laid out; the time taken, in ms. */
+function frapper(texte: string): number {
   const champ = document.querySelector<HTMLInputElement>('#banc-station input[type="search"]')!;
   const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!;
-  const enRetard = () => hote().querySelector('.st-grille[aria-busy]') !== null;
   const debut = performance.now();
-  setter.call(champ, texte);
-  champ.dispatchEvent(new Event('input', { bubbles: true }));
-  return new Promise((fin) => {
-    const finir = () => {
-      void document.documentElement.offsetHeight;
-      fin(performance.now() - debut);
-    };
-    if (!enRetard()) return finir();
-    const observateur = new MutationObserver(() => {
-      if (enRetard()) return;
-      observateur.disconnect();
-      finir();
-    });
-    observateur.observe(hote(), { subtree: true, childList: true, attributes: true });
+  flushSync(() => {
+    setter.call(champ, texte);
+    champ.dispatchEvent(new Event('input', { bubbles: true }));
   });
+  void document.documentElement.offsetHeight;
+  return performance.now() - debut;
 }
 
 /**
@@ -392,7 +379,7 @@ Object.assign(globalThis, {
     monter,
     monterPremierEcran,
     bases,
-    frapperJusquAuxCartes,
+    frapper,
     demonter,
     journal: journalBanc,
     nouveauDossier,
