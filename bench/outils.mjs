@@ -13,15 +13,15 @@ export const charger = async (chemin) =>
     .module;
 
 /**
- * A record of ten years: 3,000 income lines, 120 months of charge snapshots,
- * 200 documents, a household of 5 with changes (not normalised).
+ * A record of ten years: 3,000 income lines (25 a month, or `lignesParMois`), 120
+ * months of charge snapshots, 200 documents, a household of 5 with changes (not normalised).
  */
-export function dossierDixAns() {
+export function dossierDixAns({ lignesParMois = 25 } = {}) {
   const sources = ['salaire', 'prestations', 'logement', 'chomage', 'activite', 'pension_alim'];
   const personnes = ['adulte1', 'adulte2', 'e_aine', 'e_cadet', 'p_mamie', 'foyer'];
   const journal = [];
-  for (let i = 0; i < 3000; i++) {
-    const mois = i % 120; // 25 lines a month over ten years
+  for (let i = 0; i < 120 * lignesParMois; i++) {
+    const mois = i % 120; // the same number of lines each month over ten years
     const annee = 2015 + Math.floor(mois / 12) + 1;
     journal.push({
       id: `l_${i}`,

@@ -10,8 +10,9 @@
 //  - the window minimised: processor time over 10 s and the images drawn, both
 //    on the X screen (damage reports of the root window) and by the web view's
 //    compositor (its frame counter, in compositing mode);
-//  - in use: the pointer moving over the window for 10 s (no target; the cost
-//    of the backdrop's drift while someone is there).
+//  - in use: the pointer swept over the window for 10 s, about fifty moves a
+//    second (no target; the cost of hover effects and of the backdrop's drift
+//    while someone is there).
 //
 //   bench/repos.sh        (builds, then runs this)
 // (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, as the test suite runs it.)
@@ -223,13 +224,15 @@ async function mesurer(nom, commande, argsCommande, env, ecran) {
     if (temps.actif) {
       const [largeur, hauteur] = env.ORV_ECRAN.split('x').map(Number);
       actif = await span(temps.actif, async () => {
-        // A pointer wandering over the page, four moves a second.
-        for (let i = 0; i < (temps.actif / 250) * 0.95; i++) {
-          const x = Math.round(largeur * (0.3 + 0.4 * Math.abs(Math.sin(i / 7))));
-          const y = Math.round(hauteur * (0.3 + 0.4 * Math.abs(Math.cos(i / 5))));
-          execFileSync('xdotool', ['mousemove', String(x), String(y)], { env });
-          await attendre(250);
+        // A pointer swept over the page as a hand moves it, about fifty moves a second,
+        // given to one xdotool run so that starting a process at each move costs nothing.
+        const pas = [];
+        for (let i = 0; i < (temps.actif / 20) * 0.95; i++) {
+          const x = Math.round(largeur * (0.1 + 0.8 * Math.abs(Math.sin(i / 60))));
+          const y = Math.round(hauteur * (0.15 + 0.7 * Math.abs(Math.cos(i / 45))));
+          pas.push('mousemove', String(x), String(y), 'sleep', '0.02');
         }
+        await new Promise((fin) => spawn('xdotool', pas, { env, stdio: 'ignore' }).on('exit', fin));
       });
     }
 

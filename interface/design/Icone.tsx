@@ -22,8 +22,17 @@ function attributsReact(attributs: Readonly<Record<string, string | number | und
   return sortie;
 }
 
+// The elements of each drawing, made once: a long table draws the same few icons on every row.
+const elementsFaits = new WeakMap<DessinIcone, ReturnType<typeof faireElements>>();
+
 /** The elements of a drawing; the small dots are filled in the stroke colour. */
 export function elementsDessin(dessin: DessinIcone) {
+  let elements = elementsFaits.get(dessin);
+  if (!elements) elementsFaits.set(dessin, (elements = faireElements(dessin)));
+  return elements;
+}
+
+function faireElements(dessin: DessinIcone) {
   return dessin.map(([tag, attributs], i) => {
     const props = attributsReact(attributs);
     if (tag === 'circle' && Number(props.r) <= 1 && props.fill === undefined) props.fill = 'currentColor';
@@ -43,6 +52,25 @@ function dessineUneBoite(style: CSSStyleDeclaration): boolean {
   return false;
 }
 
+// Whether an element draws a box, by its classes and inline style: icons redraw with
+// each render of their screen, and reading computed styles each time would make the
+// browser work out the styles of the page again and again.
+const boites = new WeakMap<Element, { cle: string; boite: boolean }>();
+
+function boiteDessinee(element: Element): boolean {
+  const cle = `${element.getAttribute('class') ?? ''}|${element.getAttribute('style') ?? ''}`;
+  const connue = boites.get(element);
+  if (connue && connue.cle === cle) return connue.boite;
+  let boite: boolean;
+  try {
+    boite = dessineUneBoite(getComputedStyle(element));
+  } catch {
+    boite = true;
+  }
+  boites.set(element, { cle, boite });
+  return boite;
+}
+
 /**
  * Whether the icon sits inside running text: up to three levels up, a sibling with
  * non-blank text says yes; several children or a parent that draws a box says no.
@@ -55,11 +83,7 @@ export function estDansTexte(element: Element): boolean {
     const freres = [...parent.childNodes].filter((n) => n !== enfant);
     if (freres.some((n) => (n.textContent ?? '').trim() !== '')) return true;
     if (parent.children.length > 1) return false;
-    try {
-      if (dessineUneBoite(getComputedStyle(parent))) return false;
-    } catch {
-      return false;
-    }
+    if (boiteDessinee(parent)) return false;
     enfant = parent;
   }
   return false;
@@ -75,13 +99,12 @@ export function Icone({ nom, taille = 20, couleur, label, style }: IconeProps) {
   useLayoutEffect(() => {
     const svg = ref.current;
     if (!svg || alignementImpose) return;
-    if (estDansTexte(svg)) {
-      svg.style.verticalAlign = `calc(0.38em - ${taille / 2}px)`;
-      svg.style.transform = 'translateY(0.06em)';
-    } else {
-      svg.style.verticalAlign = '-3px';
-      svg.style.transform = '';
-    }
+    const dansTexte = estDansTexte(svg);
+    const alignement = dansTexte ? `calc(0.38em - ${taille / 2}px)` : '-3px';
+    const decalage = dansTexte ? 'translateY(0.06em)' : '';
+    // Written only when it changes, so that an unchanged icon leaves the page's styles alone.
+    if (svg.style.verticalAlign !== alignement) svg.style.verticalAlign = alignement;
+    if (svg.style.transform !== decalage) svg.style.transform = decalage;
   });
 
   return (

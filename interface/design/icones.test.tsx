@@ -97,6 +97,24 @@ describe('Icone', () => {
     expect(impose.style.verticalAlign).toBe('middle');
   });
 
+  it('aligns again when the element around it starts or stops drawing a box', () => {
+    const Phrase = ({ cadre }: { cadre: boolean }) => (
+      <span>
+        <span style={cadre ? { border: '1px solid #ccc' } : undefined}>
+          <Icone nom="plus" taille={16} />
+        </span>{' '}
+        texte
+      </span>
+    );
+    const { container, rerender } = render(<Phrase cadre={false} />);
+    const svg = container.querySelector('svg')!;
+    expect(svg.style.verticalAlign).toBe('calc(0.38em - 8px)');
+    rerender(<Phrase cadre />);
+    expect(svg.style.verticalAlign).toBe('-3px');
+    rerender(<Phrase cadre={false} />);
+    expect(svg.style.verticalAlign).toBe('calc(0.38em - 8px)');
+  });
+
   it('IconeEmoji and IconeSource fall back to the emoji as text', () => {
     const { container } = render(
       <>

@@ -77,6 +77,23 @@ describe('usable nets', () => {
     expect(lignesDuMois(lignes, 2025, 2, env)).toEqual([{ annee: 2025, mois: 2 }, { mois: 2 }]);
     expect(lignesDuMois(lignes, 2024, 2, env)).toEqual([]);
   });
+
+  it('answers from what the journal holds at each call, in its order', () => {
+    const lignes: Record<string, unknown>[] = [
+      { id: 'a', annee: 2025, mois: 2 },
+      { id: 'b', mois: 2 },
+      { id: 'c', annee: 2025, mois: 2 },
+      { id: 'd', annee: 2025, mois: 3 },
+    ];
+    const ids = (l: Record<string, unknown>[]) => l.map((x) => x.id);
+    expect(ids(lignesDuMois(lignes, 2025, 2, env))).toEqual(['a', 'b', 'c']);
+    // A list handed out is the caller's own: changing it changes no later answer.
+    lignesDuMois(lignes, 2025, 3, env).pop();
+    expect(ids(lignesDuMois(lignes, 2025, 3, env))).toEqual(['d']);
+    lignes.push({ id: 'e', annee: 2025, mois: 3 });
+    expect(ids(lignesDuMois(lignes, 2025, 3, env))).toEqual(['d', 'e']);
+    expect(lignesDuMois(lignes, Number.NaN, 3, env)).toEqual([]);
+  });
 });
 
 function dossierFixe() {
@@ -168,6 +185,10 @@ describe('calculerMois', () => {
     expect(calculerMois(d, 2025, 2, env).ressources).toBe(1338);
     const avecPeriodes = dossierFixe();
     expect(lignesDuFoyer(avecPeriodes, env).map((l) => l.id)).toEqual(['l1', 'l2', 'l4', 'l5']);
+    // The same journal with another household (as a change of the profile makes it) is read again.
+    const sansPeriodes = { ...avecPeriodes, profil: { ...avecPeriodes.profil, foyer: d.profil.foyer } };
+    expect(lignesDuFoyer(sansPeriodes, env)).toHaveLength(5);
+    expect(lignesDuFoyer(avecPeriodes, env)).toHaveLength(4);
   });
 
   it('is never below the floor in an empty month', () => {

@@ -91,8 +91,45 @@ export function compterNets(
   return { total, comptees, sansNet };
 }
 
+/** A journal's lines grouped by month then year, kept while the journal array lives. */
+interface IndexMois {
+  longueur: number;
+  parMois: Map<unknown, Map<unknown, unknown[]>>;
+  /** The months holding a line without a year, which counts as the current year. */
+  moisSansAnnee: Set<unknown>;
+}
+
+// Journals are replaced, never changed in place, by the update path: an array seen
+// before with the same length holds the same lines. Screens ask for many months of
+// one journal per render, and a step of the month wheel asks again for the same ones.
+const indexJournaux = new WeakMap<readonly unknown[], IndexMois>();
+
+function indexDuJournal(lignes: readonly unknown[]): IndexMois {
+  const connu = indexJournaux.get(lignes);
+  if (connu && connu.longueur === lignes.length) return connu;
+  const index: IndexMois = { longueur: lignes.length, parMois: new Map(), moisSansAnnee: new Set() };
+  for (const l of lignes) {
+    if (!estObjet(l)) continue;
+    if (l.annee == null) {
+      index.moisSansAnnee.add(l.mois);
+      continue;
+    }
+    let parAnnee = index.parMois.get(l.mois);
+    if (!parAnnee) index.parMois.set(l.mois, (parAnnee = new Map()));
+    let liste = parAnnee.get(l.annee);
+    if (!liste) parAnnee.set(l.annee, (liste = []));
+    liste.push(l);
+  }
+  indexJournaux.set(lignes, index);
+  return index;
+}
+
 /** The lines of a month; a line without a year counts as the current year. Years and months compare strictly. */
 export function lignesDuMois<T>(lignes: readonly T[], annee: number, mois: number, env?: Environnement): T[] {
+  if (Number.isNaN(annee) || Number.isNaN(mois)) return [];
+  const index = indexDuJournal(lignes);
+  if (!index.moisSansAnnee.has(mois)) return ((index.parMois.get(mois)?.get(annee) ?? []) as T[]).slice();
+  // A month with lines without a year keeps the journal's order between both kinds.
   let anneeCourante: number | undefined;
   const r: T[] = [];
   for (const l of lignes) {
@@ -117,6 +154,8 @@ function filtrerParPresence<T>(lignes: readonly T[], dossier: unknown, env?: Env
   if (!membres.some((m) => periodesMembre(m.membre).some((p) => p.de != null || p.a != null)))
     return lignes as T[];
   const parId = new Map(membres.map((m) => [m.id, m.membre]));
+  // A person's presence is read once per month, not once per line.
+  const presences = new Map<string, boolean>();
   let anneeCourante: number | undefined;
   return lignes.filter((l) => {
     if (!estObjet(l)) return true;
@@ -125,9 +164,19 @@ function filtrerParPresence<T>(lignes: readonly T[], dossier: unknown, env?: Env
     const membre = parId.get(p as string);
     if (!membre) return true;
     const annee = l.annee == null ? (anneeCourante ??= instant(env).getFullYear()) : enNombre(l.annee);
-    return presentAuMois(membre, annee, enNombre(l.mois));
+    const mois = enNombre(l.mois);
+    const cle = `${p as string}|${annee}|${mois}`;
+    let present = presences.get(cle);
+    if (present === undefined) presences.set(cle, (present = presentAuMois(membre, annee, mois)));
+    return present;
   });
 }
+
+/** The journal kept for its household, per journal array: the household and the year it was read with. */
+const journauxDuFoyer = new WeakMap<
+  readonly unknown[],
+  { longueur: number; foyer: unknown; annee: number; lignes: LigneJournal[] }
+>();
 
 /**
  * The journal without the lines of a person who was not in the household in
@@ -136,7 +185,15 @@ function filtrerParPresence<T>(lignes: readonly T[], dossier: unknown, env?: Env
 export function lignesDuFoyer(dossier: unknown, env?: Environnement): LigneJournal[] {
   const journal =
     estObjet(dossier) && Array.isArray(dossier.journal) ? (dossier.journal as LigneJournal[]) : [];
-  return filtrerParPresence(journal, dossier, env);
+  const foyer = foyerDe(dossier);
+  const annee = instant(env).getFullYear();
+  const connu = journauxDuFoyer.get(journal);
+  // The same result array for the same journal and household, so that later month lookups reuse their index.
+  if (connu && connu.longueur === journal.length && connu.foyer === foyer && connu.annee === annee)
+    return connu.lignes;
+  const lignes = filtrerParPresence(journal, dossier, env);
+  journauxDuFoyer.set(journal, { longueur: journal.length, foyer, annee, lignes });
+  return lignes;
 }
 
 /** The month's kept lines: its lines, without those of absent persons. */

@@ -75,11 +75,29 @@ const premierJour = (annee: number, mois: number) => new Date(annee, mois, 1);
  */
 export function nomMoisPhrase(noms: readonly string[], locale: string, mois: number): string {
   const nom = noms[mois] ?? '';
+  if (!moisEnMinuscule(locale, mois)) return nom;
+  const cle = `${locale}|${nom}`;
+  let minuscule = enMinuscules.get(cle);
+  if (minuscule === undefined) enMinuscules.set(cle, (minuscule = nom.toLocaleLowerCase(locale)));
+  return minuscule;
+}
+
+const enMinuscules = new Map<string, string>();
+
+// Whether the locale writes each month in lower case: asked of the engine once per locale and month,
+// as screens write dozens of month names per render.
+const minuscules = new Map<string, boolean>();
+
+function moisEnMinuscule(locale: string, mois: number): boolean {
+  const cle = `${locale}|${mois}`;
+  const connu = minuscules.get(cle);
+  if (connu !== undefined) return connu;
   const f = formatMoisAnnee(locale);
   const intl = f?.formatToParts(premierJour(2000, mois)).find((p) => p.type === 'month')?.value ?? '';
   const minuscule =
     intl !== '' && intl === intl.toLocaleLowerCase(locale) && intl !== intl.toLocaleUpperCase(locale);
-  return minuscule ? nom.toLocaleLowerCase(locale) : nom;
+  minuscules.set(cle, minuscule);
+  return minuscule;
 }
 
 /** A month and its year as a label: "juin 2025", "junio de 2025", "июнь 2025 г.", "2025. június". */

@@ -165,19 +165,57 @@ describe('StationDossiers: workspace agenda', () => {
 });
 
 describe('StationDossiers: a long list', () => {
-  it('draws every card of 60 records, and keeps the ones a search leaves out hidden, not lost', () => {
-    const dossiers = Array.from({ length: 60 }, (_, i) =>
-      reel(`r${i}`, `Prénom${String(i).padStart(2, '0')}`),
-    );
-    station({ dossiers });
+  const liste = (n: number) =>
+    Array.from({ length: n }, (_, i) => reel(`r${i}`, `Prénom${String(i).padStart(3, '0')}`));
+
+  it('without a way to watch the end of the list, draws every card a search finds', () => {
+    station({ dossiers: liste(60) });
     expect(cartes()).toHaveLength(60);
     fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
-      target: { value: 'prénom0' },
+      target: { value: 'prénom00' },
     });
     expect(cartes()).toHaveLength(10);
-    expect(document.querySelectorAll('.st-carte-bloc')).toHaveLength(60);
+    expect(document.querySelectorAll('.st-carte-bloc')).toHaveLength(10);
     fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), { target: { value: '' } });
     expect(cartes()).toHaveLength(60);
+  });
+
+  it('draws its first cards, the next ones as the end comes in sight or the focus nears it, and starts again on a search', () => {
+    const vus: ((entrees: { isIntersecting: boolean }[]) => void)[] = [];
+    class Observateur {
+      constructor(rappel: (entrees: { isIntersecting: boolean }[]) => void) {
+        vus.push(rappel);
+      }
+      observe() {}
+      disconnect() {}
+    }
+    vi.stubGlobal('IntersectionObserver', Observateur);
+    try {
+      station({ dossiers: liste(60) });
+      expect(cartes()).toHaveLength(24);
+      expect(document.querySelector('.st-suite')?.getAttribute('aria-hidden')).toBe('true');
+      act(() => vus.at(-1)!([{ isIntersecting: false }]));
+      expect(cartes()).toHaveLength(24);
+      act(() => vus.at(-1)!([{ isIntersecting: true }]));
+      expect(cartes()).toHaveLength(48);
+      // Tab onto one of the last cards drawn: the next ones are there before the focus leaves the list.
+      act(() => cartes()[46]!.focus());
+      expect(cartes()).toHaveLength(60);
+      expect(document.querySelector('.st-suite')).toBeNull();
+      expect(new Set(cartes().map((c) => c.getAttribute('aria-label'))).size).toBe(60);
+
+      fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
+        target: { value: 'prénom' },
+      });
+      expect(cartes()).toHaveLength(24);
+      fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
+        target: { value: 'prénom01' },
+      });
+      expect(cartes()).toHaveLength(10);
+      expect(document.querySelector('.st-suite')).toBeNull();
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });
 

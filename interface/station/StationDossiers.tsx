@@ -1,4 +1,4 @@
-import { startTransition, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { revisionLangue } from '../demarrage/langue';
 import { estNatif } from '../demarrage/pontNatif';
 import { useLangue } from '../demarrage/useLangue';
@@ -39,6 +39,7 @@ import { ChoixFichier } from './ChoixFichier';
 import { evenementsAgenda, prochainsEvenements, type EvenementAgenda } from './dossierPro';
 import { MessageImport } from './MessageImport';
 import { estDemo, listesStation, rechercher, type Resultat } from './recherche';
+import { useAffichageProgressif } from './useAffichageProgressif';
 import { useStation } from './useStation';
 import './station.css';
 
@@ -116,8 +117,8 @@ const aucunDossier: readonly Dossier[] = [];
 // A fixed alignment spares each icon from measuring its surroundings.
 const alignement = { verticalAlign: '-3px' } as const;
 
-/** Cards drawn in the first render of a long list; the rest follows at once, in the background. */
-const premiersAffiches = 48;
+/** Cards drawn in the first render of a long list, and at each step as the reader scrolls on. */
+const premiersAffiches = 24;
 
 /** The card summaries, computed once per record revision and language texts. */
 function useResumes(langue: string, jour: string, env?: Environnement) {
@@ -166,11 +167,6 @@ export function StationDossiers(props: StationDossiersProps) {
   const fichierCharge = useRef<HTMLInputElement>(null);
 
   const listes = useMemo(() => listesStation(dossiers), [dossiers]);
-  // A long list draws its first cards at once and the others right after, without holding the first paint.
-  const [toutAffiche, setToutAffiche] = useState(() => listes.listes.length <= premiersAffiches);
-  useEffect(() => {
-    if (!toutAffiche) startTransition(() => setToutAffiche(true));
-  }, [toutAffiche]);
   const resultats = useMemo(() => rechercher(listes.listes, s.recherche), [listes, s.recherche]);
   const modele = drapeaux;
   const montres = useMemo(
@@ -189,6 +185,24 @@ export function StationDossiers(props: StationDossiersProps) {
       : r;
     return trierArchives(f, s.ordreArchives, (x) => x.dossier);
   }, [listes, s.recherche, modele, s.filtreNiveau, s.filtrePerso, s.ordreArchives]);
+  // Cards keep their listed place: only an exact reference moves ahead, so a keystroke moves
+  // almost nothing in the page.
+  const places = useMemo(
+    () =>
+      montres
+        .map((r, i) => {
+          const exacte = r.trouve?.par === 'ref' && r.trouve.exacte;
+          return { r, i, v: (estDemo(r.dossier) ? 2 : 0) + (exacte ? 0 : 1) };
+        })
+        .sort((x, y) => x.v - y.v || x.i - y.i),
+    [montres],
+  );
+  // A long list draws the cards in sight and the next ones as the reader gets near them.
+  const affichage = useAffichageProgressif(
+    places.length,
+    premiersAffiches,
+    `${s.recherche}|${s.filtreNiveau}|${s.filtrePerso ?? ''}`,
+  );
   const rechercheActive = s.recherche.trim() !== '';
   const archivesCorrespondent = rechercheActive && archivesTrouvees.length > 0;
 
@@ -331,36 +345,21 @@ export function StationDossiers(props: StationDossiersProps) {
 
   let zoneCartes: ReactNode;
   if (montres.length > 0) {
-    // Every listed card stays mounted, the ones the search and filters leave out hidden:
-    // a keystroke then moves and hides cards instead of building them again.
-    // Cards keep their listed place: only an exact reference moves ahead, so a keystroke moves
-    // almost nothing in the page.
-    const trouves = new Map(montres.map((r) => [r.index, r]));
-    const tous = listes.listes
-      .map((e, i) => {
-        const r = trouves.get(e.index);
-        const exacte = r?.trouve?.par === 'ref' && r.trouve.exacte;
-        return {
-          r: r ?? { ...e, trouve: null },
-          cache: !r,
-          i,
-          v: (estDemo(e.dossier) ? 2 : 0) + (exacte ? 0 : 1),
-        };
-      })
-      .sort((x, y) => x.v - y.v || x.i - y.i);
     zoneCartes = (
-      <div className="st-grille">
-        {(toutAffiche ? tous : tous.slice(0, premiersAffiches)).map(({ r, cache }) => (
-          // The card itself keeps its props when only its visibility changes, so it is not drawn again.
-          <div
-            key={`${r.index}:${cleDossierStation(r.dossier) ?? ''}`}
-            className="st-carte-place"
-            hidden={cache}
-          >
-            {carte(r, false)}
-          </div>
-        ))}
-      </div>
+      <>
+        <div className="st-grille">
+          {places.slice(0, affichage.n).map(({ r }, position) => (
+            <div
+              key={`${r.index}:${cleDossierStation(r.dossier) ?? ''}`}
+              className="st-carte-place"
+              onFocus={affichage.surFocus(position)}
+            >
+              {carte(r, false)}
+            </div>
+          ))}
+        </div>
+        {affichage.reste ? <div ref={affichage.suite} className="st-suite" aria-hidden="true" /> : null}
+      </>
     );
   } else if (dossiers.filter(Boolean).length === 0) {
     zoneCartes = (

@@ -71,6 +71,15 @@ describe('chercherParReference', () => {
     expect(chercherParReference(martin, texte)).toEqual(attendu);
   });
 
+  it('reads a changed record anew: the new revision is found by its new name and reference', () => {
+    expect(chercherParReference(martin, 'léa')).toEqual({ par: 'nom' });
+    const renomme = { ...martin, profil: { ...martin.profil, prenom: 'Inès', refDossier: 'QQ 77' } };
+    expect(chercherParReference(renomme, 'léa')).toBeNull();
+    expect(chercherParReference(renomme, 'inès')).toEqual({ par: 'nom' });
+    expect(chercherParReference(renomme, 'qq77')).toMatchObject({ par: 'ref', ref: 'QQ 77', exacte: true });
+    expect(chercherParReference(martin, 'léa')).toEqual({ par: 'nom' });
+  });
+
   it('lets a later exact reference win over an earlier partial one', () => {
     const x = d(
       {},

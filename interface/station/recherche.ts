@@ -103,11 +103,19 @@ export interface TexteRecherche {
   references: { ref: string; organisme: string | null; compacte: string }[];
 }
 
+// A changed record is a new object: its search text is made once per revision, not at each
+// keystroke, and goes with the record.
+const textes = new WeakMap<object, TexteRecherche>();
+
 export function texteRecherche(dossier: unknown): TexteRecherche {
-  return {
+  const connu = estObjet(dossier) ? textes.get(dossier) : undefined;
+  if (connu) return connu;
+  const texte: TexteRecherche = {
     nom: plierRecherche(nomAffichageDossier(dossier)),
     references: referencesDossier(dossier).map((r) => ({ ...r, compacte: compacterRecherche(r.ref) })),
   };
+  if (estObjet(dossier)) textes.set(dossier, texte);
+  return texte;
 }
 
 /** A search text ready to compare: its folded words and the whole text compacted as a reference. */
@@ -116,11 +124,19 @@ export interface Requete {
   compacte: string;
 }
 
+// The last text searched, prepared: a keystroke searches every record with it.
+let derniere: { recherche: string; requete: Requete } | null = null;
+
 export function preparerRequete(recherche: string): Requete {
-  return {
-    mots: plierRecherche(recherche).split(/\s+/).filter(Boolean),
-    compacte: compacterRecherche(recherche),
-  };
+  if (derniere?.recherche !== recherche)
+    derniere = {
+      recherche,
+      requete: {
+        mots: plierRecherche(recherche).split(/\s+/).filter(Boolean),
+        compacte: compacterRecherche(recherche),
+      },
+    };
+  return derniere.requete;
 }
 
 /**

@@ -307,7 +307,17 @@ function monter(ecran: Ecran, options: OptionsBanc & { n?: number } = {}): numbe
   return performance.now() - debut;
 }
 
-/** Types one character more into the search field and renders; the time taken, in ms. */
+/** Mounts the station of n records and lays its first screen out; the time taken, in ms. */
+function monterPremierEcran(n: number): number {
+  const dossiers = exemples(n);
+  demonter();
+  const debut = performance.now();
+  monter('station', { dossiers });
+  void document.documentElement.offsetHeight;
+  return performance.now() - debut;
+}
+
+/** Types one character more into the search field and renders it, laid out; the time taken, in ms. */
 function frapper(texte: string): number {
   const champ = document.querySelector<HTMLInputElement>('#banc-station input[type="search"]')!;
   const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!;
@@ -316,33 +326,46 @@ function frapper(texte: string): number {
     setter.call(champ, texte);
     champ.dispatchEvent(new Event('input', { bubbles: true }));
   });
+  void document.documentElement.offsetHeight;
   return performance.now() - debut;
 }
 
-/** Resolves once the station shows every card of its list; the time since `depuis`, in ms. */
-function toutAffiche(n: number, depuis: number): Promise<number> {
-  return new Promise((fin) => {
-    const voir = () => {
-      if (document.querySelectorAll('#banc-station .st-carte-bloc').length >= n)
-        fin(performance.now() - depuis);
-      else setTimeout(voir, 0);
-    };
-    voir();
-  });
-}
-
-/** The baseline: the very markup of the station with n records, inserted as HTML (no React, no rules). */
-async function monterBase(n: number): Promise<number> {
+/**
+ * The baselines of n records, each the same work without React or rules: the station's
+ * first screen with n plain cards (its very markup, the first cards drawn repeated up
+ * to n), inserted as HTML and laid out; and one keystroke of a bare filtered list of
+ * the same names (filter, then the list's HTML replaced and laid out). Times in ms.
+ */
+function bases(n: number, saisie: string): { cartes: number; frappes: number[] } {
   monter('station', { n });
-  await toutAffiche(n, 0);
+  const grille = hote().querySelector('.st-grille')!;
+  const places = [...grille.children].map((p) => p.outerHTML);
+  const noms = [...grille.querySelectorAll('.st-carte-nom')].map((x) => x.textContent ?? '');
+  const tousLesNoms = Array.from({ length: n }, (_, i) => noms[i % noms.length]!);
+  grille.innerHTML = Array.from({ length: n }, (_, i) => places[i % places.length]).join('');
   const balisage = hote().innerHTML;
   demonter();
   const el = hote();
   const debut = performance.now();
   el.innerHTML = balisage;
-  const duree = performance.now() - debut;
+  void document.documentElement.offsetHeight;
+  const cartes = performance.now() - debut;
+  el.innerHTML = '<ul></ul>';
+  const liste = el.firstElementChild!;
+  const echapper = (x: string) => x.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+  const frappes = [];
+  for (let k = 1; k <= saisie.length; k++) {
+    const t0 = performance.now();
+    const q = saisie.slice(0, k).toLocaleLowerCase('fr-FR');
+    liste.innerHTML = tousLesNoms
+      .filter((x) => x.toLocaleLowerCase('fr-FR').includes(q))
+      .map((x) => `<li>${echapper(x)}</li>`)
+      .join('');
+    void document.documentElement.offsetHeight;
+    frappes.push(performance.now() - t0);
+  }
   el.innerHTML = '';
-  return duree;
+  return { cartes, frappes };
 }
 
 function demonter() {
@@ -354,8 +377,8 @@ Object.assign(globalThis, {
   __station: {
     exemples,
     monter,
-    monterBase,
-    toutAffiche,
+    monterPremierEcran,
+    bases,
     frapper,
     demonter,
     journal: journalBanc,
