@@ -155,6 +155,14 @@ for (let i = 0; i < essais; i++) {
   programme.push(await chronometrer(executable, envStation));
   vide.push(await chronometrer(fenetreVide, envVide));
 }
+// Where the start's time goes, in the page's own clock (from its navigation): the
+// storage read and installed (seen within 50 ms), then the station drawn.
+const etapes = await executer(`
+  const stockagePret = performance.now();
+  while (!document.querySelector('[aria-label^="Ouvrir le dossier de"]')) await new Promise((r) => setTimeout(r, 5));
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  return { stockagePret, station: performance.now() };
+`);
 const lecture = await executer(`
   const lectures = [];
   for (let i = 0; i < ${essais}; i++) {
@@ -264,6 +272,10 @@ ligne('fenêtre WebKitGTK vide, même mesure', `${mediane(vide).toFixed(0)} ms`)
 ligne(
   `lecture des fichiers au démarrage (lire_stockage, ${lecture[0].cles} clés)`,
   `${lectureMs.toFixed(0)} ms`,
+);
+ligne(
+  'dans la page : stockage prêt / station dessinée',
+  `${etapes.stockagePret.toFixed(0)} / ${etapes.station.toFixed(0)} ms`,
 );
 ligne(
   'rapport démarrage / (fenêtre vide + lecture)',
