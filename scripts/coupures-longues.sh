@@ -1,8 +1,9 @@
 #!/bin/sh
 # The long run of the kill campaign: the real program killed (SIGKILL) at seeded
-# moments while it saves, imports, exports and backs up, then started again and
-# held against what it reported saved. Prints the seed, the delays and the figures:
-# kills survived / tried, records lost, half-written files, leftovers not cleaned.
+# moments while it types and saves changes, imports, exports, backs up and deletes,
+# then started again and held against what it reported saved. Prints the seed, the
+# delays and the figures: kills survived / tried, records lost, half-written or
+# unreadable files (the storage's own among them), leftovers not cleaned.
 #   ORV_COUPURES: the number of kills (default 100)
 #   ORV_GRAINE: the seed (default: drawn from the clock, and printed)
 #   ORV_BANC_CONSTRUCTION: the build folder to use (default build/)

@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { enregistrerDossiers } from './dossiers';
 import { prendreInstantane } from './instantanes';
 import { StockageNatif, type Ecritures, type EtatEcriture, type PontStockage } from './stockageNatif';
@@ -204,5 +204,26 @@ describe('the write queue of the shell storage', () => {
     expect(() => stockage.getItem('velaune:dossier:x')).toThrow();
     stockage.setItem('velaune:dossier:x', '{}');
     expect(stockage.getItem('velaune:dossier:x')).toBe('{}');
+  });
+});
+
+describe('a shell storage met by another copy of this module', () => {
+  it('is known as the shell’s, and waiting for its writes waits for the shell’s answer', async () => {
+    vi.resetModules();
+    const copie = await import('./stockageNatif');
+    expect(copie.StockageNatif).not.toBe(StockageNatif);
+    const shell = shellManuel();
+    const stockage = new StockageNatif({}, shell.pont);
+    expect(copie.estStockageNatif(stockage)).toBe(true);
+    expect(copie.estStockageNatif(localStorage)).toBe(false);
+    stockage.setItem('velaune:dossier:a', 'v1');
+    let fini = false;
+    const attente = copie.ecrituresTerminees(stockage).then((ecrit) => (fini = ecrit));
+    await tick();
+    expect(fini).toBe(false);
+    await shell.repondre();
+    await attente;
+    expect(fini).toBe(true);
+    expect(shell.disque).toEqual({ 'velaune:dossier:a': 'v1' });
   });
 });

@@ -36,7 +36,14 @@ export interface OptionsStockageNatif {
   differes?: readonly string[];
 }
 
+/**
+ * Marks the shell's storage, so that a copy of this module built apart (the test
+ * bundle injected into the page) knows the page's storage for what it is.
+ */
+const MARQUE = Symbol.for('orv-lumesse.stockage-natif');
+
 export class StockageNatif implements Stockage {
+  readonly [MARQUE] = true;
   readonly #valeurs: Map<string, string>;
   readonly #illisibles: Set<string>;
   readonly #pont: PontStockage;
@@ -230,7 +237,12 @@ export class StockageNatif implements Stockage {
 }
 
 export function estStockageNatif(stockage: unknown): stockage is StockageNatif {
-  return stockage instanceof StockageNatif;
+  return (
+    stockage instanceof StockageNatif ||
+    (typeof stockage === 'object' &&
+      stockage !== null &&
+      (stockage as Record<symbol, unknown>)[MARQUE] === true)
+  );
 }
 
 /**

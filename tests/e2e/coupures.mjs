@@ -1,10 +1,13 @@
 // A campaign of SIGKILLs on the real program while it saves. Each run of the
-// program puts the durable mirror back and loads the records as the frame does,
-// writes what it loaded to a file, then makes a seeded stream of changes, imports,
-// exports and backups, writing after each one what it has seen saved. The run is
-// killed at a seeded moment; the next run's load is then held against everything
-// reported saved, and every file under a final name is opened whole: the mirror,
-// the backup archives, the copies of the documents, the vault, the exports.
+// program loads the records from the program's own storage (one file per key) as
+// the frame does, writes what it loaded to a file, then makes a seeded stream of
+// typing bursts, imports, exports, backups and deletions, writing after each one
+// what it has seen saved: a change counts as saved once the storage's write of it
+// has returned, when the save pill says "Sauvegardé". The run is killed at a seeded
+// moment; the next run's load is then held against everything reported saved, and
+// every file under a final name is opened whole: the storage's files (private, each
+// one a key the storage reads back), the backup archives, the copies of the
+// documents, the exports.
 // Used by coupures.test.mjs (a few kills) and coupuresLongues.mjs (many).
 
 import { execFileSync } from 'node:child_process';
@@ -18,7 +21,7 @@ import {
   utimesSync,
   writeFileSync,
 } from 'node:fs';
-import { dirname, join, relative } from 'node:path';
+import { basename, dirname, join, relative } from 'node:path';
 import { paquetPersistance } from '../navigateur/paquetPersistance.mjs';
 import { attendre, attendreFinProgramme, lancer, nouveauPersonnel, scriptResultat } from './harnais.mjs';
 
@@ -29,6 +32,8 @@ const TAILLE_PIECE = 150_000;
 const TAILLE_EXPORT = 4_000_000;
 const VERSION = '0.16.0';
 const SUFFIXE_TEMPORAIRE = '.ecriture-tmp';
+const DOSSIER_STOCKAGE = 'ORV Lumesse - stockage';
+const MARQUE_CONSOLE = 'ORV-COUPURES ';
 
 /** A small seeded draw (mulberry32): the same seed gives the same delays. */
 export function tirage(germe) {
@@ -67,6 +72,37 @@ export function pieceEntiere(octets) {
   return !!m && Buffer.from(piece(m[2], Number(m[1]))).equals(octets);
 }
 
+/**
+ * Whether a file of the storage's folder is a key the storage reads back: its name
+ * is the key's encoding (bytes other than letters, digits, "_" and "-" as "%XX"),
+ * its text is UTF-8, and a record or the list of records is whole JSON.
+ */
+export function entreeLisible(nom, octets) {
+  if (!/^(?:[A-Za-z0-9_-]|%[0-9A-F]{2})+$/.test(nom)) return false;
+  const codes = [...nom.matchAll(/%([0-9A-F]{2})/g)].map((m) => parseInt(m[1], 16));
+  if (codes.some((o) => /[A-Za-z0-9_-]/.test(String.fromCharCode(o)))) return false;
+  let cle, texte;
+  try {
+    const decodeur = new TextDecoder('utf-8', { fatal: true });
+    cle = decodeur.decode(
+      Buffer.from(
+        nom.replace(/%([0-9A-F]{2})/g, (_, x) => String.fromCharCode(parseInt(x, 16))),
+        'latin1',
+      ),
+    );
+    texte = decodeur.decode(octets);
+  } catch {
+    return false;
+  }
+  if (!cle.startsWith('velaune:dossier:') && cle !== 'velaune:bac') return true;
+  try {
+    JSON.parse(texte);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 const libelleDe = (i) => `Personne ${String(i + 1).padStart(2, '0')}`;
 const cleCoffre = (d) => `${d.libelle}__${d.id}`;
 
@@ -91,18 +127,22 @@ const CORPS = (cfg) => `
   ${SOURCE_PIECE}
   ${tirage.toString()}
   const natif = window.__ORV_NATIF__;
+  for (const fin = Date.now() + 30000; !window.__ORV_STOCKAGE__ && Date.now() < fin; )
+    await new Promise((r) => setTimeout(r, 20));
+  const stockage = window.__ORV_STOCKAGE__;
+  if (!stockage) throw new Error('le stockage du programme n’est pas lu');
+  p.installerStockage(stockage);
   const ecrire = (chemin, octets) => natif.invoquerBrut('ecrire_fichier', octets,
     { 'x-orv-chemin': encodeURIComponent(chemin) });
   const texte = (v) => new TextEncoder().encode(JSON.stringify(v));
   const etat = (d) => ({ revision: d.revision ?? 0, journal: (d.journal ?? []).map((e) => e.id) });
   const ctx = { confirmer: async () => true, trierSante: async () => new Set() };
 
-  localStorage.setItem('velaune:dossier-sauvegarde', cfg.sauve);
+  stockage.setItem('velaune:dossier-sauvegarde', cfg.sauve);
   if (cfg.creer) {
     for (let i = 0; i < cfg.dossiers.length; i++) p.enregistrerDossiers(cfg.dossiers, i);
-    await p.miroirEspaceDurable();
+    if (!(await stockage.vider())) throw new Error('les dossiers de départ ne sont pas écrits');
   }
-  await p.restaurerEspaceDurable();
   const charge = p.chargerDossiers();
   let liste = charge.dossiers;
   let actif = charge.actif;
@@ -115,6 +155,9 @@ const CORPS = (cfg) => `
 
   const tirer = tirage(cfg.graine);
   const rapport = { operations: [], dossiers: {}, supprimes: [] };
+  // Said at once on the console too, which does not go through the disk: the
+  // report file waits behind the storage's writes, the console does not.
+  const annoncer = (quoi) => console.log(cfg.marque + JSON.stringify(quoi));
   const noter = async (quoi) => {
     rapport.operations.push(quoi);
     await ecrire(cfg.rapport, texte(rapport));
@@ -123,12 +166,15 @@ const CORPS = (cfg) => `
     { nom: 'releve-1.pdf', data: piece(marque + '-1', cfg.taille) },
     { nom: 'attestation.pdf', data: piece(marque + '-2', Math.round(cfg.taille / 3)) },
   ];
-  const enregistrer = (i, d, quoi) => {
+  // Saved once the storage's write of the change has returned: what the pill calls "Sauvegardé".
+  const enregistrer = async (i, d, quoi) => {
     liste = liste.map((x, j) => (j === i ? d : x));
     actif = i;
-    const ok = p.enregistrerDossiers(liste, i, illisibles);
-    p.miroirEspaceDurable();
-    if (ok) rapport.dossiers[d.id] = etat(d);
+    const ok = p.enregistrerDossiers(liste, i, illisibles) && (await stockage.vider());
+    if (ok) {
+      rapport.dossiers[d.id] = etat(d);
+      annoncer({ enregistre: d.id, etat: etat(d) });
+    }
     return ok ? quoi : quoi + ' refusé';
   };
 
@@ -138,9 +184,18 @@ const CORPS = (cfg) => `
     const d = liste[i];
     const marque = 'c' + cfg.course + '-' + k;
     if (r < 0.5) {
-      const suite = { ...d, revision: (d.revision ?? 0) + 1, dateModif: new Date().toISOString(),
-        journal: [...d.journal, { id: marque, montantNet: 10 + k }] };
-      await noter(enregistrer(i, suite, 'modifier'));
+      // Typing: a burst of keystrokes, each one a change of the record saved at once
+      // as the screens do, a few milliseconds apart; the burst is reported once written.
+      const frappes = 1 + Math.floor(tirer() * 6);
+      let suite = d;
+      for (let f = 0; f < frappes; f++) {
+        suite = { ...suite, revision: (suite.revision ?? 0) + 1, dateModif: new Date().toISOString(),
+          journal: [...suite.journal, { id: marque + '-' + f, montantNet: 10 + k }] };
+        liste = liste.map((x, j) => (j === i ? suite : x));
+        p.enregistrerDossiers(liste, i, illisibles);
+        await new Promise((r) => setTimeout(r, Math.floor(tirer() * 30)));
+      }
+      await noter(await enregistrer(i, suite, 'saisir ' + frappes));
     } else if (r < 0.65) {
       // A complete-record archive comes in: a new record, or a later version of one of the list.
       const neuf = tirer() < 0.5;
@@ -156,7 +211,7 @@ const CORPS = (cfg) => `
       const issue = await p.chargerDansListe({ dossiers: liste, actif }, fichier, ctx);
       if (!issue.change) { await noter('importer refusé : ' + issue.message); continue; }
       liste = issue.dossiers;
-      await noter(enregistrer(issue.actif, issue.dossiers[issue.actif], 'importer'));
+      await noter(await enregistrer(issue.actif, issue.dossiers[issue.actif], 'importer'));
     } else if (r < 0.78) {
       const docs = [...pieces(marque), { nom: 'gros.pdf', data: piece(marque + '-3', cfg.tailleExport) }];
       const octets = p.construireDossierComplet(d, docs, cfg.version);
@@ -175,11 +230,14 @@ const CORPS = (cfg) => `
       if (!s.ok) { await noter('supprimer refusé : ' + s.message); continue; }
       liste = s.dossiers;
       actif = s.actif;
-      if (s.enregistre) rapport.supprimes.push(id);
+      if (s.enregistre && (await stockage.vider())) {
+        rapport.supprimes.push(id);
+        annoncer({ supprime: id });
+      }
       await noter('supprimer');
     }
   }
-  await p.miroirEspaceDurable();
+  await stockage.vider();
   return { operations: rapport.operations.length };
 `;
 
@@ -233,7 +291,7 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
   const sauve = join(h, 'Sauvegardes');
   const telechargements = join(h, 'Téléchargements');
   const coffre = join(h, 'Documents', 'ORV Lumesse', 'documents');
-  const miroir = join(personnel.env.XDG_DATA_HOME, 'ORV Lumesse - sauvegarde locale', 'espace-local.json');
+  const magasin = join(personnel.env.XDG_DATA_HOME, DOSSIER_STOCKAGE);
   for (const d of [sauve, telechargements]) mkdirSync(d, { recursive: true });
   const dossiers = Array.from({ length: NOMBRE_DOSSIERS }, (_, i) => dossierInitial(i));
   for (const d of dossiers) {
@@ -267,13 +325,9 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
             .filter((e) => e.isDirectory())
             .map((e) => join(d, e.name))
         : [];
-    return [
-      telechargements,
-      sauve,
-      dirname(miroir),
-      ...sous(coffre),
-      ...sous(join(sauve, 'documents')),
-    ].filter((d) => existsSync(d));
+    return [telechargements, sauve, magasin, ...sous(coffre), ...sous(join(sauve, 'documents'))].filter((d) =>
+      existsSync(d),
+    );
   }
 
   /** Resolves as soon as a temporary file of a write appears in one of those folders, or after `limite` ms. */
@@ -323,6 +377,7 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
       telechargements,
       debut,
       rapport,
+      marque: MARQUE_CONSOLE,
     };
     writeFileSync(script, scriptResultat({ paquet, sortie, corps: CORPS(cfg) }));
     const env = {
@@ -330,6 +385,7 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
       ...personnel.env,
       ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-coupures',
       ORV_TEST_SCRIPT: script,
+      ORV_TEST_CONSOLE: '1',
     };
     let enfant;
     const fin = lancer(env, [], { delai: 120000, surDepart: (p) => (enfant = p) });
@@ -360,7 +416,10 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     const resultat = lire(sortie);
     if (delai === null && (r.code !== 0 || resultat?.erreur || !resultat))
       throw new Error(`la course ${course} a échoué : ${resultat?.erreur ?? r.sortie}`);
-    return { charge: lire(debut), rapport: lire(rapport), ms, tue: r.signal === 'SIGKILL', cible };
+    const annonces = [...r.sortie.matchAll(new RegExp(`${MARQUE_CONSOLE}(\\{.*\\})`, 'g'))].map((m) =>
+      JSON.parse(m[1]),
+    );
+    return { charge: lire(debut), rapport: lire(rapport), annonces, ms, tue: r.signal === 'SIGKILL', cible };
   }
 
   /** Holds a run's load against what was reported saved before it. */
@@ -390,28 +449,35 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
       }
   }
 
-  function retenir(rapport) {
-    if (!rapport) return;
-    for (const [id, e] of Object.entries(rapport.dossiers)) attendu.set(id, e);
-    for (const id of rapport.supprimes) {
+  /** What a run said saved: its report file, then what it said on the console since, in order. */
+  function retenir({ rapport, annonces }) {
+    const supprimer = (id) => {
       attendu.delete(id);
       supprimes.add(id);
+    };
+    if (rapport) {
+      for (const [id, e] of Object.entries(rapport.dossiers)) attendu.set(id, e);
+      for (const id of rapport.supprimes) supprimer(id);
+    }
+    for (const a of annonces) {
+      if (a.enregistre) {
+        attendu.set(a.enregistre, a.etat);
+        supprimes.delete(a.enregistre);
+      } else if (a.supprime) supprimer(a.supprime);
     }
   }
 
   /** Every file under a final name opens whole; gives the temporary files left. */
   function verifierFichiers(quand) {
-    const tous = fichiersSous(coffre, sauve, telechargements, dirname(miroir));
+    const tous = fichiersSous(coffre, sauve, telechargements, magasin);
     const temporaires = tous.filter((f) => f.endsWith(SUFFIXE_TEMPORAIRE));
     const finals = tous.filter((f) => !f.endsWith(SUFFIXE_TEMPORAIRE));
     const abimes = [];
-    if (existsSync(miroir)) {
-      try {
-        const m = JSON.parse(readFileSync(miroir, 'utf8'));
-        for (const [cle, v] of Object.entries(m)) if (cle.startsWith('velaune:dossier:')) JSON.parse(v);
-      } catch {
-        abimes.push(miroir);
-      }
+    if (existsSync(magasin) && (statSync(magasin).mode & 0o777) !== 0o700)
+      fautes.push(`${quand} : le dossier du stockage n’est pas privé`);
+    for (const f of finals.filter((x) => dirname(x) === magasin)) {
+      if ((statSync(f).mode & 0o777) !== 0o600) fautes.push(`${quand} : ${relative(h, f)} n’est pas privé`);
+      if (!entreeLisible(basename(f), readFileSync(f))) abimes.push(f);
     }
     const zips = finals.filter(
       (f) => (f.startsWith(sauve) || f.startsWith(telechargements)) && f.toLowerCase().endsWith('.zip'),
@@ -436,7 +502,7 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     // A first run creates the records and measures how long a whole run lasts.
     const etalon = await courir(null, { creer: true });
     comparer(etalon.charge, 'première course');
-    retenir(etalon.rapport);
+    retenir(etalon);
     verifierFichiers('première course');
     const tirer = tirage(graine);
     const delais = [];
@@ -451,7 +517,7 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
       if (c.cible) chiffres.pendantEcriture++;
       comparer(c.charge, `course ${course}`);
       imputer(derniere, avant);
-      retenir(c.rapport);
+      retenir(c);
       chiffres.coupures++;
       avant = fautes.length;
       const temporaires = verifierFichiers(`coupure ${i + 1}`);
@@ -471,7 +537,7 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     const fin = await courir(null);
     comparer(fin.charge, 'course finale');
     imputer(derniere, avant);
-    retenir(fin.rapport);
+    retenir(fin);
     chiffres.survecues = chiffres.coupures - fautives.size;
     const restes = verifierFichiers('course finale');
     const vieux = (Date.now() - 11 * 60 * 1000) / 1000;

@@ -1,8 +1,10 @@
-// The real program killed (SIGKILL) at seeded moments while it saves changes,
-// imports records, exports them and backs them up: nothing it reported saved is
-// lost, no file under a final name is half-written, and the leftovers of the
-// writes cut short go once stale, when a new file comes into their folder. ORV_GRAINE replays one campaign; the long run
-// is scripts/coupures-longues.sh.
+// The real program killed (SIGKILL) at seeded moments while it types changes into
+// records and saves them, imports records, exports them, backs them up and deletes
+// them: nothing the save pill called "Sauvegardé" is lost, every file of the
+// program's storage is private and reads back, no other file under a final name is
+// half-written, and the leftovers of the writes cut short go once stale, when a new
+// file comes into their folder. ORV_GRAINE replays one campaign; the long run is
+// scripts/coupures-longues.sh.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
