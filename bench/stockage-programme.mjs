@@ -223,8 +223,13 @@ const frappes = await executer(
     const cartes = [...document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]')].slice(-3);
     throw new Error(quoi + ' : ' + cartes.map((b) => b.getAttribute('aria-label')).join(' | '));
   };
-  const carte = await attendreQue(() => [...document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]')]
-    .find((b) => /Ans1(?!\\d)/.test(b.getAttribute('aria-label'))), 'pas de carte du dossier de dix ans');
+  // The station draws the cards in sight: the list is scrolled on until the card is drawn.
+  const carte = await attendreQue(() => {
+    const cartes = [...document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]')];
+    const trouvee = cartes.find((b) => /Ans1(?!\\d)/.test(b.getAttribute('aria-label')));
+    if (!trouvee) cartes.at(-1)?.scrollIntoView();
+    return trouvee;
+  }, 'pas de carte du dossier de dix ans');
   carte.click();
   const onglet = await attendreQue(() => [...document.querySelectorAll('.tabbar .tab')]
     .find((b) => b.textContent.trim() === 'Mon foyer'), 'pas d’onglet « Mon foyer »');

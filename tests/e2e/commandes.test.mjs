@@ -258,7 +258,9 @@ test('magasin des dossiers : écrit, relu, retiré, un fichier privé par clé d
   };
   assert.deepEqual(await commande('ecrire_stockage', { ecritures }), { ok: true, v: { ecrites: 4 } });
   assert.equal(statSync(dossier).mode & 0o777, 0o700);
-  assert.deepEqual(readdirSync(dossier).sort(), [
+  // Beside them, the page's own mark that its first start carried older storage over.
+  const fichiers = () => readdirSync(dossier).filter((n) => n !== 'orv%3Areprise-stockage');
+  assert.deepEqual(fichiers().sort(), [
     '%2E%2E%2F%2E%2E%2Fhors',
     'velaune%3Adossier%3Ad_1',
     'velaune%3Asnap%3Ad_1%3A1709661729000',
