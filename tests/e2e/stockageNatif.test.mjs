@@ -56,50 +56,72 @@ test('300 dossiers enregistrés survivent à un arrêt brutal, chacun avec sa r�
   personnels.push(personnel);
   const env = environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-stockage-natif' });
   let pilote = await Pilote.demarrer(env);
-  await pilote.ouvrir();
+  let revisionEditee;
   const dossiers = Array.from({ length: 300 }, (_, i) => dossierSuivi(i, 1 + (i % 9)));
-  const entrees = { vl_avertissement_v1: '1' };
-  for (const d of dossiers) entrees[`velaune:dossier:${d.id}`] = JSON.stringify(d);
-  entrees['velaune:bac'] = JSON.stringify({ schemaBac: 1, ids: dossiers.map((d) => d.id), actifId: null });
-  await pilote.recharger(`for (const [k, v] of Object.entries(arguments[0])) localStorage.setItem(k, v);`, [
-    entrees,
-  ]);
-  await attendreQue(
-    () => pilote.executer(`return document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]').length;`),
-    'la station ne montre pas les dossiers',
-  );
+  // A failure leaves no program running, which would hold the test file open.
+  try {
+    await pilote.ouvrir();
+    const entrees = { vl_avertissement_v1: '1' };
+    for (const d of dossiers) entrees[`velaune:dossier:${d.id}`] = JSON.stringify(d);
+    entrees['velaune:bac'] = JSON.stringify({ schemaBac: 1, ids: dossiers.map((d) => d.id), actifId: null });
+    await pilote.recharger(`for (const [k, v] of Object.entries(arguments[0])) localStorage.setItem(k, v);`, [
+      entrees,
+    ]);
+    await attendreQue(
+      () =>
+        pilote.executer(`return document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]').length;`),
+      'la station ne montre pas les dossiers',
+    );
 
-  // An edit of record 150 through its screen, then the kill as soon as the pill says saved.
-  await pilote.executer(
-    `[...document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]')].find((b) => /150(?!\\d)/.test(b.getAttribute('aria-label'))).click(); return true;`,
-  );
-  await attendreQue(
-    () => pilote.executer(`return document.querySelector('.tlume-entete .tlume-nom')?.textContent ?? null;`),
-    'le dossier ne s’ouvre pas',
-  );
-  await pilote.executer(
-    `const tab = [...document.querySelectorAll('.tabbar .tab')].find((b) => b.textContent.trim() === 'Mon foyer'); tab.click(); return true;`,
-  );
-  await attendreQue(
-    () => pilote.executer(`return !!document.getElementById('foyer-taille-manuelle');`),
-    'pas de taille du foyer',
-  );
-  await pilote.executer(
-    `const champ = document.getElementById('foyer-taille-manuelle');
-     Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(champ, '4');
-     champ.dispatchEvent(new Event('input', { bubbles: true }));
-     champ.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-     return true;`,
-  );
-  const revisionEditee = await attendreQue(
-    () =>
-      pilote.executer(
-        `const d = JSON.parse(localStorage.getItem('velaune:dossier:d_150'));
-         const pastille = document.querySelector('.tlume-pastille')?.textContent;
-         return window.__ORV_STOCKAGE__.etat === 'enregistre' && pastille === 'Sauvegardé' && d.profil.tailleFoyer === 4 ? d.revision : 0;`,
-      ),
-    'la pastille ne dit pas « Sauvegardé »',
-  );
+    // An edit of record 150 through its screen, then the kill as soon as the pill says saved.
+    // The station draws the cards in sight: the record is found as a user finds it, by its name.
+    await pilote.executer(
+      `const champ = document.querySelector('input[placeholder="Rechercher…"]');
+       Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(champ, 'Nom150');
+       champ.dispatchEvent(new Event('input', { bubbles: true }));
+       return true;`,
+    );
+    await attendreQue(
+      () =>
+        pilote.executer(
+          `const carte = [...document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]')].find((b) => /150(?!\\d)/.test(b.getAttribute('aria-label')));
+           carte?.click();
+           return !!carte;`,
+        ),
+      'pas de carte du dossier 150',
+    );
+    await attendreQue(
+      () =>
+        pilote.executer(`return document.querySelector('.tlume-entete .tlume-nom')?.textContent ?? null;`),
+      'le dossier ne s’ouvre pas',
+    );
+    await pilote.executer(
+      `const tab = [...document.querySelectorAll('.tabbar .tab')].find((b) => b.textContent.trim() === 'Mon foyer'); tab.click(); return true;`,
+    );
+    await attendreQue(
+      () => pilote.executer(`return !!document.getElementById('foyer-taille-manuelle');`),
+      'pas de taille du foyer',
+    );
+    await pilote.executer(
+      `const champ = document.getElementById('foyer-taille-manuelle');
+       Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(champ, '4');
+       champ.dispatchEvent(new Event('input', { bubbles: true }));
+       champ.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+       return true;`,
+    );
+    revisionEditee = await attendreQue(
+      () =>
+        pilote.executer(
+          `const d = JSON.parse(localStorage.getItem('velaune:dossier:d_150'));
+           const pastille = document.querySelector('.tlume-pastille')?.textContent;
+           return window.__ORV_STOCKAGE__.etat === 'enregistre' && pastille === 'Sauvegardé' && d.profil.tailleFoyer === 4 ? d.revision : 0;`,
+        ),
+      'la pastille ne dit pas « Sauvegardé »',
+    );
+  } catch (e) {
+    await pilote.arreter();
+    throw e;
+  }
   await attendreFinProgramme(personnel.home, 0);
   await pilote.arreterPilote();
 
@@ -123,12 +145,14 @@ test('300 dossiers enregistrés survivent à un arrêt brutal, chacun avec sa r�
       relus,
       dossiers.map((d) => (d.id === 'd_150' ? revisionEditee : d.revision)),
     );
-    const cartes = await attendreQue(
+    // The station counts them all, and draws the first of them.
+    await attendreQue(
       () =>
-        pilote.executer(`return document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]').length;`),
-      'la station ne montre pas les dossiers',
+        pilote.executer(
+          `return document.body.innerText.includes('300 dossiers ·') && document.querySelectorAll('[aria-label^="Ouvrir le dossier de"]').length > 0;`,
+        ),
+      'la station ne montre pas les 300 dossiers',
     );
-    assert.equal(cartes, 300);
     const taille = await pilote.executer(
       `return JSON.parse(localStorage.getItem('velaune:dossier:d_150')).profil.tailleFoyer;`,
     );
