@@ -55,8 +55,9 @@ describe('operations on the list', () => {
     act(() => {
       suppression = result.current.liste.supprimerA(0);
     });
+    // Until the deletion has reached the mirror (a loaded machine takes longer).
     await act(async () => {
-      await new Promise((fin) => setTimeout(fin, 5));
+      for (let i = 0; i < 400 && miroirs === 0; i++) await new Promise((fin) => setTimeout(fin, 5));
     });
     expect(miroirs).toBe(1);
     // Meanwhile, Noé's record is edited.
