@@ -305,7 +305,7 @@ describe('mirrors in a row', () => {
     });
     const st = new StockageMemoire({ 'orv:zoom-interface': '1' });
     const premier = miroirEspaceDurable(st);
-    await new Promise((fin) => setTimeout(fin, 5));
+    for (let i = 0; i < 400 && contenus.length === 0; i++) await new Promise((fin) => setTimeout(fin, 5));
     const suivants = ['1.1', '1.2', '1.3'].map((zoom) => {
       st.setItem('orv:zoom-interface', zoom);
       return miroirEspaceDurable(st);
