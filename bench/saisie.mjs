@@ -166,7 +166,7 @@ await avecPage({ mouvementReduit: true, ouvrir: false }, async ({ page, url, err
       };
       for (let i = 0; i < n; i++) {
         c.monter([dossier]);
-        const carte = await attendre('#banc-cadre .st-carte');
+        const carte = await attendre('#banc-cadre .st-carte-nom');
         let avant = c.balisage();
         m.ouvrir.push(c.cliquer(carte));
         let apres = c.balisage();

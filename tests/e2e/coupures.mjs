@@ -383,7 +383,9 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     const env = {
       ...process.env,
       ...personnel.env,
-      ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-coupures',
+      // An identifier of its own for each run: a run never meets the one before it,
+      // still leaving the session bus after its kill, as the running instance.
+      ORV_TEST_ID_APPLICATION: `fr.orv-lumesse.essai-coupures-${course}`,
       ORV_TEST_SCRIPT: script,
       ORV_TEST_CONSOLE: '1',
     };
@@ -393,7 +395,9 @@ export async function campagneCoupures({ coupures, graine, journal = () => {} })
     const t0 = Date.now();
     if (!existsSync(debut)) {
       const r = await fin;
-      throw new Error(`la course ${course} n'a pas chargé ses dossiers : ${r.sortie}`);
+      throw new Error(
+        `la course ${course} n'a pas chargé ses dossiers (fin : ${r.code ?? r.signal}) : ${r.sortie}`,
+      );
     }
     let cible = false;
     if (delai !== null) {
