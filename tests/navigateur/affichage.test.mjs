@@ -3,7 +3,9 @@
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { avecPage } from './outils.mjs';
+import { avecPage, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 const racine = (page) =>
   page.evaluate(() => {

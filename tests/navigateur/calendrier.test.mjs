@@ -12,8 +12,10 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { dossierExemple } from './dossierCourriers.mjs';
-import { avecPage, CAPTURES } from './outils.mjs';
+import { avecPage, CAPTURES, navigateurParFichier } from './outils.mjs';
 import { pageAvecPaquet } from './paquet.mjs';
+
+navigateurParFichier();
 
 const MAINTENANT = new Date(2026, 3, 15, 10);
 const DOSSIER = dossierExemple(MAINTENANT);

@@ -7,7 +7,9 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { AUJOURDHUI } from './dossierRealiste.mjs';
 import { placesEcrans, stockageFoyer } from './dossierFoyer.mjs';
-import { avecPage } from './outils.mjs';
+import { avecPage, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 async function ouvrirEcran(page, url, id) {
   await page.setViewportSize({ width: 1024, height: 640 });

@@ -9,7 +9,9 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
-import { CAPTURES, avecPage, fautesCritiques } from './outils.mjs';
+import { CAPTURES, avecPage, fautesCritiques, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 const realiste = dossierRealiste();
 const dossier = {

@@ -2,7 +2,9 @@
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { avecPage, dictionnairesServis, versionApp } from './outils.mjs';
+import { avecPage, dictionnairesServis, versionApp, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 const attendreFinOuverture = (page, delai = 12000) =>
   page.waitForFunction(() => !document.getElementById('lume-ouverture'), null, { timeout: delai });

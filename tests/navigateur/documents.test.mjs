@@ -12,8 +12,10 @@ import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { dossierDocuments } from './dossiersDocuments.mjs';
 import { AUJOURDHUI } from './dossierRealiste.mjs';
-import { avecPage } from './outils.mjs';
+import { avecPage, navigateurParFichier } from './outils.mjs';
 import { pageAvecPaquet } from './paquet.mjs';
+
+navigateurParFichier();
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const { dossier, fichiers } = dossierDocuments(30);

@@ -9,7 +9,9 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { AUJOURDHUI } from './dossierRealiste.mjs';
 import { dossierFoyer, placesEcrans, stockageFoyer } from './dossierFoyer.mjs';
-import { CAPTURES, avecPage, fautesCritiques } from './outils.mjs';
+import { CAPTURES, avecPage, fautesCritiques, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 /** Opens the built page with the clock fixed, then the household's record. */
 async function ouvrirDossier(page, url) {

@@ -6,7 +6,9 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { avecPage } from './outils.mjs';
+import { avecPage, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 const depot = fileURLToPath(new URL('../..', import.meta.url));
 const GALERIE = process.env.ORV_GALERIE_DIST ?? join(depot, 'build/galerie-dist');

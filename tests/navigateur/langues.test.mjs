@@ -4,7 +4,9 @@
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { avecPage, dictionnairesServis, fautesCritiques } from './outils.mjs';
+import { avecPage, dictionnairesServis, fautesCritiques, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 const codesServis = (requetes) => dictionnairesServis(requetes).map((p) => p.slice(8, 10));
 /** The faces' stylesheets and font files served, by name without their content hash. */

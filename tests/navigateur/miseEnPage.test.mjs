@@ -9,7 +9,9 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { controlesCouverts } from './controlesCouverts.mjs';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
-import { avecPage, fautesGraves } from './outils.mjs';
+import { avecPage, fautesGraves, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 const realiste = dossierRealiste();
 const martin = { ...realiste, id: 'd_martin', libelle: 'Famille Martin' };

@@ -2,20 +2,12 @@
 // `npx vite build`) on 127.0.0.1 and drives Debian's Chromium through playwright-core.
 // No browser is ever downloaded.
 
-import {
-  existsSync,
-  mkdirSync,
-  mkdtempSync,
-  readFileSync,
-  rmSync,
-  statSync,
-  createReadStream,
-} from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, statSync, createReadStream } from 'node:fs';
 import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
+import { after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const depot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -143,9 +135,39 @@ function scriptPontFactice(reponses) {
   })();`;
 }
 
+// One Chromium for a whole test file (see navigateurParFichier); absent, each page
+// gets a Chromium of its own, as a benchmark run outside the test runner wants.
+let navigateurPartage = null;
+let lancementPartage = null;
+
+function lancerChromium() {
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: DRAPEAUX_CHROMIUM });
+}
+
 /**
- * Opens the built interface in a fresh Chromium (its own temporary profile), runs
- * `essai(outils)` and closes everything, whatever happens.
+ * Makes every `avecPage` of this test file open its page in one Chromium, started on
+ * the first page and closed once the file's tests are over: each test still gets a
+ * browser context of its own, so nothing it stores reaches the next. Called once, at
+ * the top of a test file. A browser that went away meanwhile is started again.
+ */
+export function navigateurParFichier() {
+  navigateurPartage = async () => {
+    const ouvert = await lancementPartage;
+    if (ouvert?.isConnected()) return ouvert;
+    lancementPartage = lancerChromium();
+    return lancementPartage;
+  };
+  after(async () => {
+    const ouvert = await lancementPartage?.catch(() => null);
+    navigateurPartage = null;
+    lancementPartage = null;
+    await ouvert?.close().catch(() => {});
+  });
+}
+
+/**
+ * Opens the built interface in a fresh browser context (storage of its own), runs
+ * `essai(outils)` and closes everything it opened, whatever happens.
  *
  * options:
  *  - natif: replies of a fake bridge object (see scriptPontFactice); absent: a plain browser
@@ -167,13 +189,13 @@ export async function avecPage(options, essai) {
   }
   if (!existsSync(CHROMIUM)) throw new Error(`${CHROMIUM} manque (paquet Debian chromium)`);
   const serveur = await servir(dist);
-  const profil = mkdtempSync(join(tmpdir(), 'orv-chromium-'));
+  let navigateurPropre;
   let contexte;
   try {
-    contexte = await chromium.launchPersistentContext(profil, {
-      executablePath: CHROMIUM,
-      headless: true,
-      args: DRAPEAUX_CHROMIUM,
+    const navigateur = navigateurPartage
+      ? await navigateurPartage()
+      : (navigateurPropre = await lancerChromium());
+    contexte = await navigateur.newContext({
       viewport: options.fenetre
         ? { width: options.fenetre.width, height: options.fenetre.height }
         : { width: 1280, height: 860 },
@@ -188,7 +210,7 @@ export async function avecPage(options, essai) {
       }, options.stockage);
     }
     if (options.natif) await contexte.addInitScript(scriptPontFactice(options.natif));
-    const page = contexte.pages()[0] ?? (await contexte.newPage());
+    const page = await contexte.newPage();
     const erreurs = [];
     page.on('pageerror', (e) => erreurs.push(e));
     if (options.ouvrir !== false) await page.goto(serveur.url + cheminOuvert);
@@ -201,8 +223,8 @@ export async function avecPage(options, essai) {
     return await essai({ page, contexte, url: serveur.url, requetes: serveur.requetes, erreurs, capture });
   } finally {
     await contexte?.close().catch(() => {});
+    await navigateurPropre?.close().catch(() => {});
     await serveur.fermer();
-    rmSync(profil, { recursive: true, force: true });
   }
 }
 

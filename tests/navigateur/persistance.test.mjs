@@ -4,8 +4,10 @@
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { avecPage } from './outils.mjs';
+import { avecPage, navigateurParFichier } from './outils.mjs';
 import { paquetPersistance } from './paquetPersistance.mjs';
+
+navigateurParFichier();
 
 async function injecter(page) {
   const { script, css } = await paquetPersistance();

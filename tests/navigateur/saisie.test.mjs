@@ -9,7 +9,9 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
-import { avecPage } from './outils.mjs';
+import { avecPage, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 

@@ -6,8 +6,10 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
-import { avecPage } from './outils.mjs';
+import { avecPage, navigateurParFichier } from './outils.mjs';
 import { pageAvecPaquet } from './paquet.mjs';
+
+navigateurParFichier();
 
 const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 

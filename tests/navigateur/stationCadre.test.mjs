@@ -8,7 +8,9 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
-import { avecPage, fautesCritiques } from './outils.mjs';
+import { avecPage, fautesCritiques, navigateurParFichier } from './outils.mjs';
+
+navigateurParFichier();
 
 const realiste = dossierRealiste();
 const martin = { ...realiste, id: 'd_martin', libelle: 'Famille Martin' };

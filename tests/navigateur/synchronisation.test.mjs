@@ -9,8 +9,10 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
-import { avecPage } from './outils.mjs';
+import { avecPage, navigateurParFichier } from './outils.mjs';
 import { paquetPersistance } from './paquetPersistance.mjs';
+
+navigateurParFichier();
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const SAUVE = '/home/lea/Nuage/Sauvegardes';
