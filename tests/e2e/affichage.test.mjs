@@ -2,29 +2,17 @@
 // command, so the page's own width in CSS pixels shrinks by the level.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { Pilote, nouveauPersonnel, environnement, attendre } from './harnais.mjs';
+import { attendre, fermerProgramme, ouvrirProgramme } from './harnais.mjs';
 
 let personnel, pilote;
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  pilote = await Pilote.demarrer(
-    environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-affichage' }),
-  );
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-affichage' },
+  }));
 });
 
-after(async () => {
-  await pilote?.arreter();
-  // The web processes write their caches for a moment after the window is gone.
-  await attendre(1500);
-  try {
-    personnel?.supprimer();
-  } catch {
-    await attendre(3000);
-    personnel?.supprimer();
-  }
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 const largeur = () => pilote.executer('return window.innerWidth;');
 

@@ -10,49 +10,25 @@
 
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  Pilote,
-  VUE_STOCKAGE_APRES_LECTURE,
   attendre,
   environnement,
   executable,
+  fenetre,
+  fenetresVisibles,
+  fermerProgramme,
   nouveauPersonnel,
+  OUTILS_PAGE,
+  ouvrirProgramme,
+  titreExact,
+  VUE_STOCKAGE_APRES_LECTURE,
+  xdotool,
 } from './harnais.mjs';
 
 const DOSSIER_STOCKAGE = 'ORV Lumesse - stockage';
-
-// Page helpers, written into every script: waits, clicks and typing as a person does them.
-const OUTILS = `
-const attendreQue = async (f, delai = 15000, quoi = () => f.toString()) => {
-  const fin = Date.now() + delai;
-  for (;;) {
-    const v = f();
-    if (v) return v;
-    if (Date.now() > fin)
-      throw new Error('attente dépassée : ' + quoi() + ' (page : ' + document.body.innerText.slice(0, 400) + ')');
-    await new Promise((r) => setTimeout(r, 50));
-  }
-};
-const bouton = (texte) =>
-  [...document.querySelectorAll('button, [role="button"]')].find(
-    (b) => b.textContent.trim() === texte || b.getAttribute('aria-label') === texte,
-  );
-const cliquer = async (texte) => (await attendreQue(() => bouton(texte), 15000, () => 'bouton ' + texte)).click();
-const champ = (libelle) =>
-  [...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith(libelle))?.querySelector('input');
-const taper = async (libelle, valeur) => {
-  const c = await attendreQue(() => champ(libelle));
-  c.focus();
-  Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(c, valeur);
-  c.dispatchEvent(new Event('input', { bubbles: true }));
-  c.blur();
-};
-const entete = () => document.querySelector('.tlume-entete .tlume-nom')?.textContent ?? null;
-const sansIntro = () => attendreQue(() => !document.getElementById('lume-ouverture') && document.querySelector('.tlume-barre'));
-`;
 
 let etape = 0;
 /** Runs the program once with `corps` (an async function body) and gives what it returned. */
@@ -64,7 +40,7 @@ async function executerDansLeProgramme(personnel, corps, { fermer = true } = {})
     script,
     `;(async () => {
   ${VUE_STOCKAGE_APRES_LECTURE}
-  ${OUTILS}
+  ${OUTILS_PAGE}
   let resultat;
   try {
     resultat = await (async () => { ${corps} })();
@@ -194,31 +170,8 @@ test('avec le stockage de la vue effacé, le dossier reste dans le stockage du p
   assert.deepEqual(r, { conditions: false, texte: stocke.texte, ouvert: 'Léa DURAND' });
 });
 
-const xdotool = (env, ...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
-/** The search pattern of exactly this window title. */
-const motif = (titre) => `^${titre.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`;
-
 /** The ids of the visible windows with exactly this title. */
-function fenetres(env, titre) {
-  try {
-    return xdotool(env, 'search', '--onlyvisible', '--name', motif(titre)).split('\n').filter(Boolean);
-  } catch {
-    return [];
-  }
-}
-
-async function fenetre(env, titre) {
-  for (let i = 0; i < 100; i++) {
-    try {
-      const ids = xdotool(env, 'search', '--onlyvisible', '--name', motif(titre));
-      if (ids) return ids.split('\n')[0];
-    } catch {
-      // not there yet
-    }
-    await attendre(100);
-  }
-  throw new Error(`pas de fenêtre « ${titre} »`);
-}
+const fenetres = (env, titre) => fenetresVisibles(env, titreExact(titre));
 
 test('fermer la fenêtre avec un dossier de sauvegarde passe par la fermeture du cadre, puis la fenêtre se ferme', async () => {
   const sauvegardes = join(personnel.home, 'Sauvegardes');
@@ -243,12 +196,9 @@ test('fermer la fenêtre avec un dossier de sauvegarde passe par la fermeture du
 });
 
 test("dans la fenêtre, l'historique suit les vues : retour et avance, au clavier de la fenêtre et aux boutons de côté de la souris", async () => {
-  const autre = nouveauPersonnel();
-  const env = environnement(autre);
-  const pilote = await Pilote.demarrer(env);
+  const { env, pilote, personnel: autre } = await ouvrirProgramme();
   try {
-    await pilote.ouvrir();
-    await pilote.executerAsync(`${OUTILS}
+    await pilote.executerAsync(`${OUTILS_PAGE}
       await sansIntro();
       await cliquer("J'ai lu et j'accepte les CGU/CGV");
       await cliquer('Nouveau dossier');
@@ -262,7 +212,7 @@ test("dans la fenêtre, l'historique suit les vues : retour et avance, au clavie
     for (let i = 0; i < 100 && fenetres(env, 'Où sauvegarder vos dossiers ?').length; i++)
       await attendre(100);
     assert.deepEqual(fenetres(env, 'Où sauvegarder vos dossiers ?'), []);
-    await pilote.executerAsync(`${OUTILS}
+    await pilote.executerAsync(`${OUTILS_PAGE}
       await cliquer('Mes démarches');
       await cliquer('Impôts');
       await cliquer('Accueil');
@@ -301,7 +251,6 @@ test("dans la fenêtre, l'historique suit les vues : retour et avance, au clavie
     xdotool(env, 'click', '8');
     assert.deepEqual(await attendreVue(['Sam', 'courriers']), ['Sam', 'courriers']);
   } finally {
-    await pilote.arreter();
-    autre.supprimer();
+    await fermerProgramme({ personnel: autre, pilote });
   }
 });

@@ -16,8 +16,9 @@ import {
   capturePdf,
   environnement,
   executable,
+  fermerProgramme,
   nouveauPersonnel,
-  Pilote,
+  ouvrirProgramme,
   racineDepot,
   validerDialogueImpression,
 } from './harnais.mjs';
@@ -34,11 +35,9 @@ let pilote;
 
 before(async () => {
   mkdirSync(CAPTURES, { recursive: true });
-  personnel = nouveauPersonnel();
-  pilote = await Pilote.demarrer(
-    environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-courriers' }),
-  );
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-courriers' },
+  }));
   await pilote.recharger(
     `const d = arguments[0];
      localStorage.setItem('vl_avertissement_v1', '1');
@@ -48,10 +47,7 @@ before(async () => {
   );
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 async function garderCapture(nom) {
   writeFileSync(join(CAPTURES, `${nom}.png`), await pilote.capture());

@@ -4,13 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import {
-  Pilote,
-  nouveauPersonnel,
-  environnement,
-  installerProgrammeFactice,
-  lignesRecues,
-} from './harnais.mjs';
+import { fermerProgramme, installerProgrammeFactice, lignesRecues, ouvrirProgramme } from './harnais.mjs';
 
 let personnel, pilote;
 
@@ -19,17 +13,14 @@ const commande = (nom, args) => pilote.commande(nom, args);
 let journalOuvertures;
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  // The user's file manager and PDF reader.
-  journalOuvertures = installerProgrammeFactice(personnel, ['inode/directory', 'application/pdf']);
-  pilote = await Pilote.demarrer(environnement(personnel));
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    // The user's file manager and PDF reader.
+    preparer: (p) =>
+      (journalOuvertures = installerProgrammeFactice(p, ['inode/directory', 'application/pdf'])),
+  }));
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('documents du coffre : importer, lister, lire, réécrire, corbeille', async () => {
   const source = join(personnel.home, 'bulletin mars.pdf');

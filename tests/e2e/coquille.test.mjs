@@ -4,24 +4,26 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, existsSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, nouveauPersonnel, environnement, lancer, attendre, racineDepot } from './harnais.mjs';
+import {
+  attendre,
+  attendreQue,
+  fermerProgramme,
+  lancer,
+  nouveauPersonnel,
+  ouvrirProgramme,
+  racineDepot,
+} from './harnais.mjs';
 
 const { version } = JSON.parse(readFileSync(join(racineDepot, 'package.json'), 'utf8'));
 
 let personnel, env, pilote;
 
 before(async () => {
-  personnel = nouveauPersonnel();
   // This suite runs the program under its real identifier.
-  env = environnement(personnel, { ORV_TEST_ID_APPLICATION: '' });
-  pilote = await Pilote.demarrer(env);
-  await pilote.ouvrir();
+  ({ personnel, env, pilote } = await ouvrirProgramme({ plus: { ORV_TEST_ID_APPLICATION: '' } }));
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('la page porte le titre du produit et la politique de sécurité', async () => {
   assert.equal(await pilote.titre(), `ORV Lumesse · v${version}`);
@@ -229,7 +231,10 @@ test('les pannes de démarrage se terminent avec le code 101 et un message', asy
 });
 
 test('capture de la fenêtre', async () => {
-  await attendre(6500); // the intro has ended
+  await attendreQue(
+    () => pilote.executer(`return document.getElementById('lume-ouverture') === null;`),
+    "l'intro ne s'est pas terminée",
+  );
   const image = await pilote.capture();
   mkdirSync(join(racineDepot, 'build/captures'), { recursive: true });
   writeFileSync(join(racineDepot, 'build/captures/e2e-coquille.png'), image);

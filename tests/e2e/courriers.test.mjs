@@ -6,26 +6,13 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import {
-  Pilote,
-  attendre,
-  attendreQue,
-  environnement,
-  fenetresVisibles,
-  nouveauPersonnel,
-  racineDepot,
-} from './harnais.mjs';
+import { attendreQue, fenetre, fermerProgramme, ouvrirProgramme, racineDepot, xdotool } from './harnais.mjs';
 import { dossierRealiste } from '../navigateur/dossierRealiste.mjs';
 
 const CAPTURES = join(racineDepot, 'build/captures');
 let personnel, env, pilote;
-
-const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
-
-const fenetres = (motif) => fenetresVisibles(env, motif);
 
 /** Clicks the button of that accessible text (its label, else its text). */
 const cliquer = (texte, dans = 'body') =>
@@ -78,10 +65,9 @@ const record = () => {
 };
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  env = environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-courriers' });
-  pilote = await Pilote.demarrer(env);
-  await pilote.ouvrir();
+  ({ personnel, env, pilote } = await ouvrirProgramme({
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-courriers' },
+  }));
   await pilote.executer(
     `localStorage.setItem('vl_avertissement_v1', '1');
      localStorage.setItem('velaune:dossier:d_e2e', arguments[0]);
@@ -116,10 +102,7 @@ before(async () => {
   );
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('une lettre de la CAF se met en gras, en italique et soulignée au clavier et par les boutons', async () => {
   await cliquer('Nouveau courrier' + "Partir d'un modèle fourni par le logiciel, puis l'adapter.");
@@ -141,16 +124,15 @@ test('une lettre de la CAF se met en gras, en italique et soulignée au clavier 
   );
 
   // Real keys from the X server, the window focused on the zone.
-  const [fenetre] = await attendreQue(() => fenetres('^ORV Lumesse$'), 'pas de fenêtre');
-  xdotool('windowactivate', '--sync', fenetre);
+  xdotool(env, 'windowactivate', '--sync', await fenetre(env, 'ORV Lumesse'));
   await selectionner('Madame, Monsieur,');
-  xdotool('key', 'ctrl+b');
+  xdotool(env, 'key', 'ctrl+b');
   await attendreQue(async () => (await styles('b')).includes('Madame, Monsieur,'), 'Ctrl+B sans effet');
   await selectionner('passagère');
-  xdotool('key', 'ctrl+i');
+  xdotool(env, 'key', 'ctrl+i');
   await attendreQue(async () => (await styles('i')).includes('passagère'), 'Ctrl+I sans effet');
   await selectionner('aide exceptionnelle');
-  xdotool('key', 'ctrl+u');
+  xdotool(env, 'key', 'ctrl+u');
   await attendreQue(async () => (await styles('u')).includes('aide exceptionnelle'), 'Ctrl+U sans effet');
 
   // The toolbar's buttons act on mouse down, the zone keeping its selection.

@@ -20,7 +20,7 @@ import {
 } from 'node:fs';
 import { join } from 'node:path';
 import { paquetPersistance } from '../navigateur/paquetPersistance.mjs';
-import { Pilote, attendre, environnement, nouveauPersonnel } from './harnais.mjs';
+import { fermerProgramme, nouveauPersonnel, ouvrirProgramme } from './harnais.mjs';
 
 const DISQUE_PLEIN = /\(os error 28\)$/;
 const empreinte = (chemin) => createHash('sha256').update(readFileSync(chemin)).digest('hex');
@@ -73,16 +73,15 @@ before(async () => {
     return;
   }
   paquet = (await paquetPersistance()).script;
-  pilote = await Pilote.demarrer(
-    environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-disque-plein' }),
-  );
-  await pilote.ouvrir();
+  ({ pilote } = await ouvrirProgramme({
+    personnel,
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-disque-plein' },
+  }));
   await pilote.executer(`${paquet}\n;return true;`);
 });
 
 after(async () => {
-  await pilote?.arreter();
-  await attendre(500);
+  await fermerProgramme({ pilote });
   for (const d of montages.reverse()) {
     try {
       execFileSync('umount', ['-l', d], { stdio: 'pipe' });

@@ -9,27 +9,27 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  Pilote,
   attendre,
   attendreQue,
-  environnement,
+  fenetre,
   fenetresVisibles,
+  fermerProgramme,
   installerProgrammeFactice,
   lignesRecues,
-  nouveauPersonnel,
+  ouvrirProgramme,
   racineDepot,
+  taperDansDialogue,
+  touchesChemin,
+  xdotool,
 } from './harnais.mjs';
 import { dossierDocuments } from '../navigateur/dossiersDocuments.mjs';
 
 const CLE = 'Léa Martin__d_e2e';
 const PDF = Buffer.from('%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n');
 let personnel, env, pilote, journalOuvertures, coffre, depot;
-
-const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
 
 /** The ids of the visible windows with exactly this title. */
 const fenetres = (titre) => fenetresVisibles(env, `^${titre}$`);
@@ -70,16 +70,16 @@ const dialogueSur = (nom) =>
   );
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  journalOuvertures = installerProgrammeFactice(personnel, ['application/pdf']);
-  env = environnement(personnel);
-  depot = join(personnel.home, 'depot');
-  mkdirSync(depot, { recursive: true });
-  writeFileSync(join(depot, 'avis_imposition_2024.pdf'), PDF);
-  writeFileSync(join(depot, 'bulletin_paie_03_2024.pdf'), PDF);
-  coffre = join(personnel.home, 'Documents/ORV Lumesse/documents', CLE);
-  pilote = await Pilote.demarrer(env);
-  await pilote.ouvrir();
+  ({ personnel, env, pilote } = await ouvrirProgramme({
+    preparer: (p) => {
+      journalOuvertures = installerProgrammeFactice(p, ['application/pdf']);
+      depot = join(p.home, 'depot');
+      mkdirSync(depot, { recursive: true });
+      writeFileSync(join(depot, 'avis_imposition_2024.pdf'), PDF);
+      writeFileSync(join(depot, 'bulletin_paie_03_2024.pdf'), PDF);
+      coffre = join(p.home, 'Documents/ORV Lumesse/documents', CLE);
+    },
+  }));
   await ouvrirDossier({
     id: 'd_e2e',
     libelle: 'Léa Martin',
@@ -125,32 +125,12 @@ async function ouvrirDossier(dossier) {
   );
 }
 
-after(async () => {
-  // Closed without the question the frame asks before closing with records and no backup folder.
-  await pilote
-    ?.executer(
-      `setTimeout(() => window.__ORV_NATIF__.invoquer('plugin:window|destroy', {}), 300); return true;`,
-    )
-    .catch(() => {});
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('un PDF choisi dans la boîte de dialogue native est copié, classé et listé', async () => {
   await cliquer('Ajouter un document');
-  const [id] = await attendreQue(() => fenetres('Ajouter un document'), "pas de boîte d'ouverture");
-  await attendreQue(() => {
-    try {
-      xdotool('windowactivate', '--sync', id);
-      return true;
-    } catch {
-      return false;
-    }
-  }, "la boîte d'ouverture ne prend pas la main");
-  xdotool('key', 'ctrl+l');
-  await attendre(300);
-  xdotool('type', '--delay', '20', join(depot, 'avis_imposition_2024.pdf'));
-  xdotool('key', 'Return');
+  const id = await fenetre(env, 'Ajouter un document');
+  await taperDansDialogue(env, id, touchesChemin(join(depot, 'avis_imposition_2024.pdf')));
   await dialogueSur('avis_imposition_2024.pdf');
   await cliquer('Classer ce document', '[role=dialog]');
   await attendreQue(async () => (await entrees()).length === 1, "l'entrée n'est pas écrite");
@@ -197,8 +177,8 @@ test('un fichier posé à la main est à classer ; un fichier effacé à la main
     const ids = fenetres('ORV Lumesse');
     return ids.length > avant ? ids : null;
   }, "pas de boîte d'erreur de l'ouverture");
-  xdotool('windowactivate', '--sync', apres.at(-1));
-  xdotool('key', 'Return');
+  xdotool(env, 'windowactivate', '--sync', apres.at(-1));
+  xdotool(env, 'key', 'Return');
   await attendreQue(() => fenetres('ORV Lumesse').length === avant, "la boîte d'erreur reste");
 
   await cliquer('Actualiser');

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, nouveauPersonnel, environnement, lancer } from './harnais.mjs';
+import { environnement, fermerProgramme, lancer, nouveauPersonnel, ouvrirProgramme } from './harnais.mjs';
 
 let personnel, pilote;
 
@@ -15,15 +15,10 @@ const commande = (nom, args) => pilote.commande(nom, args);
 const droits = (chemin) => (statSync(chemin).mode & 0o777).toString(8);
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  pilote = await Pilote.demarrer(environnement(personnel));
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme());
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('une requête qui ne vient pas du pont de la page n’est pas servie', async () => {
   const r = await pilote.executerAsync(`

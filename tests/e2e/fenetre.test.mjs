@@ -1,38 +1,15 @@
 // The window's own dialogs and its close request, with real X input.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { Pilote, nouveauPersonnel, environnement, attendre } from './harnais.mjs';
+import { attendre, fenetre, fermerProgramme, ouvrirProgramme, xdotool } from './harnais.mjs';
 
 let personnel, env, pilote;
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  env = environnement(personnel);
-  pilote = await Pilote.demarrer(env);
-  await pilote.ouvrir();
+  ({ personnel, env, pilote } = await ouvrirProgramme());
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
-
-const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
-
-// Waits for a window by its exact title and gives its id.
-async function fenetre(titre) {
-  for (let i = 0; i < 100; i++) {
-    try {
-      const ids = xdotool('search', '--onlyvisible', '--name', `^${titre}$`);
-      if (ids) return ids.split('\n')[0];
-    } catch {
-      // not there yet
-    }
-    await attendre(100);
-  }
-  throw new Error(`pas de fenêtre « ${titre} »`);
-}
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('une question native répond selon le bouton choisi', async () => {
   await pilote.executer(`window.__reponses = [];
@@ -40,14 +17,14 @@ test('une question native répond selon le bouton choisi', async () => {
       { message: 'Supprimer ce document ?', title: 'Question test', kind: 'warning', buttons: 'YesNo' })
       .then((r) => window.__reponses.push(r));
     window.__poser = poser; poser();`);
-  let id = await fenetre('Question test');
-  xdotool('windowactivate', '--sync', id);
-  xdotool('key', 'Return');
+  let id = await fenetre(env, 'Question test');
+  xdotool(env, 'windowactivate', '--sync', id);
+  xdotool(env, 'key', 'Return');
   await attendre(300);
   await pilote.executer('window.__poser();');
-  id = await fenetre('Question test');
-  xdotool('windowactivate', '--sync', id);
-  xdotool('key', 'Escape');
+  id = await fenetre(env, 'Question test');
+  xdotool(env, 'windowactivate', '--sync', id);
+  xdotool(env, 'key', 'Escape');
   for (let i = 0; i < 30 && (await pilote.executer('return window.__reponses.length;')) < 2; i++)
     await attendre(100);
   assert.deepEqual(await pilote.executer('return window.__reponses;'), [true, false]);
@@ -61,20 +38,20 @@ test('la demande de fermeture passe à la page quand elle écoute, puis la page 
   await pilote.executer(`window.__fermetures = 0;
     window.__arreter = window.__ORV_NATIF__.ecouter('fenetre:fermeture-demandee', () => window.__fermetures++);`);
   await attendre(300);
-  const id = await fenetre('ORV Lumesse');
-  xdotool('windowactivate', '--sync', id);
-  xdotool('key', 'alt+F4');
+  const id = await fenetre(env, 'ORV Lumesse');
+  xdotool(env, 'windowactivate', '--sync', id);
+  xdotool(env, 'key', 'alt+F4');
   // The window is still there: the page decides, and asks first.
-  const question = await fenetre('Vos dossiers ne sont pas encore sauvegardés');
+  const question = await fenetre(env, 'Vos dossiers ne sont pas encore sauvegardés');
   assert.equal(await pilote.executer('return window.__fermetures;'), 1);
-  assert.equal(await fenetre('ORV Lumesse'), id);
+  assert.equal(await fenetre(env, 'ORV Lumesse'), id);
   // "Plus tard": the page destroys the window.
-  xdotool('windowactivate', '--sync', question);
-  xdotool('key', 'Escape');
+  xdotool(env, 'windowactivate', '--sync', question);
+  xdotool(env, 'key', 'Escape');
   let partie = false;
   for (let i = 0; i < 50 && !partie; i++) {
     try {
-      partie = xdotool('search', '--onlyvisible', '--name', '^ORV Lumesse$') === '';
+      partie = xdotool(env, 'search', '--onlyvisible', '--name', '^ORV Lumesse$') === '';
     } catch {
       partie = true;
     }

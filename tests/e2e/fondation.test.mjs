@@ -6,13 +6,12 @@ import { execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  Pilote,
-  attendreQue as attendreCondition,
-  nouveauPersonnel,
-  environnement,
   attendre,
+  attendreQue as attendreCondition,
+  fermerProgramme,
   installerProgrammeFactice,
   lignesRecues,
+  ouvrirProgramme,
   racineDepot,
 } from './harnais.mjs';
 
@@ -21,20 +20,18 @@ const xdotool = (...args) =>
   execFileSync('xdotool', args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }).trim();
 
 before(async () => {
-  personnel = nouveauPersonnel({ animations: true });
-  // The user's browser, mail and telephone programs.
-  journalLiens = installerProgrammeFactice(
-    personnel,
-    ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`),
-  );
-  pilote = await Pilote.demarrer(environnement(personnel));
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    animations: true,
+    // The user's browser, mail and telephone programs.
+    preparer: (p) =>
+      (journalLiens = installerProgrammeFactice(
+        p,
+        ['http', 'https', 'mailto', 'tel'].map((s) => `x-scheme-handler/${s}`),
+      )),
+  }));
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test("l'intro se joue une fois puis laisse la page utilisable", async () => {
   // The intro notes its course on the page's timeline from the page's start: it is

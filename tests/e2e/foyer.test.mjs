@@ -11,15 +11,16 @@ import { existsSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'no
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import {
-  Pilote,
   attendreFinProgramme,
   attendreQue,
   capturePdf,
   environnement,
+  fermerProgramme,
   installerProgrammeFactice,
   lancer,
   lignesRecues,
   nouveauPersonnel,
+  ouvrirProgramme,
   racineDepot,
   validerDialogueImpression,
 } from './harnais.mjs';
@@ -53,10 +54,10 @@ async function montrer(id) {
 }
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  ouverts = installerProgrammeFactice(personnel, ['x-scheme-handler/tel', 'x-scheme-handler/mailto']);
-  pilote = await Pilote.demarrer(environnement(personnel));
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    preparer: (p) =>
+      (ouverts = installerProgrammeFactice(p, ['x-scheme-handler/tel', 'x-scheme-handler/mailto'])),
+  }));
   await pilote.recharger(
     `for (const [cle, valeur] of Object.entries(arguments[0])) localStorage.setItem(cle, valeur);`,
     [stockageFoyer(dossierFoyer(new Date()))],
@@ -76,10 +77,7 @@ before(async () => {
   mkdirSync(captures, { recursive: true });
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('the household screen gives the sentence and the consumption units of the household now', async () => {
   await montrer('profil');

@@ -545,3 +545,146 @@ export async function capturePdf(pdf, nom) {
   ]);
   return join(dossier, `${nom}.png`);
 }
+
+/**
+ * The real program of a test file: a fresh HOME (or `personnel`, one the test made
+ * and keeps), the driver, and the program started by it with its page loaded.
+ * `preparer(personnel)` runs before the start (a stand-in program installed, files laid
+ * in the HOME…); `plus` adds to the environment. Gives { personnel, env, pilote }, for
+ * `fermerProgramme` at the file's end; a start that fails leaves nothing running.
+ */
+export async function ouvrirProgramme({ animations = false, personnel, plus = {}, preparer } = {}) {
+  const sien = !personnel;
+  personnel ??= nouveauPersonnel({ animations });
+  let pilote;
+  try {
+    await preparer?.(personnel);
+    pilote = await Pilote.demarrer(environnement(personnel, plus));
+    await pilote.ouvrir();
+  } catch (e) {
+    await pilote?.arreter().catch(() => {});
+    if (sien) personnel.supprimer();
+    throw e;
+  }
+  return { personnel, env: pilote.env, pilote };
+}
+
+/**
+ * Ends what `ouvrirProgramme` started. The window goes without the question the frame
+ * asks before closing with records and no backup folder (it would hold the program
+ * until it is killed), then the driver and the HOME go (a HOME the test made itself is
+ * left to it: pass `pilote` alone).
+ */
+export async function fermerProgramme({ personnel, pilote } = {}) {
+  await pilote
+    ?.executer(
+      `setTimeout(() => window.__ORV_NATIF__.invoquer('plugin:window|destroy', {}), 300); return true;`,
+    )
+    .catch(() => {});
+  await pilote?.arreter();
+  personnel?.supprimer();
+}
+
+/**
+ * Page helpers for scripts run in the page, put before their body: waits, clicks and
+ * typing as a person does them. `attendreQue(f, delai, quoi)` waits for f() to be true;
+ * `bouton(texte, racine)` is the button, tab or button role of that text or accessible
+ * name, `cliquer` presses it once it shows; `champ(libelle, racine)` is the field of the
+ * label starting with that text, `taper` fills it as typing does (`poser` an element);
+ * `dialogue(texte)` waits for the dialog holding that text, `voit(texte)` for the text on
+ * the page; `entete()` is the open record's name; `sansIntro()` waits for the intro to
+ * be gone and the frame's bar to be there.
+ */
+export const OUTILS_PAGE = `
+const attendreQue = async (f, delai = 15000, quoi = () => f.toString()) => {
+  const fin = Date.now() + delai;
+  for (;;) {
+    const v = f();
+    if (v) return v;
+    if (Date.now() > fin)
+      throw new Error('attente dépassée : ' + quoi() + ' (page : ' + document.body.innerText.slice(0, 600) + ')');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+};
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+const dans = (racine) => racine ?? document;
+const bouton = (texte, racine) =>
+  [...dans(racine).querySelectorAll('button, [role="button"], [role="tab"]')].find(
+    (b) => b.textContent.trim() === texte || b.getAttribute('aria-label') === texte,
+  );
+const cliquer = async (texte, racine) =>
+  (await attendreQue(() => bouton(texte, racine), 15000, () => 'bouton ' + texte)).click();
+const champ = (libelle, racine) => {
+  const l = [...dans(racine).querySelectorAll('label')].find((l) => l.textContent.trim().startsWith(libelle));
+  return l ? l.querySelector('input, textarea, select') ?? (l.htmlFor ? document.getElementById(l.htmlFor) : null) : null;
+};
+const poser = (c, valeur) => {
+  const proto = c instanceof HTMLTextAreaElement ? HTMLTextAreaElement : c instanceof HTMLSelectElement ? HTMLSelectElement : HTMLInputElement;
+  c.focus();
+  Object.getOwnPropertyDescriptor(proto.prototype, 'value').set.call(c, valeur);
+  c.dispatchEvent(new Event(c instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
+  c.blur();
+};
+const taper = async (libelle, valeur, racine) =>
+  poser(await attendreQue(() => champ(libelle, racine), 15000, () => 'champ ' + libelle), valeur);
+const dialogue = (texte) =>
+  attendreQue(() => [...document.querySelectorAll('[role="dialog"]')].find((d) => d.textContent.includes(texte)), 15000, () => 'dialogue ' + texte);
+const voit = (texte) => attendreQue(() => document.body.innerText.includes(texte), 15000, () => 'texte ' + texte);
+const entete = () => document.querySelector('.tlume-entete .tlume-nom')?.textContent ?? null;
+const sansIntro = () => attendreQue(() => !document.getElementById('lume-ouverture') && document.querySelector('.tlume-barre'));
+`;
+
+/** xdotool with this environment's display; gives its output, trimmed. */
+export const xdotool = (env, ...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
+
+/** The search pattern of exactly this window title. */
+export const titreExact = (titre) => `^${titre.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`;
+
+/** Waits for a visible window of exactly this title and gives its id. */
+export async function fenetre(env, titre, delai = 45000) {
+  const [id] = await attendreQue(
+    () => {
+      const ids = fenetresVisibles(env, titreExact(titre));
+      return ids.length ? ids : null;
+    },
+    `pas de fenêtre « ${titre} »`,
+    delai,
+  );
+  return id;
+}
+
+/**
+ * Brings the window `id` to the front, as a click on it would: a dialog just mapped may
+ * not take the focus at the first try.
+ */
+export function activerFenetre(env, id, message = 'la fenêtre ne prend pas la main') {
+  return attendreQue(() => {
+    try {
+      xdotool(env, 'windowactivate', '--sync', id);
+      return true;
+    } catch {
+      return false;
+    }
+  }, message);
+}
+
+/**
+ * Types into the native dialog `id` as a person does: each step a text (`{ texte }`) or a
+ * key (`{ touche }`), with the pause after it that the dialog needs to take it in (a
+ * step with only a pause lets the dialog settle).
+ */
+export async function taperDansDialogue(env, id, touches) {
+  await activerFenetre(env, id, 'la boîte de dialogue ne prend pas la main');
+  for (const t of touches) {
+    if (t.texte) xdotool(env, 'type', '--delay', '20', t.texte);
+    else if (t.touche) xdotool(env, 'key', t.touche);
+    await attendre(t.pause ?? 150);
+  }
+}
+
+/** The keys that give the native file dialog `chemin`: its location entry, the path, Return. */
+export const touchesChemin = (chemin) => [
+  { touche: 'ctrl+l', pause: 300 },
+  { texte: chemin },
+  { touche: 'Return' },
+];

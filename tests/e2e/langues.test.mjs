@@ -10,11 +10,11 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { runnerImport } from 'vite';
-import { Pilote, attendreQue, environnement, nouveauPersonnel, racineDepot } from './harnais.mjs';
+import { attendreQue, fermerProgramme, ouvrirProgramme, racineDepot } from './harnais.mjs';
 import { dossierRealiste } from '../navigateur/dossierRealiste.mjs';
 
 const CAPTURES = join(racineDepot, 'build/captures');
-let personnel, env, pilote;
+let personnel, pilote;
 
 /** A translated dictionary as the interface holds it. */
 const dictionnaire = async (code) =>
@@ -101,10 +101,9 @@ before(async () => {
       logLevel: 'error',
     })
   ).module.dictionnaireFr;
-  personnel = nouveauPersonnel();
-  env = environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-langues' });
-  pilote = await Pilote.demarrer(env);
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-langues' },
+  }));
   const r = dossierRealiste(new Date());
   await pilote.executer(
     `localStorage.setItem('vl_avertissement_v1', '1');
@@ -128,10 +127,7 @@ before(async () => {
   );
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 /** Whether the page has loaded at least one file of the face `famille`. */
 const faceChargee = (famille) =>

@@ -8,16 +8,14 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { controlesCouverts } from '../navigateur/controlesCouverts.mjs';
 import { dossierRealiste } from '../navigateur/dossierRealiste.mjs';
-import { Pilote, attendre, attendreQue, environnement, nouveauPersonnel, racineDepot } from './harnais.mjs';
+import { attendre, attendreQue, fermerProgramme, ouvrirProgramme, racineDepot } from './harnais.mjs';
 
 let personnel, pilote;
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  pilote = await Pilote.demarrer(
-    environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-mise-en-page' }),
-  );
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-mise-en-page' },
+  }));
   const dossier = { ...dossierRealiste(new Date()), id: 'd_martin', libelle: 'Famille Martin' };
   await pilote.semerEtRecharger({
     vl_avertissement_v1: '1',
@@ -36,11 +34,7 @@ before(async () => {
   );
 });
 
-after(async () => {
-  await pilote?.arreter();
-  await attendre(1500);
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('every tab of the record at 1024 × 640 and 150 %: nothing covered, nothing off the side', async () => {
   // The shell's zoom: the page is two thirds as wide in its own pixels.

@@ -18,67 +18,32 @@ import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { execFileSync } from 'node:child_process';
 import {
   attendre,
-  attendreQue,
   environnement,
   fenetresVisibles,
   lancer,
   nouveauPersonnel,
+  OUTILS_PAGE,
   scriptResultat,
+  taperDansDialogue,
+  touchesChemin,
 } from './harnais.mjs';
 import { paquetPersistance } from '../navigateur/paquetPersistance.mjs';
 
-// Page helpers: waits, clicks and typing as a person does them.
-const OUTILS = `
-const attendreQue = async (f, delai = 15000, quoi = () => f.toString()) => {
-  const fin = Date.now() + delai;
-  for (;;) {
-    const v = f();
-    if (v) return v;
-    if (Date.now() > fin)
-      throw new Error('attente dépassée : ' + quoi() + ' (page : ' + document.body.innerText.slice(0, 600) + ')');
-    await new Promise((r) => setTimeout(r, 50));
-  }
-};
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-const dans = (racine) => racine ?? document;
-const bouton = (texte, racine) =>
-  [...dans(racine).querySelectorAll('button, [role="button"], [role="tab"]')].find(
-    (b) => b.textContent.trim() === texte || b.getAttribute('aria-label') === texte,
-  );
-const cliquer = async (texte, racine) =>
-  (await attendreQue(() => bouton(texte, racine), 15000, () => 'bouton ' + texte)).click();
-const champ = (libelle, racine) => {
-  const l = [...dans(racine).querySelectorAll('label')].find((l) => l.textContent.trim().startsWith(libelle));
-  return l ? l.querySelector('input, textarea, select') ?? (l.htmlFor ? document.getElementById(l.htmlFor) : null) : null;
-};
-const poser = (c, valeur) => {
-  const proto = c instanceof HTMLTextAreaElement ? HTMLTextAreaElement : c instanceof HTMLSelectElement ? HTMLSelectElement : HTMLInputElement;
-  c.focus();
-  Object.getOwnPropertyDescriptor(proto.prototype, 'value').set.call(c, valeur);
-  c.dispatchEvent(new Event(c instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
-  c.blur();
-};
-const taper = async (libelle, valeur, racine) =>
-  poser(await attendreQue(() => champ(libelle, racine), 15000, () => 'champ ' + libelle), valeur);
-const dialogue = (texte) =>
-  attendreQue(() => [...document.querySelectorAll('[role="dialog"]')].find((d) => d.textContent.includes(texte)), 15000, () => 'dialogue ' + texte);
+// Page helpers: the harness's waits, clicks and typing, and this path's own.
+const OUTILS = `${OUTILS_PAGE}
 // "Ouvrir le dossier de Mon dossier", "Ouvrir le dossier d'Awa TRAORÉ".
 const carte = (nom) =>
   [...document.querySelectorAll('[aria-label^="Ouvrir le dossier d"]')].find((e) =>
     /^Ouvrir le dossier d(e |')/.test(e.getAttribute('aria-label')) && e.getAttribute('aria-label').endsWith(nom));
 const ouvrirCarte = async (nom) =>
   (await attendreQue(() => carte(nom), 15000, () => 'carte ' + nom + ' parmi ' + [...document.querySelectorAll('[aria-label]')].map((e) => e.getAttribute('aria-label')).join(' | '))).click();
-const entete = () => document.querySelector('.tlume-entete .tlume-nom')?.textContent ?? null;
-const sansIntro = () => attendreQue(() => !document.getElementById('lume-ouverture') && document.querySelector('.tlume-barre'));
 const ecran = async (groupe, sousOnglet) => {
   await cliquer(groupe);
   if (sousOnglet) await cliquer(sousOnglet);
   await pause(100);
 };
-const voit = (texte) => attendreQue(() => document.body.innerText.includes(texte), 15000, () => 'texte ' + texte);
 // The records as the program reads them from its storage: inside the program, the
 // shell's (the bundle's own modules would read the web view's, left empty).
 const stockes = () => p.chargerDossiers(window.__ORV_STOCKAGE__).dossiers;
@@ -257,25 +222,12 @@ before(async () => {
 
 /** Answers the native open dialog "Ajouter un document" with `chemin`, as a person types it. */
 async function repondreDialogueOuverture(env, chemin, fini) {
-  const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
   let id = null;
   while (!id && !fini.oui) {
     [id] = fenetresVisibles(env, '^Ajouter un document$');
     if (!id) await attendre(200);
   }
-  if (!id) return;
-  await attendreQue(() => {
-    try {
-      xdotool('windowactivate', '--sync', id);
-      return true;
-    } catch {
-      return false;
-    }
-  }, "la boîte d'ouverture ne prend pas la main");
-  xdotool('key', 'ctrl+l');
-  await attendre(300);
-  xdotool('type', '--delay', '20', chemin);
-  xdotool('key', 'Return');
+  if (id) await taperDansDialogue(env, id, touchesChemin(chemin));
 }
 
 let etape = 0;

@@ -10,12 +10,13 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  Pilote,
   attendre,
   environnement,
+  fermerProgramme,
   fichierStockage,
   lancer,
   nouveauPersonnel,
+  ouvrirProgramme,
   racineDepot,
 } from './harnais.mjs';
 import { dossierRealiste } from '../navigateur/dossierRealiste.mjs';
@@ -36,23 +37,14 @@ const dossier = {
 const profils = [];
 let receveur;
 
-async function demarrer(nom) {
-  const personnel = nouveauPersonnel();
-  profils.push(personnel);
-  const pilote = await Pilote.demarrer(
-    environnement(personnel, { ORV_TEST_ID_APPLICATION: `fr.orv-lumesse.essai-partage-${nom}` }),
-  );
-  await pilote.ouvrir();
-  return { personnel, pilote };
-}
-
 before(async () => {
-  receveur = await demarrer('receveur');
+  receveur = await ouvrirProgramme({
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-partage-receveur' },
+  });
 });
 
 after(async () => {
-  await receveur?.pilote.arreter();
-  await attendre(1500);
+  await fermerProgramme(receveur);
   for (const p of profils) p.supprimer();
 });
 

@@ -20,13 +20,7 @@ import {
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
-import {
-  Pilote,
-  nouveauPersonnel,
-  environnement,
-  installerProgrammeFactice,
-  racineDepot,
-} from './harnais.mjs';
+import { fermerProgramme, installerProgrammeFactice, ouvrirProgramme, racineDepot } from './harnais.mjs';
 
 let personnel, pilote, dehors;
 
@@ -89,27 +83,27 @@ function empreinte(dossier) {
 }
 
 before(async () => {
-  personnel = nouveauPersonnel();
   dehors = mkdtempSync(join(tmpdir(), 'orv-dehors-'));
   mkdirSync(join(dehors, 'sous'));
   writeFileSync(join(dehors, 'secret.txt'), 'à ne pas toucher');
-  const coffre = join(personnel.home, 'Documents/ORV Lumesse/documents');
-  mkdirSync(join(coffre, 'k'), { recursive: true });
-  writeFileSync(join(coffre, 'k', 'a.pdf'), '%PDF');
-  // A document that is a link to a file outside: written over, renamed or binned,
-  // it is the link that goes, never the file it names.
-  symlinkSync(join(dehors, 'secret.txt'), join(coffre, 'k', 'lien.pdf'));
-  mkdirSync(join(personnel.home, 'sauvegardes', 'documents'), { recursive: true });
-  writeFileSync(join(personnel.home, 'sauvegardes', 'Lea__d_1__2024-01-02_10h00m00.zip'), 'PK');
-  // Whatever a command would open is handed to a stand-in that only records it.
-  installerProgrammeFactice(personnel, ['inode/directory', 'application/pdf', 'text/plain']);
-  pilote = await Pilote.demarrer(environnement(personnel));
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    preparer: (p) => {
+      const coffre = join(p.home, 'Documents/ORV Lumesse/documents');
+      mkdirSync(join(coffre, 'k'), { recursive: true });
+      writeFileSync(join(coffre, 'k', 'a.pdf'), '%PDF');
+      // A document that is a link to a file outside: written over, renamed or binned,
+      // it is the link that goes, never the file it names.
+      symlinkSync(join(dehors, 'secret.txt'), join(coffre, 'k', 'lien.pdf'));
+      mkdirSync(join(p.home, 'sauvegardes', 'documents'), { recursive: true });
+      writeFileSync(join(p.home, 'sauvegardes', 'Lea__d_1__2024-01-02_10h00m00.zip'), 'PK');
+      // Whatever a command would open is handed to a stand-in that only records it.
+      installerProgrammeFactice(p, ['inode/directory', 'application/pdf', 'text/plain']);
+    },
+  }));
 });
 
 after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
+  await fermerProgramme({ personnel, pilote });
   if (dehors) rmSync(dehors, { recursive: true, force: true });
 });
 

@@ -7,30 +7,18 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Pilote, attendre, environnement, nouveauPersonnel, racineDepot } from './harnais.mjs';
+import { attendre, attendreQue, fermerProgramme, ouvrirProgramme, racineDepot, xdotool } from './harnais.mjs';
 import { dossierRealiste } from '../navigateur/dossierRealiste.mjs';
 
 let personnel, env, pilote, fenetre;
 const CLE = 'velaune:dossier:d_martin';
 
-const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
 /** Real key presses sent to the program's window. */
 function touches(...noms) {
-  xdotool('windowactivate', '--sync', fenetre);
-  for (const n of noms) xdotool('key', n);
-}
-
-async function attendreQue(condition, message, delai = 15000) {
-  const fin = Date.now() + delai;
-  for (;;) {
-    const v = await condition();
-    if (v) return v;
-    if (Date.now() > fin) throw new Error(message);
-    await attendre(100);
-  }
+  xdotool(env, 'windowactivate', '--sync', fenetre);
+  for (const n of noms) xdotool(env, 'key', n);
 }
 
 const focalise = () =>
@@ -64,10 +52,7 @@ const gardeCapture = async (nom) => {
 };
 
 before(async () => {
-  personnel = nouveauPersonnel();
-  env = environnement(personnel);
-  pilote = await Pilote.demarrer(env);
-  await pilote.ouvrir();
+  ({ personnel, env, pilote } = await ouvrirProgramme());
   // Dates of the record are relative to today, so the current month has its first pay.
   const dossier = { ...dossierRealiste(new Date()), id: 'd_martin', libelle: 'Famille Martin' };
   await pilote.semerEtRecharger({
@@ -82,13 +67,10 @@ before(async () => {
       ),
     'la station ne montre pas le dossier',
   );
-  fenetre = xdotool('search', '--sync', '--onlyvisible', '--name', '^ORV Lumesse$').split('\n')[0];
+  fenetre = xdotool(env, 'search', '--sync', '--onlyvisible', '--name', '^ORV Lumesse$').split('\n')[0];
 });
 
-after(async () => {
-  await pilote?.arreter();
-  personnel?.supprimer();
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 test('un salaire saisi au clavier seul paraît au journal, dans le dossier enregistré et sur la jauge', async () => {
   await cliquer('Ouvrir le dossier de Nadia MARTIN');
@@ -123,15 +105,15 @@ test('un salaire saisi au clavier seul paraît au journal, dans le dossier enreg
   await attendreQue(async () => /Salaire/.test(await focalise()), 'la première source ne prend pas le focus');
   touches('Return');
   await tabJusqua(/Brut \(sécurité sociale\)/);
-  xdotool('windowactivate', '--sync', fenetre);
-  xdotool('type', '--delay', '30', '2 100');
+  xdotool(env, 'windowactivate', '--sync', fenetre);
+  xdotool(env, 'type', '--delay', '30', '2 100');
   // Without its net a salary cannot be saved: Enter leaves the dialog open.
   touches('Return');
   await attendre(300);
   assert.equal(await dialogueOuvert(), true);
   await tabJusqua(/Net reçu/);
-  xdotool('windowactivate', '--sync', fenetre);
-  xdotool('type', '--delay', '30', '1 623,40');
+  xdotool(env, 'windowactivate', '--sync', fenetre);
+  xdotool(env, 'type', '--delay', '30', '1 623,40');
   await gardeCapture('programme-saisie-dialogue');
   touches('Return');
   await attendreQue(async () => !(await dialogueOuvert()), "Entrée n'enregistre pas");

@@ -15,7 +15,16 @@ import { randomBytes } from 'node:crypto';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { CAPTURES } from '../navigateur/outils.mjs';
-import { Pilote, attendre, environnement, lancer, nouveauPersonnel } from './harnais.mjs';
+import {
+  attendre,
+  environnement,
+  fenetre,
+  fermerProgramme,
+  lancer,
+  nouveauPersonnel,
+  ouvrirProgramme,
+  xdotool,
+} from './harnais.mjs';
 
 const DOSSIER_MIROIR = 'ORV Lumesse - sauvegarde locale';
 const LEA = {
@@ -48,7 +57,6 @@ let run = 0;
 
 const python = (code, ...args) =>
   execFileSync('/usr/bin/python3', ['-c', code, ...args], { encoding: 'utf8' });
-const xdotool = (env, ...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
 
 function poserDocument(d, nom, octets) {
   mkdirSync(join(coffre, cle(d)), { recursive: true });
@@ -79,19 +87,6 @@ before(() => {
 });
 
 after(() => personnel?.supprimer());
-
-async function fenetre(env, titre) {
-  for (let i = 0; i < 150; i++) {
-    try {
-      const ids = xdotool(env, 'search', '--onlyvisible', '--name', `^${titre}$`);
-      if (ids) return ids.split('\n')[0];
-    } catch {
-      // not there yet
-    }
-    await attendre(100);
-  }
-  throw new Error(`pas de fenêtre « ${titre} »`);
-}
 
 /** Starts the program, waits until the station shows both records, then closes the window as a user does. */
 async function ouvrirPuisFermer() {
@@ -235,10 +230,8 @@ test('le stockage et le miroir effacés, la synchronisation rend les deux dossie
   mkdirSync(personnel.env.XDG_DATA_HOME, { recursive: true });
   rmSync(join(personnel.home, 'Documents', 'ORV Lumesse'), { recursive: true, force: true });
 
-  const env = environnement(personnel);
-  const pilote = await Pilote.demarrer(env);
+  const { pilote } = await ouvrirProgramme({ personnel });
   try {
-    await pilote.ouvrir();
     // The user points the program at the backup folder again.
     await pilote.recharger(
       `localStorage.setItem('vl_avertissement_v1', '1');
@@ -280,7 +273,7 @@ test('le stockage et le miroir effacés, la synchronisation rend les deux dossie
       ['Léa Martin', 'Sam Petit'],
     );
   } finally {
-    await pilote.arreter();
+    await fermerProgramme({ pilote });
   }
   for (const [chemin, octets] of documents) {
     const rendu = join(coffre, chemin);

@@ -7,17 +7,17 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  Pilote,
-  nouveauPersonnel,
-  environnement,
   attendre,
   attendreQue,
   fenetresVisibles,
+  fermerProgramme,
+  ouvrirProgramme,
   racineDepot,
+  taperDansDialogue,
+  xdotool,
 } from './harnais.mjs';
 import { paquetDe } from '../navigateur/paquet.mjs';
 
@@ -25,23 +25,12 @@ let personnel, pilote, paquet;
 
 before(async () => {
   paquet = (await paquetDe('entreeStation.tsx', 'PaquetStation')).script;
-  personnel = nouveauPersonnel();
-  pilote = await Pilote.demarrer(
-    environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-station' }),
-  );
-  await pilote.ouvrir();
+  ({ personnel, pilote } = await ouvrirProgramme({
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-station' },
+  }));
 });
 
-after(async () => {
-  await pilote?.arreter();
-  await attendre(1500);
-  try {
-    personnel?.supprimer();
-  } catch {
-    await attendre(3000);
-    personnel?.supprimer();
-  }
-});
+after(() => fermerProgramme({ personnel, pilote }));
 
 /**
  * Stores the records `fabriquer` builds from the bundle, alone, with the terms accepted
@@ -192,7 +181,6 @@ const garderCapture = async (nom) => {
 };
 const jourIso = (d) =>
   `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
-const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
 
 /** Clicks a button of the page (by text or accessible name) and answers the native dialog it opens by typing `touches`. */
 async function repondreDialogue(texteBouton, touches) {
@@ -206,20 +194,7 @@ async function repondreDialogue(texteBouton, touches) {
     `pas de boîte de dialogue après « ${texteBouton} »`,
     30000,
   );
-  await attendreQue(() => {
-    try {
-      xdotool('windowactivate', '--sync', id);
-      return true;
-    } catch {
-      return false;
-    }
-  }, 'la boîte de dialogue ne prend pas la main');
-  await attendre(300);
-  for (const t of touches) {
-    if (t.texte) xdotool('type', '--delay', '20', t.texte);
-    else xdotool('key', t.touche);
-    await attendre(t.pause ?? 150);
-  }
+  await taperDansDialogue(process.env, id, [{ pause: 300 }, ...touches]);
 }
 
 /** Waits for the station's message banner to show a text other than `avant`, and gives it. */
@@ -340,7 +315,7 @@ test('the portfolio and every complete record exported through the native dialog
   // The folder typed is entered; its own selection is then confirmed.
   if (!existsSync(dossier) || readdirSync(dossier).length === 0) {
     try {
-      xdotool('key', 'Return');
+      xdotool(process.env, 'key', 'Return');
     } catch {
       // the dialog is already gone
     }

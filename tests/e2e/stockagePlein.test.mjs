@@ -11,11 +11,11 @@ import { execFileSync } from 'node:child_process';
 import { appendFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  Pilote,
   attendreQue,
-  environnement,
+  fermerProgramme,
   fichierStockage,
   nouveauPersonnel,
+  ouvrirProgramme,
   racineDepot,
 } from './harnais.mjs';
 
@@ -121,10 +121,10 @@ before(async () => {
     refus = `montage d'un système de fichiers de test refusé (${String(e.stderr || e.message).trim()}) : il faut les droits de l'administrateur`;
     return;
   }
-  pilote = await Pilote.demarrer(
-    environnement(personnel, { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-stockage-plein' }),
-  );
-  await pilote.ouvrir();
+  ({ pilote } = await ouvrirProgramme({
+    personnel,
+    plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-stockage-plein' },
+  }));
   const entrees = {
     vl_avertissement_v1: '1',
     'velaune:bac': JSON.stringify({ schemaBac: 1, ids: ['d_lea', 'd_sam'], actifId: null }),
@@ -142,7 +142,7 @@ before(async () => {
 });
 
 after(async () => {
-  await pilote?.arreter();
+  await fermerProgramme({ pilote });
   if (!refus) execFileSync('umount', [dossierStockage], { stdio: 'pipe' });
   personnel?.supprimer();
 });
