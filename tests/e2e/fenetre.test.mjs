@@ -1,7 +1,7 @@
 // The window's own dialogs and its close request, with real X input.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { attendre, fenetre, fermerProgramme, ouvrirProgramme, xdotool } from './harnais.mjs';
+import { attendre, attendreQue, fenetre, fermerProgramme, ouvrirProgramme, xdotool } from './harnais.mjs';
 
 let personnel, env, pilote;
 
@@ -37,7 +37,12 @@ test('la demande de fermeture passe à la page quand elle écoute, puis la page 
     localStorage.setItem('velaune:dossier:d_a', JSON.stringify({ id: 'd_a', libelle: 'A', profil: {}, journal: [] }));`);
   await pilote.executer(`window.__fermetures = 0;
     window.__arreter = window.__ORV_NATIF__.ecouter('fenetre:fermeture-demandee', () => window.__fermetures++);`);
-  await attendre(300);
+  // The frame holds the close only once it has the record: its card, or its tabs, are drawn.
+  await attendreQue(
+    () =>
+      pilote.executer(`return !!document.querySelector('[aria-label^="Ouvrir le dossier"], .tabwrap .tab');`),
+    'le cadre ne montre pas le dossier',
+  );
   const id = await fenetre(env, 'ORV Lumesse');
   xdotool(env, 'windowactivate', '--sync', id);
   xdotool(env, 'key', 'alt+F4');
