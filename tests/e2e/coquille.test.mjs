@@ -12,6 +12,7 @@ import {
   nouveauPersonnel,
   ouvrirProgramme,
   racineDepot,
+  xdotool,
 } from './harnais.mjs';
 
 const { version } = JSON.parse(readFileSync(join(racineDepot, 'package.json'), 'utf8'));
@@ -152,13 +153,8 @@ test('un choix du menu arrive à la page comme événement', async () => {
 });
 
 test('une seconde instance passe la main et se termine avec le code 0', async () => {
-  const wid = execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--name', '^ORV Lumesse$'], {
-    env,
-    encoding: 'utf8',
-  })
-    .trim()
-    .split('\n')[0];
-  execFileSync('xdotool', ['windowminimize', '--sync', wid], { env });
+  const wid = xdotool(env, 'search', '--sync', '--onlyvisible', '--name', '^ORV Lumesse$').split('\n')[0];
+  xdotool(env, 'windowminimize', '--sync', wid);
   const etat = () => execFileSync('xprop', ['-id', wid, '_NET_WM_STATE'], { env, encoding: 'utf8' });
   assert.match(etat(), /_NET_WM_STATE_HIDDEN/);
   const seconde = await lancer(env);
@@ -169,12 +165,7 @@ test('une seconde instance passe la main et se termine avec le code 0', async ()
 });
 
 test('la fenêtre est maximisée, avec son icône, et jamais plus petite que 1024 × 640', async () => {
-  const wid = execFileSync('xdotool', ['search', '--onlyvisible', '--name', '^ORV Lumesse$'], {
-    env,
-    encoding: 'utf8',
-  })
-    .trim()
-    .split('\n')[0];
+  const wid = xdotool(env, 'search', '--onlyvisible', '--name', '^ORV Lumesse$').split('\n')[0];
   const proprietes = execFileSync('xprop', ['-id', wid, '_NET_WM_STATE', 'WM_NORMAL_HINTS', '_NET_WM_ICON'], {
     env,
     encoding: 'utf8',
