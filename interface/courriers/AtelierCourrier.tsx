@@ -2,22 +2,17 @@
 // recipient's details, the subject and body, what to join, the attachments, and the
 // preview with its actions.
 
-import { useState } from 'react';
 import { useLangue } from '../demarrage/useLangue';
 import { Icone } from '../design/Icone';
 import type { Dossier, PieceCoffre } from '../modele/types';
-import { ApercuLettre } from './ApercuLettre';
+import { ApercuAtelier } from './ApercuAtelier';
+import { nomAfficheLettre, titreAtelier } from './atelierCourrier';
+import { DestinataireAtelier } from './DestinataireAtelier';
 import { EditeurTexteRiche } from './EditeurTexteRiche';
-import { nomDocument } from './extractionRevenus';
-import { coordonneesEnTete, modelePersoDe, PREFIXE_PERSO } from './lettreEnCours';
-import {
-  contactDestinataire,
-  libelleDestinataire,
-  libelleMotif,
-  libelleReference,
-  type Lettre,
-} from './lettres';
+import { modelePersoDe, PREFIXE_PERSO } from './lettreEnCours';
+import { libelleDestinataire, libelleMotif, type Lettre } from './lettres';
 import { destinataireLettre, modeleLettre } from './modelesLettres';
+import { PiecesAtelier } from './PiecesAtelier';
 import type { useEcranCourriers } from './useEcranCourriers';
 
 export interface AtelierCourrierProps {
@@ -28,65 +23,25 @@ export interface AtelierCourrierProps {
   lectureSeule: boolean;
 }
 
-const DOC_SANS_NOM = '(document sans nom)';
-const texte = (v: unknown) => (typeof v === 'string' ? v : '');
-const premiereMajuscule = (s: string) => s.charAt(0).toLocaleUpperCase('fr-FR') + s.slice(1);
-
-/** An input written into the record when it loses the focus; drawn afresh when the stored value changes. */
-function ChampSurSortie({
-  label,
-  valeur,
-  onSortie,
-  optionnel,
-}: {
-  label: string;
-  valeur: string;
-  onSortie: (v: string) => void;
-  optionnel?: string;
-}) {
-  return (
-    <label className="fld">
-      <span>
-        {label}
-        {optionnel ? <span className="courriers-aide"> {optionnel}</span> : null}
-      </span>
-      <input key={valeur} defaultValue={valeur} onBlur={(ev) => onSortie(ev.target.value)} />
-    </label>
-  );
-}
-
 export function AtelierCourrier({ e, lettre, dossier, coffre, lectureSeule }: AtelierCourrierProps) {
   const { t } = useLangue();
-  const [autrePiece, setAutrePiece] = useState('');
-  const profil = dossier.profil;
   const d = destinataireLettre(lettre.dest);
   const label = libelleDestinataire(t, lettre.dest);
-  const contact = lettre.dest === 'libre' ? null : contactDestinataire(profil, lettre.dest);
-  const nomAffiche =
-    lettre.dest === 'libre' ? lettre.libreNom.trim() || label : texte(contact?.nom).trim() || label;
   const persos = e.modeles.filter((m) => m.dest === lettre.dest);
-  const perso = modelePersoDe(lettre.motif, e.modeles);
   const modele = lettre.motif ? modeleLettre(lettre.dest, lettre.motif) : undefined;
-  const refLabel = libelleReference(t, lettre.dest);
-  const nomsDocs = new Set(coffre.map((p) => nomDocument(p)));
-  const pjLibres = lettre.options.pj.filter((n) => !nomsDocs.has(n));
-
-  const titreAtelier = perso
-    ? perso.nom
-    : lettre.motif?.startsWith(PREFIXE_PERSO)
-      ? t('courriers.mesModeles')
-      : libelleMotif(t, lettre.dest, lettre.motif);
-
-  const ajouterAutre = () => {
-    e.ajouterPiece(autrePiece);
-    setAutrePiece('');
-  };
+  const titre = titreAtelier(
+    lettre,
+    modelePersoDe(lettre.motif, e.modeles),
+    t('courriers.mesModeles'),
+    libelleMotif(t, lettre.dest, lettre.motif),
+  );
 
   return (
     <>
       <div className="card courriers-recap">
         {d ? <Icone nom={d.icone} taille={22} /> : null}
-        <b>{nomAffiche}</b> <span className="courriers-aide">· {label}</span>
+        <b>{nomAfficheLettre(dossier.profil, lettre, label)}</b>{' '}
+        <span className="courriers-aide">· {label}</span>
         <button type="button" className="btn ghost sm" onClick={() => void e.changerDestinataire()}>
           {t('courriers.btnChangerDest')}
         </button>
@@ -137,65 +92,15 @@ export function AtelierCourrier({ e, lettre, dossier, coffre, lectureSeule }: At
           <div className="courriers-atelier">
             <section className="card" aria-labelledby="courriers-atelier-titre">
               <h3 id="courriers-atelier-titre" className="titre-section">
-                {t('courriers.atelierTitre')} <span className="courriers-aide">· {titreAtelier}</span>
+                {t('courriers.atelierTitre')} <span className="courriers-aide">· {titre}</span>
               </h3>
 
-              <h4 className="sous-titre">{t('courriers.destTitre')}</h4>
-              {lettre.dest === 'libre' ? (
-                <div className="courriers-champs">
-                  <ChampSurSortie
-                    label={t('courriers.fldLibreNom')}
-                    valeur={lettre.libreNom}
-                    onSortie={(v) => e.champLibre('libreNom', v)}
-                  />
-                  <ChampSurSortie
-                    label={t('courriers.fldAdresse')}
-                    valeur={lettre.libreAdresse}
-                    onSortie={(v) => e.champLibre('libreAdresse', v)}
-                  />
-                  <ChampSurSortie
-                    label={t('courriers.fldLibreRef')}
-                    valeur={lettre.libreRef}
-                    onSortie={(v) => e.champLibre('libreRef', v)}
-                  />
-                </div>
-              ) : contact ? (
-                <>
-                  <div className="courriers-champs">
-                    <ChampSurSortie
-                      label={t('courriers.fldNom')}
-                      valeur={texte(contact.nom)}
-                      onSortie={(v) => e.champContact('nom', v)}
-                    />
-                    <ChampSurSortie
-                      label={t('courriers.fldInterlocuteur')}
-                      optionnel={t('courriers.optionnel')}
-                      valeur={texte(contact.interlocuteur)}
-                      onSortie={(v) => e.champContact('interlocuteur', v)}
-                    />
-                    <ChampSurSortie
-                      label={t('courriers.fldAdresse')}
-                      valeur={texte(contact.adresse)}
-                      onSortie={(v) => e.champContact('adresse', v)}
-                    />
-                    {refLabel ? (
-                      <ChampSurSortie
-                        label={premiereMajuscule(refLabel)}
-                        valeur={texte(contact.refClient)}
-                        onSortie={(v) => e.champContact('refClient', v)}
-                      />
-                    ) : null}
-                  </div>
-                  <p className="hint">{t('courriers.noteContacts')}</p>
-                </>
-              ) : (
-                <button type="button" className="btn" disabled={lectureSeule} onClick={e.ajouterContact}>
-                  {t('courriers.btnAjouterContact', {
-                    nom: d?.nomDefaut || label,
-                    ref: refLabel ? `, ${refLabel}` : '',
-                  })}
-                </button>
-              )}
+              <DestinataireAtelier
+                courriers={e}
+                lettre={lettre}
+                dossier={dossier}
+                lectureSeule={lectureSeule}
+              />
 
               <label className="fld">
                 <span>{t('courriers.fldObjet')}</span>
@@ -233,136 +138,16 @@ export function AtelierCourrier({ e, lettre, dossier, coffre, lectureSeule }: At
                 </button>
               ) : null}
 
-              <h4 className="sous-titre">{t('courriers.joindreTitre')}</h4>
-              <label className="courriers-case">
-                <input
-                  type="checkbox"
-                  checked={lettre.options.chiffres}
-                  onChange={(ev) => e.basculerOption('chiffres', ev.target.checked)}
-                />
-                {t('courriers.optChiffres')}{' '}
-                <span className="pill courriers-sensible">{t('courriers.pillSensible')}</span>
-              </label>
-              <label className="courriers-case">
-                <input
-                  type="checkbox"
-                  checked={lettre.options.foyer}
-                  onChange={(ev) => e.basculerOption('foyer', ev.target.checked)}
-                />
-                {t('courriers.optFoyer')}{' '}
-                <span className="pill courriers-sensible">{t('courriers.pillSensible')}</span>
-              </label>
-              <label className="courriers-case">
-                <input
-                  type="checkbox"
-                  checked={coordonneesEnTete(dossier.reglages)}
-                  disabled={lectureSeule}
-                  onChange={(ev) => e.setCoordonnees(ev.target.checked)}
-                />
-                {t('courriers.optCoordonnees')}
-              </label>
-              <p className="hint">{t('courriers.noteJoindre')}</p>
-
-              <h4 className="sous-titre">
-                {t('courriers.pjTitre')} <span className="courriers-aide">· {t('courriers.pjAide')}</span>
-              </h4>
-              {coffre.length > 0 ? (
-                <ul className="courriers-pieces">
-                  {coffre.map((p, i) => {
-                    const nom = nomDocument(p);
-                    return (
-                      <li key={texte(p.id) || i}>
-                        <label className="courriers-case">
-                          <input
-                            type="checkbox"
-                            checked={lettre.options.pj.includes(nom)}
-                            disabled={nom === DOC_SANS_NOM}
-                            onChange={(ev) => e.cocherPiece(p, nom, ev.target.checked)}
-                          />
-                          {nom}
-                        </label>
-                      </li>
-                    );
-                  })}
-                </ul>
-              ) : null}
-              {e.avertPiece ? (
-                <div className="banner warn" role="status">
-                  {e.avertPiece}
-                </div>
-              ) : null}
-              {pjLibres.length > 0 ? (
-                <div className="courriers-chips">
-                  {pjLibres.map((n) => (
-                    <span key={n} className="pill">
-                      {n}{' '}
-                      <button type="button" className="lien-bouton" onClick={() => e.retirerPiece(n)}>
-                        {t('courriers.btnRetirer')}
-                        <span className="courriers-cache"> {n}</span>
-                      </button>
-                    </span>
-                  ))}
-                </div>
-              ) : null}
-              <div className="courriers-autre">
-                <input
-                  aria-label={t('courriers.phAutrePiece')}
-                  placeholder={t('courriers.phAutrePiece')}
-                  value={autrePiece}
-                  onChange={(ev) => setAutrePiece(ev.target.value)}
-                  onKeyDown={(ev) => {
-                    if (ev.key === 'Enter') ajouterAutre();
-                  }}
-                />
-                <button type="button" className="btn sm" onClick={ajouterAutre}>
-                  {t('courriers.btnAjouter')}
-                </button>
-              </div>
+              <PiecesAtelier
+                courriers={e}
+                lettre={lettre}
+                dossier={dossier}
+                coffre={coffre}
+                lectureSeule={lectureSeule}
+              />
             </section>
 
-            <section className="card courriers-apercu" aria-labelledby="courriers-apercu-titre">
-              <h3 id="courriers-apercu-titre" className="titre-section">
-                {t('courriers.apercuTitre')}
-              </h3>
-              {e.entete ? (
-                <ApercuLettre
-                  lettre={{
-                    entete: e.entete,
-                    objet: lettre.objet,
-                    corps: lettre.corps,
-                    pj: lettre.options.pj,
-                  }}
-                  tipRappelVide={t('courriers.tipRappelVide')}
-                />
-              ) : null}
-              <div className="courriers-actions">
-                <button type="button" className="btn" onClick={e.copier}>
-                  {t('courriers.btnCopierTexte')}
-                </button>
-                <button type="button" className="btn" onClick={() => void e.imprimerAtelier()}>
-                  <Icone nom="imprimante" taille={16} /> {t('courriers.btnImprimer')}
-                </button>
-                {!lectureSeule ? (
-                  <>
-                    <button type="button" className="btn" onClick={e.proposerModele}>
-                      {t('courriers.btnEnregistrerModele')}
-                    </button>
-                    <button type="button" className="btn pri" onClick={e.consigner}>
-                      {t('courriers.btnConsigner')}
-                    </button>
-                  </>
-                ) : null}
-              </div>
-              {lettre.consigne ? (
-                <div className="banner info" role="status">
-                  {t('courriers.banConsigne')}
-                </div>
-              ) : null}
-              <p className="hint">
-                {t('courriers.piedNote')} <b>{t('courriers.piedNoteGras')}</b>
-                {t('courriers.piedNoteFin')}
-              </p>
-            </section>
+            <ApercuAtelier courriers={e} lettre={lettre} lectureSeule={lectureSeule} />
           </div>
         </>
       ) : null}

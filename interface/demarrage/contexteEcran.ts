@@ -94,7 +94,8 @@ export interface ActionsFichier {
   sauvegarde: ApiSauvegarde | null;
 }
 
-export interface ContexteEcran extends ActionsFichier {
+/** The current record and the update path with its field setters. */
+export interface ContexteDossier {
   /** The current record: the workspace record in workspace mode. */
   dossier: Dossier;
   /** Every record of this device, in load order. */
@@ -116,7 +117,10 @@ export interface ContexteEcran extends ActionsFichier {
   setCourriersEnvoyes: Modificateur<Inconnu[]>;
   setModelesCourriers: Modificateur<Inconnu[]>;
   setProprietaire: Modificateur<string | null>;
+}
 
+/** Where the frame is: the shared month, the screens, and the way back to the station. */
+export interface ContexteNavigation {
   /** Selected month, shared by every screen; `mois` counts from 0. */
   annee: number;
   mois: number;
@@ -127,15 +131,20 @@ export interface ContexteEcran extends ActionsFichier {
   /** The screen ids that exist (a link to a screen shows only when it is here). */
   onglets: ReadonlySet<IdEcran>;
 
+  /** Documents screen: the document to bring forward (cleared when leaving it). */
+  docEnEvidence: string | null;
+  onVoirDocument: (idDocument: string) => void;
+
+  /** Leaves the record or the workspace for the station. */
+  allerAccueil: () => void;
+}
+
+/** The journal and the letters: the frame's dialogs and the letter intent. */
+export interface ContexteJournal {
   /** Stores the letter intent and shows the letters screen. */
   ecrireCourrier: (intention: IntentionCourrier) => void;
   intentionCourrier: IntentionCourrier | null;
   effacerIntentionCourrier: () => void;
-
-  /** Documents screen: the document to bring forward (cleared when leaving it). */
-  docEnEvidence: string | null;
-  /** Workspace mode: the real records with an id, archived ones last. */
-  dossiersSuivis: DossierSuivi[];
 
   /** Journal screen: amounts with cents, and the entry mode. */
   centimes: boolean;
@@ -148,15 +157,18 @@ export interface ContexteEcran extends ActionsFichier {
   onSupprimerLigne: (idLigne: string) => void;
   onAjouterCourrierRecu: () => void;
   onModifierCourrierRecu: (courrier: Inconnu) => void;
-  onVoirDocument: (idDocument: string) => void;
+}
+
+/** Between a record and the workspace: followed records, appointments, the workspace's home and sharing. */
+export interface ContexteEspacePro {
+  /** Workspace mode: the real records with an id, archived ones last. */
+  dossiersSuivis: DossierSuivi[];
 
   /** Calendar: copy an appointment into the workspace; true once saved there. */
   onEnvoyerVersPro: ((rdv: RendezVousEnvoye) => boolean) | null;
   /** The `depuisRdvId` of the workspace's appointments. */
   rdvDansPro: ReadonlySet<string>;
 
-  /** Leaves the record or the workspace for the station. */
-  allerAccueil: () => void;
   /** Workspace home: the number of followed records (real, not archived). */
   nbDossiersSuivis: number;
   /** Workspace home: real records whose archive is due today, and the way to the station's drawer. */
@@ -169,6 +181,10 @@ export interface ContexteEcran extends ActionsFichier {
   reprendreProAvant: () => string;
   avantProDisponible: boolean;
 }
+
+/** Everything a screen's entry may pick from. */
+export interface ContexteEcran
+  extends ActionsFichier, ContexteDossier, ContexteNavigation, ContexteJournal, ContexteEspacePro {}
 
 /** A workspace calendar event as its home lists it. */
 export interface EvenementPro {

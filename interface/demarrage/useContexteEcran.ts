@@ -1,30 +1,17 @@
 // Builds, at each render, what the frame hands the screen shown: the current record,
-// the update path and its field setters, the shared month, and the frame's actions.
+// the update path and its field setters, where the frame is, the journal's dialogs,
+// the workspace's links, and the frame's file actions.
 
-import { useCallback, useMemo } from 'react';
-import type { Dossier, Inconnu, LigneJournal } from '../modele/types';
-import type {
-  ActionsFichier,
-  ContexteEcran,
-  DossierSuivi,
-  IdEcran,
-  IntentionCourrier,
-  Modificateur,
-} from './contexteEcran';
-import { idsEcrans } from './contexteEcran';
-import {
-  avecChamp,
-  estArchiveReel,
-  estLectureSeule,
-  type ChampDossier,
-  type ValeursChamps,
-} from './miseAJour';
-import { modeSaisieDe, rdvCopies } from './operations';
+import type { Dossier } from '../modele/types';
+import type { ActionsFichier, ContexteEcran, ContexteEspacePro, DossierSuivi } from './contexteEcran';
+import { estArchiveReel, estLectureSeule } from './miseAJour';
+import { rdvCopies } from './operations';
 import { nomAffichageDossier } from '../station/carte';
 import type { Cadre } from './useCadre';
+import { useChampsDossier } from './useChampsDossier';
+import { useJournalEcran } from './useJournalEcran';
+import { useNavigationEcran } from './useNavigationEcran';
 import type { Operations } from './useOperations';
-
-const ongletsExistants: ReadonlySet<IdEcran> = new Set(idsEcrans);
 
 /** Every real record with an id, archived ones last, as the workspace's documents screen lists them. */
 export function dossiersSuivis(dossiers: readonly Dossier[]): DossierSuivi[] {
@@ -36,7 +23,7 @@ export function dossiersSuivis(dossiers: readonly Dossier[]): DossierSuivi[] {
 
 /** What the workspace screens receive beyond the common context. */
 export type ActionsPro = Pick<
-  ContexteEcran,
+  ContexteEspacePro,
   | 'nbArchivesEchues'
   | 'voirArchives'
   | 'evenementsPro'
@@ -45,100 +32,40 @@ export type ActionsPro = Pick<
   | 'avantProDisponible'
 >;
 
+/** The links between the open record and the workspace. */
+function liensEspacePro(cadre: Cadre, operations: Operations, actionsPro: ActionsPro): ContexteEspacePro {
+  const { dossiers, pro } = cadre;
+  return {
+    ...actionsPro,
+    dossiersSuivis: pro ? dossiersSuivis(dossiers) : [],
+    onEnvoyerVersPro: pro ? null : operations.envoyerRdvVersPro,
+    rdvDansPro: rdvCopies(cadre.dossierPro),
+    nbDossiersSuivis: dossiers.filter((d) => d.demo !== true && !estArchiveReel(d)).length,
+  };
+}
+
 export function useContexteEcran(
   cadre: Cadre,
   operations: Operations,
   fichier: ActionsFichier,
   actionsPro: ActionsPro,
 ): ContexteEcran | null {
-  const { setDossier } = cadre;
-  const setter = useCallback(
-    <K extends ChampDossier>(champ: K): Modificateur<ValeursChamps[K]> =>
-      (valeur) =>
-        setDossier((d) => avecChamp(d, champ, valeur)),
-    [setDossier],
-  );
-  const setters = useMemo(
-    () => ({
-      setProfil: setter('profil'),
-      setCoffre: setter('coffre'),
-      setDepenses: setter('depenses'),
-      setDettes: setter('dettes'),
-      setContrats: setter('contrats'),
-      setObjectifs: setter('objectifs'),
-      setEpargne: setter('epargne'),
-      setReglages: setter('reglages'),
-      setCourriersEnvoyes: setter('courriersEnvoyes'),
-      setModelesCourriers: setter('modelesCourriers'),
-      setProprietaire: setter('proprietaire'),
-    }),
-    [setter],
-  );
-
-  const {
-    dossierCourant,
-    dossiers,
-    pro,
-    setOnglet,
-    setIntentionCourrier,
-    setDialogueRevenu,
-    setEditeurCourrier,
-    setDocEnEvidence,
-  } = cadre;
-
-  const ecrireCourrier = useCallback(
-    (intention: IntentionCourrier) => {
-      setIntentionCourrier(intention);
-      setOnglet('courriers');
-    },
-    [setIntentionCourrier, setOnglet],
-  );
-  const setModeSaisie = useCallback(
-    (mode: 'guidee' | 'rapide') => setters.setReglages((r) => ({ ...r, modeSaisie: mode })),
-    [setters],
-  );
-  const voirDocument = useCallback(
-    (id: string) => {
-      setOnglet('documents');
-      setDocEnEvidence(id);
-    },
-    [setOnglet, setDocEnEvidence],
-  );
+  const { dossierCourant, dossiers, pro, setDossier } = cadre;
+  const champs = useChampsDossier(setDossier);
+  const navigation = useNavigationEcran(cadre);
+  const journal = useJournalEcran(cadre, operations, champs.setReglages, dossierCourant);
 
   if (!dossierCourant) return null;
   return {
     ...fichier,
-    ...actionsPro,
+    ...liensEspacePro(cadre, operations, actionsPro),
     dossier: dossierCourant,
     dossiers,
     pro,
     lectureSeule: estLectureSeule(dossierCourant, pro),
     setDossier,
-    ...setters,
-    annee: cadre.annee,
-    mois: cadre.mois,
-    setAnnee: cadre.setAnnee,
-    setMois: cadre.setMois,
-    setOnglet,
-    onglets: ongletsExistants,
-    ecrireCourrier,
-    intentionCourrier: cadre.intentionCourrier,
-    effacerIntentionCourrier: () => setIntentionCourrier(null),
-    docEnEvidence: cadre.docEnEvidence,
-    dossiersSuivis: pro ? dossiersSuivis(dossiers) : [],
-    centimes: cadre.centimes,
-    setCentimes: cadre.setCentimes,
-    modeSaisie: modeSaisieDe(dossierCourant),
-    setModeSaisie,
-    onAjouterLigne: () => setDialogueRevenu({ ouvert: true, ligne: null }),
-    onModifierLigne: (ligne: Inconnu) => setDialogueRevenu({ ouvert: true, ligne: ligne as LigneJournal }),
-    onSupprimerLigne: (id: string) => void operations.supprimerLigne(id),
-    onAjouterCourrierRecu: () => setEditeurCourrier({ ouvert: true, courrier: null }),
-    onModifierCourrierRecu: (courrier: Inconnu) => setEditeurCourrier({ ouvert: true, courrier }),
-    onVoirDocument: voirDocument,
-    onEnvoyerVersPro: pro ? null : operations.envoyerRdvVersPro,
-    rdvDansPro: rdvCopies(cadre.dossierPro),
-    allerAccueil: cadre.allerAccueil,
-    nbDossiersSuivis: dossiers.filter((d) => d.demo !== true && !estArchiveReel(d)).length,
+    ...champs,
+    ...navigation,
+    ...journal,
   };
 }
