@@ -8,6 +8,5 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=${ORV_BANC_CONSTRUCTION:-$racine/build}
-[ -f "$construction/build.ninja" ] || cmake -S "$racine" -B "$construction" -G Ninja >/dev/null
-cmake --build "$construction" --target bench_stockage | grep -v '^\[' || true
+"$racine/scripts/construire-cibles.sh" "$construction" bench_stockage
 exec "$construction/bench/bench_stockage" "$@"

@@ -6,7 +6,6 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=${ORV_BANC_CONSTRUCTION:-$racine/build}
-[ -f "$construction/build.ninja" ] || cmake -S "$racine" -B "$construction" -G Ninja >/dev/null
-cmake --build "$construction" --target orv-lumesse-test | grep -v '^\[' || true
+"$racine/scripts/construire-cibles.sh" "$construction" orv-lumesse-test
 ORV_EXECUTABLE="$construction/orv-lumesse-test" exec "$racine/tests/e2e/executer.sh" \
   node "$racine/bench/pont-disque.mjs"

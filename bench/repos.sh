@@ -8,7 +8,6 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=${ORV_BANC_CONSTRUCTION:-$racine/build}
-[ -f "$construction/build.ninja" ] || cmake -S "$racine" -B "$construction" -G Ninja >/dev/null
-cmake --build "$construction" --target orv-lumesse-test bench_fenetre_vide bench_images_x | grep -v '^\[' || true
+"$racine/scripts/construire-cibles.sh" "$construction" orv-lumesse-test bench_fenetre_vide bench_images_x
 ORV_EXECUTABLE="$construction/orv-lumesse-test" exec node "$racine/bench/repos.mjs" \
   "$construction/bench/bench_fenetre_vide" "$construction/bench/bench_images_x"

@@ -1,7 +1,6 @@
 #include "commandes/commandes_coquille.hpp"
 #include "commandes/decodeur.hpp"
 #include "commandes/encodage.hpp"
-#include "shell/menu.hpp"
 
 namespace orv::commandes {
 
@@ -9,8 +8,8 @@ Reponse executer_menu_dossier_ouvert(const Requete& requete, Contexte& contexte)
   Decodeur d(requete);
   bool ouvert = d.booleen("ouvert");
   if (d.echec()) return echec(d.erreur());
-  if (!contexte.menu_edition) return echec("le menu n'est pas encore prêt");
-  if (auto r = shell::menu_dossier_ouvert(*contexte.menu_edition, ouvert); !r) return echec(r.error());
+  if (!contexte.menu_dossier_ouvert) return echec("le menu n'est pas encore prêt");
+  if (auto r = contexte.menu_dossier_ouvert(ouvert); !r) return echec(r.error());
   return encoder_rien();
 }
 

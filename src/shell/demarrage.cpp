@@ -85,7 +85,7 @@ struct Programme {
       return it == elements->end() ? nullptr : it->second;
     };
     menu_edition = {element("edition-annuler"), element("edition-retablir"), element("edition-recuperer")};
-    pont->definir_menu_edition(&menu_edition);
+    pont->definir_menu_edition(menu_edition);
     return {};
   }
 };

@@ -18,6 +18,7 @@
 #include "shell/ecoutes.hpp"
 #include "shell/fil_disque.hpp"
 #include "shell/file_commandes.hpp"
+#include "shell/menu.hpp"
 #include "shell/preuve_page.hpp"
 #include "shell/sequenceur.hpp"
 
@@ -57,7 +58,10 @@ class Pont {
   // Delivers an event to the page's listeners in the given window.
   void emettre(std::string_view libelle_fenetre, std::string_view evenement, const std::string& charge_json);
 
-  void definir_menu_edition(MenuEdition* menu) { contexte_.menu_edition = menu; }
+  // The menu's editing items, kept by the caller for the whole run.
+  void definir_menu_edition(MenuEdition& menu) {
+    contexte_.menu_dossier_ouvert = [&menu](bool ouvert) { return menu_dossier_ouvert(menu, ouvert); };
+  }
 
  private:
   struct Demande {

@@ -14,8 +14,23 @@ namespace {
 template <class T>
 struct Attente {
   Rappel<T> rappel;
-  bool plusieurs = false;
 };
+
+// The pending answer lives as long as the dialog's "response" handler: it is
+// freed when the handler goes with the dialog, whether the dialog answered or
+// was destroyed some other way (with its parent window, at the program's end).
+// A handler takes the answer's callback out before destroying the dialog.
+template <class T, class Dialogue>
+void sur_reponse(gpointer dialogue, Rappel<T> rappel, void (*repondre)(Dialogue*, int, gpointer)) {
+  g_signal_connect_data(
+      dialogue, "response", ORV_RAPPEL(repondre), new Attente<T>{std::move(rappel)},
+      +[](gpointer p, GClosure*) { delete static_cast<Attente<T>*>(p); }, GConnectFlags{});
+}
+
+template <class T>
+Rappel<T> reprendre(gpointer p) {
+  return std::move(static_cast<Attente<T>*>(p)->rappel);
+}
 
 void ajouter_filtres(GtkFileChooser* choix, const std::vector<FiltreFichiers>& filtres) {
   for (const auto& f : filtres) {
@@ -97,13 +112,12 @@ void montrer_message(GtkWindow* parent, const DemandeMessage& d, Rappel<bool> ra
   gtk_dialog_set_default_response(GTK_DIALOG(dialogue), d.boutons == DemandeMessage::Boutons::OuiNon
                                                             ? GTK_RESPONSE_YES
                                                             : GTK_RESPONSE_OK);
-  auto* attente = new Attente<bool>{std::move(rappel)};
-  g_signal_connect(dialogue, "response", ORV_RAPPEL(+[](GtkDialog* dlg, int reponse, gpointer p) {
-                     std::unique_ptr<Attente<bool>> a(static_cast<Attente<bool>*>(p));
-                     gtk_window_destroy(GTK_WINDOW(dlg));
-                     a->rappel(reponse == GTK_RESPONSE_OK || reponse == GTK_RESPONSE_YES);
-                   }),
-                   attente);
+  sur_reponse<bool>(
+      dialogue, std::move(rappel), +[](GtkDialog* dlg, int reponse, gpointer p) {
+        auto rappel = reprendre<bool>(p);
+        gtk_window_destroy(GTK_WINDOW(dlg));
+        rappel(reponse == GTK_RESPONSE_OK || reponse == GTK_RESPONSE_YES);
+      });
   gtk_window_present(GTK_WINDOW(dialogue));
 }
 
@@ -117,15 +131,14 @@ void montrer_ouverture(GtkWindow* parent, const DemandeOuverture& d,
   ajouter_filtres(GTK_FILE_CHOOSER(choix), d.filtres);
   placer_dossier(GTK_FILE_CHOOSER(choix), d.dossier_initial);
   using T = std::optional<std::vector<std::string>>;
-  auto* attente = new Attente<T>{std::move(rappel)};
-  g_signal_connect(choix, "response", ORV_RAPPEL(+[](GtkNativeDialog* dlg, int reponse, gpointer p) {
-                     std::unique_ptr<Attente<T>> a(static_cast<Attente<T>*>(p));
-                     T choisis;
-                     if (reponse == GTK_RESPONSE_ACCEPT) choisis = fichiers_choisis(GTK_FILE_CHOOSER(dlg));
-                     g_object_unref(dlg);
-                     a->rappel(std::move(choisis));
-                   }),
-                   attente);
+  sur_reponse<T>(
+      choix, std::move(rappel), +[](GtkNativeDialog* dlg, int reponse, gpointer p) {
+        auto rappel = reprendre<T>(p);
+        T choisis;
+        if (reponse == GTK_RESPONSE_ACCEPT) choisis = fichiers_choisis(GTK_FILE_CHOOSER(dlg));
+        g_object_unref(dlg);
+        rappel(std::move(choisis));
+      });
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(choix));
 }
 
@@ -138,18 +151,17 @@ void montrer_enregistrement(GtkWindow* parent, const DemandeEnregistrement& d,
   if (!d.nom_initial.empty())
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(choix), d.nom_initial.c_str());
   using T = std::optional<std::string>;
-  auto* attente = new Attente<T>{std::move(rappel)};
-  g_signal_connect(choix, "response", ORV_RAPPEL(+[](GtkNativeDialog* dlg, int reponse, gpointer p) {
-                     std::unique_ptr<Attente<T>> a(static_cast<Attente<T>*>(p));
-                     T choisi;
-                     if (reponse == GTK_RESPONSE_ACCEPT) {
-                       auto chemins = fichiers_choisis(GTK_FILE_CHOOSER(dlg));
-                       if (!chemins.empty()) choisi = chemins.front();
-                     }
-                     g_object_unref(dlg);
-                     a->rappel(std::move(choisi));
-                   }),
-                   attente);
+  sur_reponse<T>(
+      choix, std::move(rappel), +[](GtkNativeDialog* dlg, int reponse, gpointer p) {
+        auto rappel = reprendre<T>(p);
+        T choisi;
+        if (reponse == GTK_RESPONSE_ACCEPT) {
+          auto chemins = fichiers_choisis(GTK_FILE_CHOOSER(dlg));
+          if (!chemins.empty()) choisi = chemins.front();
+        }
+        g_object_unref(dlg);
+        rappel(std::move(choisi));
+      });
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(choix));
 }
 

@@ -95,8 +95,19 @@ void FenetreGtk::presenter() {
   if (fenetre_) gtk_window_present(fenetre_);
 }
 
+// A window still standing keeps nothing that points back here: the handlers
+// given this object are disconnected, and the controllers that hold it are taken
+// off the window (which frees them and their data).
 FenetreGtk::~FenetreGtk() {
-  if (fenetre_) g_signal_handlers_disconnect_by_data(fenetre_, this);
+  if (!fenetre_) return;
+  g_signal_handlers_disconnect_by_data(fenetre_, this);
+  if (vue_) g_signal_handlers_disconnect_by_data(vue_, this);
+  for (GtkEventController* c : controleurs_) gtk_widget_remove_controller(GTK_WIDGET(fenetre_), c);
+}
+
+void FenetreGtk::ajouter_controleur(GtkEventController* controleur) {
+  gtk_widget_add_controller(GTK_WIDGET(fenetre_), controleur);
+  controleurs_.push_back(controleur);
 }
 
 void FenetreGtk::charger(const std::string& uri) {
@@ -213,7 +224,7 @@ void FenetreGtk::installer_depot() {
         return TRUE;
       }),
       d);
-  gtk_widget_add_controller(GTK_WIDGET(fenetre_), GTK_EVENT_CONTROLLER(cible));
+  ajouter_controleur(GTK_EVENT_CONTROLLER(cible));
 }
 
 void FenetreGtk::installer_boutons_historique() {
@@ -238,7 +249,7 @@ void FenetreGtk::installer_boutons_historique() {
                      return TRUE;
                    }),
                    this);
-  gtk_widget_add_controller(GTK_WIDGET(fenetre_), controleur);
+  ajouter_controleur(controleur);
 }
 
 void FenetreGtk::installer_raccourcis_zoom() {
@@ -263,7 +274,7 @@ void FenetreGtk::installer_raccourcis_zoom() {
   ajouter("<Control>0|<Control>KP_0", 0);
   // Bubble phase: a page that handles the keys itself keeps them.
   gtk_event_controller_set_propagation_phase(controleur, GTK_PHASE_BUBBLE);
-  gtk_widget_add_controller(GTK_WIDGET(fenetre_), controleur);
+  ajouter_controleur(controleur);
 }
 
 void FenetreGtk::installer_icone() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "config/app_context.hpp"
 #include "plateforme/coquille.hpp"
@@ -56,6 +57,8 @@ class FenetreGtk : public Fenetre {
   void installer_raccourcis_zoom();
   void installer_politique_navigation();
   void installer_boutons_historique();
+  // Adds a controller that holds this object, to be taken off with it.
+  void ajouter_controleur(GtkEventController* controleur);
 
   GtkWindow* fenetre_ = nullptr;
   WebKitWebView* vue_ = nullptr;
@@ -64,6 +67,7 @@ class FenetreGtk : public Fenetre {
   std::string origine_;
   Enregistrements& rappels_;
   gint64 dernier_survol_ = 0;
+  std::vector<GtkEventController*> controleurs_;  // owned by the window
 };
 
 }  // namespace orv::plateforme::gtk

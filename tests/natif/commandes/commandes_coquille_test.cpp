@@ -78,6 +78,28 @@ TEST(MenuDossierOuvert, SansMenuEtMauvaisArguments) {
   EXPECT_EQ(absent->error(), "command menu_dossier_ouvert missing required key ouvert");
   auto nombre = b.json("menu_dossier_ouvert", R"({"ouvert":1})");
   EXPECT_FALSE(*nombre);
+  auto avant_menu = b.json("menu_dossier_ouvert", R"({"ouvert":true})");
+  EXPECT_EQ(avant_menu->error(), "le menu n'est pas encore prêt");
+}
+
+TEST(MenuDossierOuvert, PasseLEtatAuMenuEtRendSonEchec) {
+  Banc b;
+  std::vector<bool> recus;
+  bool casse = false;
+  b.contexte.menu_dossier_ouvert = [&](bool ouvert) -> Resultat<void> {
+    recus.push_back(ouvert);
+    if (casse) return echec("élément de menu introuvable");
+    return {};
+  };
+  auto ouvert = b.json("menu_dossier_ouvert", R"({"ouvert":true})");
+  ASSERT_TRUE(ouvert && *ouvert);
+  EXPECT_EQ(**ouvert, "null");
+  auto ferme = b.json("menu_dossier_ouvert", R"({"ouvert":false})");
+  ASSERT_TRUE(ferme && *ferme);
+  casse = true;
+  auto rate = b.json("menu_dossier_ouvert", R"({"ouvert":true})");
+  EXPECT_EQ(rate->error(), "élément de menu introuvable");
+  EXPECT_EQ(recus, (std::vector<bool>{true, false, true}));
 }
 
 // --- ecrire_fichier

@@ -2,27 +2,91 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <optional>
+#include <regex>
 #include <set>
+
+#include "shell/commandes_plateforme.hpp"
+#include "support/systeme_factice.hpp"
 
 namespace orv::config {
 namespace {
 
-TEST(Permissions, QuatreVingtDixHuitCommandesParModule) {
-  const auto& p = permissions();
-  EXPECT_EQ(p.autorisees.size(), 98u);
-  std::map<std::string, int> par_module;
+TEST(Permissions, ChaqueAutorisationEstUneCommandeBienFormeeUneSeuleFois) {
+  const std::regex forme(R"(plugin:[a-z]+\|[a-z_]+)");
   std::set<std::string_view> vues;
-  for (const auto& a : p.autorisees) {
+  for (const auto& a : permissions().autorisees) {
+    EXPECT_TRUE(std::regex_match(std::string(a.commande), forme)) << a.commande;
     EXPECT_TRUE(vues.insert(a.commande).second) << "en double : " << a.commande;
-    auto s = std::string(a.commande);
-    par_module[s.substr(7, s.find('|') - 7)]++;
+    // Only the text-file write reaches the disk, and only below the home folder.
     EXPECT_EQ(a.portee, a.commande == "plugin:fs|write_text_file" ? 1 : 0) << a.commande;
   }
-  const std::map<std::string, int> attendu{{"app", 8},     {"event", 4},     {"image", 5}, {"menu", 22},
-                                           {"path", 8},    {"resources", 1}, {"tray", 12}, {"webview", 5},
-                                           {"window", 29}, {"dialog", 3},    {"fs", 1}};
-  EXPECT_EQ(par_module, attendu);
+}
+
+// A window that counts what a command asks of it; its dialogs never answer.
+class FenetreComptee : public plateforme::Fenetre {
+ public:
+  int actions = 0;
+  void evaluer_script(const std::string&) override { ++actions; }
+  Resultat<void> sortir_de_la_reduction() override { return agir(); }
+  Resultat<void> montrer() override { return agir(); }
+  Resultat<void> prendre_le_focus() override { return agir(); }
+  Resultat<void> detruire() override { return agir(); }
+  Resultat<void> regler_zoom(double) override { return agir(); }
+  void dialogue_message(const plateforme::DemandeMessage&, plateforme::Rappel<bool>) override { ++actions; }
+  void dialogue_ouvrir(const plateforme::DemandeOuverture&,
+                       plateforme::Rappel<std::optional<std::vector<std::string>>>) override {
+    ++actions;
+  }
+  void dialogue_enregistrer(const plateforme::DemandeEnregistrement&,
+                            plateforme::Rappel<std::optional<std::string>>) override {
+    ++actions;
+  }
+
+ private:
+  Resultat<void> agir() {
+    ++actions;
+    return {};
+  }
+};
+
+// Every grant is called as the page could call it. A grant the shell has no body
+// for does nothing at all and says so; those that do act are exactly what the
+// interface needs: the dialogs, the text-file write, the zoom, destroying the
+// window after the close-time backup, and the page's event listeners.
+TEST(Permissions, SeulsLesBesoinsDeLInterfaceAgissent) {
+  std::set<std::string> agissent;
+  for (const auto& a : permissions().autorisees) {
+    const std::string nom(a.commande);
+    test::SystemeFactice systeme;
+    FenetreComptee fenetre;
+    shell::Ecoutes ecoutes;
+    std::set<std::filesystem::path> choisis;
+    shell::EnvironnementPlateforme env{&fenetre, systeme, ecoutes, choisis};
+    std::optional<commandes::Reponse> reponse;
+    shell::executer_commande_plateforme(nom, nlohmann::json{{"event", "essai"}, {"eventId", 1}}, env,
+                                        [&](commandes::Reponse r) { reponse = std::move(r); });
+    const bool sans_corps =
+        reponse && !*reponse && reponse->error() == "commande plateforme non disponible : " + nom;
+    if (!sans_corps) {
+      agissent.insert(nom);
+      continue;
+    }
+    EXPECT_EQ(fenetre.actions, 0) << nom;
+    EXPECT_FALSE(ecoutes.ecoute("essai")) << nom;
+    EXPECT_TRUE(systeme.adresses_ouvertes.empty() && systeme.chemins_ouverts.empty() &&
+                systeme.mis_a_la_corbeille.empty())
+        << nom;
+  }
+  const std::set<std::string> besoins{"plugin:dialog|message",
+                                      "plugin:dialog|open",
+                                      "plugin:dialog|save",
+                                      "plugin:fs|write_text_file",
+                                      "plugin:webview|set_webview_zoom",
+                                      "plugin:window|destroy",
+                                      "plugin:event|listen",
+                                      "plugin:event|unlisten"};
+  EXPECT_EQ(agissent, besoins);
 }
 
 TEST(Permissions, FenetreEtOrigineVerifiees) {

@@ -1,0 +1,14 @@
+#!/bin/sh
+# Builds the given targets of a build folder, configuring it first when it is
+# not yet: one build at a time in a folder, since the test suite starts its
+# benchmarks side by side and two ninja runs in one folder would meet.
+#   scripts/construire-cibles.sh <build folder> <target>...
+set -eu
+racine=$(cd "$(dirname "$0")/.." && pwd)
+construction=$1
+shift
+mkdir -p "$construction"
+exec 9>"$construction/.verrou-construction"
+flock 9
+[ -f "$construction/build.ninja" ] || cmake -S "$racine" -B "$construction" -G Ninja >/dev/null
+cmake --build "$construction" --target "$@" | grep -v '^\[' || true
