@@ -11,16 +11,21 @@
 //    on the X screen (damage reports of the root window) and by the web view's
 //    compositor (its frame counter, in compositing mode);
 //  - in use: the pointer swept over the window for 10 s, about fifty moves a
-//    second (no target; the cost of hover effects and of the backdrop's drift
-//    while someone is there).
+//    second (the cost of hover effects and of the backdrop's drift while someone
+//    is there; target ≤ 1.5× the empty view under the same sweep);
+//  - with records: the program started again on a station of 1,000 records
+//    (about 13 K characters of JSON each, saved through the program beforehand),
+//    its memory at rest measured the same way (target: PSS ≤ 1.5× the empty
+//    view), at the first screen size with compositing on.
 //
 //   bench/repos.sh        (builds, then runs this)
-// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, as the test suite runs it.)
+// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 50 records, as the test suite runs it.)
 import { execFileSync, spawn } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
-import { nouveauPersonnel, executable, racineDepot } from '../tests/e2e/harnais.mjs';
+import { join } from 'node:path';
+import { nouveauPersonnel, executable, racineDepot, lancer, scriptResultat } from '../tests/e2e/harnais.mjs';
 
 const ici = fileURLToPath(import.meta.url);
 const rapide = process.env.ORV_BANC_RAPIDE === '1';
@@ -31,12 +36,15 @@ const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
 const temps = rapide
   ? { avantRepos: 8000, calme: 500, repos: 2000, avantReduite: 1000, reduite: 2000, actif: 0 }
   : { avantRepos: 15000, calme: 2000, repos: 10000, avantReduite: 2000, reduite: 10000, actif: 10000 };
+// The records' memory is measured in the first configuration only: it depends on
+// neither the screen's size nor the compositing.
 const configurations = rapide
-  ? [{ ecran: '1280x860', composition: true }]
+  ? [{ ecran: '1280x860', composition: true, dossiers: true }]
   : ['1280x860', '1600x1000'].flatMap((ecran) => [
-      { ecran, composition: true },
+      { ecran, composition: true, dossiers: ecran === '1280x860' },
       { ecran, composition: false },
     ]);
+const DOSSIERS = rapide ? 50 : 1000;
 
 // ---------------------------------------------------------------- processes
 
@@ -258,6 +266,49 @@ async function mesurer(nom, commande, argsCommande, env, ecran) {
   }
 }
 
+// ---------------------------------------------------------------- the records
+
+/**
+ * Saves the records through the program, in a run of its own: followed records
+ * of about 13 K characters of JSON (a year or two of income lines), the terms
+ * accepted so that the station shows them.
+ */
+async function enregistrerDossiers(personnel, env) {
+  const sortie = join(personnel.home, 'dossiers-ecrits.json');
+  const script = join(personnel.home, 'dossiers.js');
+  writeFileSync(
+    script,
+    scriptResultat({
+      sortie,
+      corps: `
+        const ids = [];
+        for (let i = 0; i < ${DOSSIERS}; i++) {
+          const d = { id: 'd_' + i, libelle: 'Personne ' + i, revision: 1,
+            dateModif: new Date(Date.UTC(2025, 5, 1, 0, 0, i)).toISOString(),
+            profil: { prenom: 'Prénom' + i, nom: 'Nom' + i, adresse: i + ' rue des Lilas, 33000 Bordeaux' },
+            journal: [], courriersRecus: [] };
+          for (let m = 0; JSON.stringify(d).length < 13000; m++)
+            d.journal.push({ id: 'l' + i + '_' + m, date: (2023 + Math.floor(m / 12)) + '-' + String((m % 12) + 1).padStart(2, '0') + '-05',
+              source: m % 3 === 0 ? 'Salaire' : 'CAF', montantNet: 1200 + ((i * 37 + m * 11) % 500),
+              note: 'Versement ' + (m + 1) + ' du dossier ' + i });
+          localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
+          ids.push(d.id);
+        }
+        localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, actifId: null, ids }));
+        localStorage.setItem('vl_avertissement_v1', '1');
+        return { ecrit: await window.__ORV_STOCKAGE__.vider() };`,
+    }),
+  );
+  const r = await lancer({ ...env, ORV_TEST_SCRIPT: script }, [], { delai: 300000 });
+  let resultat = null;
+  try {
+    resultat = JSON.parse(readFileSync(sortie, 'utf8'));
+  } catch {
+    // no result: said below
+  }
+  if (!resultat?.ecrit) throw new Error(`dossiers non écrits : ${resultat?.erreur ?? r.sortie}`);
+}
+
 // ---------------------------------------------------------------- one display
 
 async function mesurerDansAffichage(configuration) {
@@ -265,7 +316,7 @@ async function mesurerDansAffichage(configuration) {
   try {
     const resultats = [];
     // Alternated, the baseline first: the machine's state drifts alike for both.
-    for (const sujet of ['vide', 'programme']) {
+    for (const sujet of ['vide', 'programme', ...(configuration.dossiers ? ['dossiers'] : [])]) {
       const personnel = nouveauPersonnel({ animations: true });
       const env = {
         ...process.env,
@@ -277,10 +328,11 @@ async function mesurerDansAffichage(configuration) {
         ...(configuration.composition ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
       };
       try {
+        if (sujet === 'dossiers') await enregistrerDossiers(personnel, env);
         resultats.push(
           sujet === 'vide'
             ? await mesurer('vide', fenetreVide, ['--repos'], env, ecran)
-            : await mesurer('programme', executable, [], env, ecran),
+            : await mesurer(sujet, executable, [], env, ecran),
         );
       } finally {
         personnel.supprimer();
@@ -316,9 +368,10 @@ function dansAffichage(configuration) {
       },
     },
   );
-  const [vide, programme] = JSON.parse(sortie.trim().split('\n').at(-1));
+  const [vide, programme, dossiers = null] = JSON.parse(sortie.trim().split('\n').at(-1));
   if (vide?.nom !== 'vide' || programme?.nom !== 'programme') throw new Error('mesure incomplète');
-  return { vide, programme };
+  if (configuration.dossiers && dossiers?.nom !== 'dossiers') throw new Error('mesure incomplète');
+  return { vide, programme, dossiers };
 }
 
 const pc = (x) => `${(x * 100).toFixed(1)} %`;
@@ -328,7 +381,7 @@ const ligne = (nom, programme, vide, rapport, cible = '') =>
   );
 
 for (const configuration of configurations) {
-  const { vide, programme } = dansAffichage(configuration);
+  const { vide, programme, dossiers } = dansAffichage(configuration);
   console.log(
     `\n${configuration.ecran}, composition ${configuration.composition ? 'active' : 'désactivée'}` +
       (rapide ? ' (passe rapide, chiffres non jugés)' : ''),
@@ -378,6 +431,43 @@ for (const configuration of configurations) {
       pc(vide.actif.coeurs),
       pc(programme.actif.coeurs - vide.actif.coeurs),
     );
+    ligne(
+      'pointeur en mouvement : processeur (rapport)',
+      '',
+      '',
+      `${(programme.actif.coeurs / vide.actif.coeurs).toFixed(2)}×`,
+      'objectif ≤ 1,5×',
+    );
     ligne('pointeur en mouvement : images à l’écran', `${programme.actif.ecran}`, `${vide.actif.ecran}`, '');
+  }
+  if (dossiers) {
+    const nombre = DOSSIERS.toLocaleString('fr-FR');
+    ligne(
+      `${nombre} dossiers, au repos : mémoire (PSS)`,
+      `${dossiers.pss.toFixed(0)} Mo`,
+      `${vide.pss.toFixed(0)} Mo`,
+      `${(dossiers.pss / vide.pss).toFixed(2)}×`,
+      'objectif ≤ 1,5×',
+    );
+    ligne(
+      `${nombre} dossiers, au repos : mémoire propre (USS)`,
+      `${dossiers.uss.toFixed(0)} Mo`,
+      `${vide.uss.toFixed(0)} Mo`,
+      `${(dossiers.uss / vide.uss).toFixed(2)}×`,
+    );
+    ligne(
+      `${nombre} dossiers / aucun : mémoire (PSS)`,
+      `${dossiers.pss.toFixed(0)} Mo`,
+      `${programme.pss.toFixed(0)} Mo`,
+      `${(dossiers.pss / programme.pss).toFixed(2)}×`,
+    );
+    if (dossiers.actif)
+      ligne(
+        `${nombre} dossiers, pointeur en mouvement : processeur`,
+        pc(dossiers.actif.coeurs),
+        pc(vide.actif.coeurs),
+        `${(dossiers.actif.coeurs / vide.actif.coeurs).toFixed(2)}×`,
+        'objectif ≤ 1,5×',
+      );
   }
 }

@@ -7,11 +7,14 @@
 export const ANIMATIONS_DERIVE: readonly string[] = ['vlDerive1', 'vlDerive2'];
 
 /**
- * Time between two steps of the drift. Two steps a second keep every step
- * below two levels of colour (of 255) anywhere on the halos, which the eye does
- * not see as a jump on a shade this soft.
+ * Time between two steps of the drift. Each step repaints the halos across the
+ * whole window, the dearest image the page draws while someone moves the
+ * pointer, so there is one a second; the drift itself is slow enough (the
+ * stylesheet's 24 s and 28 s rounds) that every step stays below two levels of
+ * colour (of 255) anywhere on the halos, which the eye does not see as a jump
+ * on a shade this soft.
  */
-export const PAS_DERIVE_MS = 500;
+export const PAS_DERIVE_MS = 1000;
 
 /** The drift comes to rest once the window has not been used for this long. */
 export const REPOS_DERIVE_MS = 10000;

@@ -51,13 +51,13 @@ describe('demarrerDeriveHalos', () => {
     vi.restoreAllMocks();
   });
 
-  it('moves both halos on two steps a second, to where their running animations would stand', () => {
+  it('moves both halos on a step at a time, to where their running animations would stand', () => {
     vi.advanceTimersByTime(3000);
     expect(temps()).toEqual([3000, 3000]);
     vi.advanceTimersByTime(PAS_DERIVE_MS - 1);
     expect(temps()).toEqual([3000, 3000]);
     vi.advanceTimersByTime(1);
-    expect(temps()).toEqual([3500, 3500]);
+    expect(temps()).toEqual([3000 + PAS_DERIVE_MS, 3000 + PAS_DERIVE_MS]);
   });
 
   it('comes to rest when nobody uses the window, with no timer left, and resumes where it was', () => {
@@ -79,7 +79,7 @@ describe('demarrerDeriveHalos', () => {
     expect(temps()).toEqual([30000, 30000]);
     halos = [{ currentTime: 0 }, { currentTime: 0 }];
     vi.advanceTimersByTime(PAS_DERIVE_MS);
-    expect(temps()).toEqual([30500, 30500]);
+    expect(temps()).toEqual([30000 + PAS_DERIVE_MS, 30000 + PAS_DERIVE_MS]);
   });
 
   it.each<[string, () => void, () => void]>([

@@ -1,6 +1,7 @@
 import { useLangue } from '../demarrage/useLangue';
 import { cheminIcone } from './constantes';
 import { Icone } from './Icone';
+import { useDefilee } from './useDefilee';
 
 export interface BarreHautProps {
   /** The product's short name. */
@@ -11,8 +12,11 @@ export interface BarreHautProps {
 /** The bar at the top of every view: the product mark and the history pair. */
 export function BarreHaut({ nom, onAccueil }: BarreHautProps) {
   const { t } = useLangue();
+  // Frosted only while content passes under it: over the backdrop alone a tint
+  // looks the same, and a blur behind costs every image drawn.
+  const defilee = useDefilee();
   return (
-    <header className="tlume-barre">
+    <header className={defilee ? 'tlume-barre tlume-barre-sur-contenu' : 'tlume-barre'}>
       <div className="tlume-wrap tlume-barre-rangee">
         <button
           type="button"

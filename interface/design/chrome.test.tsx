@@ -21,6 +21,25 @@ describe('BarreHaut', () => {
     for (const nom of ['Annuler', 'Rétablir'])
       expect((screen.getByRole('button', { name: nom }) as HTMLButtonElement).disabled).toBe(true);
   });
+
+  it('is frosted only while the page is scrolled under it', () => {
+    const { container } = render(<BarreHaut nom="ORV Lumesse" />);
+    const barre = container.querySelector('header')!;
+    const defiler = (y: number) =>
+      act(() => {
+        window.scrollY = y;
+        window.dispatchEvent(new Event('scroll'));
+      });
+    try {
+      expect(barre.classList.contains('tlume-barre-sur-contenu')).toBe(false);
+      defiler(120);
+      expect(barre.classList.contains('tlume-barre-sur-contenu')).toBe(true);
+      defiler(0);
+      expect(barre.classList.contains('tlume-barre-sur-contenu')).toBe(false);
+    } finally {
+      window.scrollY = 0;
+    }
+  });
 });
 
 describe('EnteteDossier', () => {

@@ -167,8 +167,8 @@ test('le fond garde son allure : halos flous de référence et halos dessinés, 
       );
       return (await pilote.capture()).toString('base64');
     };
-    // At rest, and with the first halo at its farthest point.
-    for (const temps of [0, 6000]) {
+    // At rest, and with the first halo at its farthest point (half its 24 s round).
+    for (const temps of [0, 12000]) {
       const avant = await capturer(temps, FOND_DE_REFERENCE);
       const apres = await capturer(temps, '');
       const { ecarts, cote } = await pilote.executerAsync(
