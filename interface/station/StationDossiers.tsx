@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { revisionLangue } from '../demarrage/langue';
 import { estNatif } from '../demarrage/pontNatif';
 import { useLangue } from '../demarrage/useLangue';
@@ -167,7 +167,10 @@ export function StationDossiers(props: StationDossiersProps) {
   const fichierCharge = useRef<HTMLInputElement>(null);
 
   const listes = useMemo(() => listesStation(dossiers), [dossiers]);
-  const resultats = useMemo(() => rechercher(listes.listes, s.recherche), [listes, s.recherche]);
+  // The field shows each key at once; the cards follow in a render that the next key
+  // can interrupt, so that typing never waits for the list.
+  const recherche = useDeferredValue(s.recherche);
+  const resultats = useMemo(() => rechercher(listes.listes, recherche), [listes, recherche]);
   const modele = drapeaux;
   const montres = useMemo(
     () =>
@@ -179,12 +182,12 @@ export function StationDossiers(props: StationDossiersProps) {
     [resultats, modele, s.filtreNiveau, s.filtrePerso],
   );
   const archivesTrouvees = useMemo(() => {
-    const r = rechercher(listes.archives, s.recherche);
+    const r = rechercher(listes.archives, recherche);
     const f = modele
       ? r.filter((x) => passeFiltres(modele, cleDossierStation(x.dossier), s.filtreNiveau, s.filtrePerso))
       : r;
     return trierArchives(f, s.ordreArchives, (x) => x.dossier);
-  }, [listes, s.recherche, modele, s.filtreNiveau, s.filtrePerso, s.ordreArchives]);
+  }, [listes, recherche, modele, s.filtreNiveau, s.filtrePerso, s.ordreArchives]);
   // Cards keep their listed place: only an exact reference moves ahead, so a keystroke moves
   // almost nothing in the page.
   const places = useMemo(
@@ -201,9 +204,9 @@ export function StationDossiers(props: StationDossiersProps) {
   const affichage = useAffichageProgressif(
     places.length,
     premiersAffiches,
-    `${s.recherche}|${s.filtreNiveau}|${s.filtrePerso ?? ''}`,
+    `${recherche}|${s.filtreNiveau}|${s.filtrePerso ?? ''}`,
   );
-  const rechercheActive = s.recherche.trim() !== '';
+  const rechercheActive = recherche.trim() !== '';
   const archivesCorrespondent = rechercheActive && archivesTrouvees.length > 0;
 
   // The drawer opens when a search finds archived records, and when the workspace home asked for it.
@@ -337,7 +340,7 @@ export function StationDossiers(props: StationDossiersProps) {
   };
 
   const persoChoisi = modele ? filtrePersoValide(modele, s.filtrePerso) : null;
-  const filtreActif = rechercheActive || s.filtreNiveau !== 0 || persoChoisi !== null;
+  const filtreActif = s.recherche.trim() !== '' || s.filtreNiveau !== 0 || persoChoisi !== null;
   const catalogue = props.catalogueDemos ?? [];
   const nCatalogue = catalogue.length + 1;
   const demosPossibles = props.onOuvrirDemo !== undefined;
