@@ -21,6 +21,9 @@ const rapide = rapideDemande || process.argv.includes('--rapide');
 const tours = rapide ? 1 : 15;
 
 const lignes = [];
+/** The rows of the opened year, and those drawn at once when the others wait for the scroll. */
+const dessinees = ({ rangees, total }) =>
+  rangees >= total ? `${rangees} rows` : `${total} rows, ${rangees} drawn`;
 const noter = (nom, ms, base, cible, json = null) => lignes.push({ nom, ms, base, cible, json });
 
 // The page's bundle is built first: loading modules through Vite below turns this
@@ -121,14 +124,19 @@ await avecPage({ mouvementReduit: true, ouvrir: false }, async ({ page, url }) =
       });
       s.basculerAnnee(annee);
       const rangees = document.querySelectorAll('.banc-saisie .t-journal tbody tr').length;
-      return { json, premier, premierNu, pas, pasNu, journal, journalNu, ouvrir, ouvrirNu, rangees };
+      // Every row of the year: its payments and its received letters.
+      const total =
+        dossier.journal.filter((l) => l.annee === annee).length +
+        (dossier.profil?.courriersRecus ?? []).filter((c) => String(c.dateReception).startsWith(`${annee}`))
+          .length;
+      return { json, premier, premierNu, pas, pasNu, journal, journalNu, ouvrir, ouvrirNu, rangees, total };
     },
     [dixAns, tours],
   );
   noter('dashboard, first render', r.premier, r.premierNu, 50, r.json);
   noter('dashboard, one step of the month wheel', r.pas, r.pasNu, 16, r.json);
   noter('journal, first render', r.journal, r.journalNu, null, r.json);
-  noter(`journal, opening a year (${r.rangees} rows)`, r.ouvrir, r.ouvrirNu, 100, r.json);
+  noter(`journal, opening a year (${dessinees(r)})`, r.ouvrir, r.ouvrirNu, 100, r.json);
 });
 
 // The same screens in the whole frame, as the program draws them: the header, the tabs
@@ -187,9 +195,14 @@ await avecPage({ mouvementReduit: true, ouvrir: false }, async ({ page, url, err
         m.anNu.push(remplacer(avant, apres));
       }
       const rangees = document.querySelectorAll('#banc-cadre .t-journal tbody tr').length;
+      // Every row of the year: its payments and its received letters.
+      const total =
+        dossier.journal.filter((l) => l.annee === annee).length +
+        (dossier.profil?.courriersRecus ?? []).filter((c) => String(c.dateReception).startsWith(`${annee}`))
+          .length;
       c.demonter();
       const med = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
-      return { ...Object.fromEntries(Object.entries(m).map(([k, v]) => [k, med(v)])), rangees };
+      return { ...Object.fromEntries(Object.entries(m).map(([k, v]) => [k, med(v)])), rangees, total };
     },
     [dixAns, tours],
   );
@@ -197,7 +210,7 @@ await avecPage({ mouvementReduit: true, ouvrir: false }, async ({ page, url, err
   noter('frame: the record opened on its dashboard', r.ouvrir, r.ouvrirNu, 50);
   noter('frame: one step of the month wheel', r.pas, r.pasNu, 16);
   noter('frame: the journal tab', r.journal, r.journalNu, null);
-  noter(`frame: opening a year (${r.rangees} rows)`, r.an, r.anNu, 100);
+  noter(`frame: opening a year (${dessinees(r)})`, r.an, r.anNu, 100);
 });
 
 console.log(

@@ -1,7 +1,8 @@
 // Benchmark of the records station with 1,000 records, in Chromium: the first screen
 // and each keystroke of the search, each beside a baseline doing the same work in the
 // same page without React or rules: the station's first screen with the same number of
-// plain HTML cards, and a bare filtered list of the same names. Times include the layout.
+// plain HTML cards, and a bare filtered list of the same names. Times include the layout;
+// a keystroke counts until the cards that follow it in renders of their own are drawn.
 // The longest main-thread task is also read while the search is typed at a steady pace.
 // Run from the repository root, after « npx vite build »:   node bench/station.mjs
 // ORV_BANC_DOSSIERS=n: another number of records. With ORV_BANC_RAPIDE=1 (the test
@@ -9,7 +10,8 @@
 //
 // Targets: first screen ≤ 2× the plain cards; a keystroke ≤ 16 ms and ≤ 2× the bare
 // list; no task over 50 ms while typing (the cards in sight only are drawn, the others
-// as the list is scrolled, and card summaries are computed once per record revision).
+// as the list is scrolled, card summaries are computed once per record revision, and the
+// cards follow the field in a render the next key can interrupt).
 
 import { avecPage } from '../tests/navigateur/outils.mjs';
 import { paquetDe } from '../tests/navigateur/paquet.mjs';
@@ -31,17 +33,50 @@ await avecPage({}, async ({ page, erreurs }) => {
   await page.waitForFunction(() => !!globalThis.__station);
 
   const mesures = await page.evaluate(
-    ([tours, N, saisie]) => {
+    async ([tours, N, saisie]) => {
       const s = globalThis.__station;
       const m = { cartes: [], liste: [], premier: [], frappes: [], cartesAffichees: 0 };
+      // The cards may follow the key in renders of their own, after the field: a keystroke
+      // lasts until the page stays unchanged over two message round trips, laid out.
+      const tour = () =>
+        new Promise((fin) => {
+          const canal = new MessageChannel();
+          canal.port1.onmessage = () => fin();
+          canal.port2.postMessage(null);
+        });
+      const frapper = async (texte) => {
+        let change = 0;
+        const observateur = new MutationObserver(() => change++);
+        observateur.observe(document.getElementById('banc-station'), {
+          subtree: true,
+          childList: true,
+          characterData: true,
+          attributes: true,
+        });
+        const debut = performance.now();
+        s.frapper(texte);
+        let fin = performance.now();
+        for (let calme = 0, vu = change; calme < 2;) {
+          await tour();
+          if (change === vu) calme++;
+          else {
+            void document.documentElement.offsetHeight;
+            fin = performance.now();
+            vu = change;
+            calme = 0;
+          }
+        }
+        observateur.disconnect();
+        return fin - debut;
+      };
       for (let i = 0; i < tours; i++) {
         const b = s.bases(N, saisie);
         m.cartes.push(b.cartes);
         m.liste.push(...b.frappes, ...b.frappes.slice(0, -1).reverse(), b.frappes[0]);
         m.premier.push(s.monterPremierEcran(N));
         m.cartesAffichees = document.querySelectorAll('#banc-station .st-carte-bloc').length;
-        for (let k = 1; k <= saisie.length; k++) m.frappes.push(s.frapper(saisie.slice(0, k)));
-        for (let k = saisie.length - 1; k >= 0; k--) m.frappes.push(s.frapper(saisie.slice(0, k)));
+        for (let k = 1; k <= saisie.length; k++) m.frappes.push(await frapper(saisie.slice(0, k)));
+        for (let k = saisie.length - 1; k >= 0; k--) m.frappes.push(await frapper(saisie.slice(0, k)));
       }
       return m;
     },

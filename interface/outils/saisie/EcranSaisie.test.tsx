@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { profilParDefaut } from '../../modele/profil';
@@ -208,5 +208,47 @@ describe('EcranSaisie', () => {
     const range = screen.getByText('Atelier').closest('tr') as HTMLElement;
     fireEvent.click(within(range).getByRole('button', { name: 'Supprimer cette entrée' }));
     expect(onSupprimerLigne).toHaveBeenCalledWith('a1');
+  });
+
+  it('draws the first rows of a long year, the next ones as its end comes in sight or the focus nears it', () => {
+    const vus: ((entrees: { isIntersecting: boolean }[]) => void)[] = [];
+    class Observateur {
+      constructor(rappel: (entrees: { isIntersecting: boolean }[]) => void) {
+        vus.push(rappel);
+      }
+      observe() {}
+      disconnect() {}
+    }
+    vi.stubGlobal('IntersectionObserver', Observateur);
+    try {
+      const longue = Array.from({ length: 90 }, (_, i) => ({
+        id: `p${i}`,
+        sourceKey: 'chomage',
+        annee: 2025,
+        mois: Math.floor(i / 8),
+        ref: `Versement ${String(i).padStart(2, '0')}`,
+        montantNet: 100,
+      }));
+      render(<Banc d={dossier({ journal: longue, coffre: [] })} />);
+      const rangees = () => document.querySelectorAll('.t-journal tbody tr');
+      expect(rangees()).toHaveLength(40);
+      expect(annee(2025).textContent).toContain('90 paiements');
+      act(() => vus.at(-1)!([{ isIntersecting: true }]));
+      expect(rangees()).toHaveLength(80);
+      // Tab onto one of the last rows drawn: the rest is there before the focus leaves the table.
+      const crayons = within(rangees()[78] as HTMLElement).getAllByRole('button', {
+        name: 'Modifier cette entrée',
+      });
+      act(() => crayons[0]!.focus());
+      // The 90 payments and the year's received letter.
+      expect(rangees()).toHaveLength(91);
+      expect(document.querySelector('.jr-suite')).toBeNull();
+      // Folded and opened again, the year starts from its first rows.
+      fireEvent.click(annee(2025));
+      fireEvent.click(annee(2025));
+      expect(rangees()).toHaveLength(40);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });

@@ -2,7 +2,7 @@
 // without-proof-only mode, the hovered document, the settings pop-up and the line
 // whose gross pop-up is open. None of it is stored.
 
-import { useMemo, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import type { Dossier, LigneJournal } from '../../modele/types';
 import { lignesLiees } from '../../persistance/liensPieces';
 import {
@@ -20,6 +20,7 @@ const AUCUN: readonly never[] = [];
 
 export function useEcranSaisie(
   dossier: Dossier,
+  coffre: Dossier['coffre'],
   annee: number,
   comparer: (a: string, b: string) => number,
   libelleSource: (cle: string) => string,
@@ -32,20 +33,25 @@ export function useEcranSaisie(
   const [ligneBrut, setLigneBrut] = useState<LigneJournal | null>(null);
 
   const journal = Array.isArray(dossier.journal) ? dossier.journal : AUCUN;
-  const coffre = Array.isArray(dossier.coffre) ? dossier.coffre : AUCUN;
+  const documents = Array.isArray(coffre) ? coffre : AUCUN;
   const courriers = Array.isArray(dossier.profil?.courriersRecus) ? dossier.profil.courriersRecus : AUCUN;
 
   // One walk over the documents per record, not one per line.
-  const carte = useMemo(() => documentsParLigne(coffre), [coffre]);
-  const comptees = useMemo(() => lignesComptees(dossier), [dossier]);
+  const carte = useMemo(() => documentsParLigne(documents), [documents]);
+  // The counted lines are worked out once per record, not at each render of the screen.
+  const comptees = useMemo(() => lignesComptees({ ...dossier, coffre }), [dossier, coffre]);
   const lignes = useMemo(() => lignesAffichees(journal, filtre, comparer), [journal, filtre, comparer]);
-  const blocs = useMemo(() => {
-    const annees = anneesListees(lignes, annee);
-    return annees.map((a) => ({
-      ...blocAnnee(a, lignes, courriers, { filtre, anneeSansJustif }, comptees, carte),
-      ouverte: anneeOuverte(a, bascules, annees),
-    }));
-  }, [lignes, annee, courriers, filtre, anneeSansJustif, comptees, carte, bascules]);
+  // The years' rows do not depend on which years are open: opening one keeps the
+  // others' rows, and their memoised rows, as they are.
+  const annees = useMemo(() => anneesListees(lignes, annee), [lignes, annee]);
+  const blocsFermes = useMemo(
+    () => annees.map((a) => blocAnnee(a, lignes, courriers, { filtre, anneeSansJustif }, comptees, carte)),
+    [annees, lignes, courriers, filtre, anneeSansJustif, comptees, carte],
+  );
+  const blocs = useMemo(
+    () => blocsFermes.map((bloc) => ({ ...bloc, ouverte: anneeOuverte(bloc.annee, bascules, annees) })),
+    [blocsFermes, bascules, annees],
+  );
   const sources = useMemo(
     () => sourcesDuJournal(journal, libelleSource, comparer),
     [journal, libelleSource, comparer],
@@ -53,9 +59,18 @@ export function useEcranSaisie(
 
   const couvertes = useMemo(() => {
     if (docSurvole === null) return new Set<string>();
-    const doc = coffre.find((d) => d && String(d.id) === docSurvole);
+    const doc = documents.find((d) => d && String(d.id) === docSurvole);
     return new Set(lignesLiees(doc).map(String));
-  }, [docSurvole, coffre]);
+  }, [docSurvole, documents]);
+
+  const basculerAnnee = useCallback(
+    (a: number, ouverte: boolean) => setBascules((b) => new Map(b).set(a, !ouverte)),
+    [],
+  );
+  const basculerSansJustifDe = useCallback(
+    (a: number) => setAnneeSansJustif((x) => basculerSansJustif(x, a)),
+    [],
+  );
 
   return {
     filtre,
@@ -64,9 +79,9 @@ export function useEcranSaisie(
     blocs,
     comptees,
     carte,
-    basculerAnnee: (a: number, ouverte: boolean) => setBascules((b) => new Map(b).set(a, !ouverte)),
+    basculerAnnee,
     anneeSansJustif,
-    basculerSansJustif: (a: number) => setAnneeSansJustif((x) => basculerSansJustif(x, a)),
+    basculerSansJustif: basculerSansJustifDe,
     docSurvole,
     setDocSurvole,
     couvertes,

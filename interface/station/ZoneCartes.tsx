@@ -1,0 +1,111 @@
+// The cards of the station, drawn a part at a time as the list is scrolled, or what
+// stands in their place (the welcome card, a list without active records, a search
+// that finds nothing or only archives), under the names veil when it is on.
+
+import type { ReactNode, RefObject } from 'react';
+import { useLangue } from '../demarrage/useLangue';
+import { cheminIcone } from '../design/constantes';
+import { Icone } from '../design/Icone';
+import { alignement } from './alignementIcone';
+import { cleDossierStation } from './drapeaux';
+import type { StationDossiersProps } from './proprietesStation';
+import type { Resultat } from './recherche';
+import type { useStation } from './useStation';
+import type { useVueStation } from './useVueStation';
+
+export interface ZoneCartesProps {
+  station: StationDossiersProps;
+  etat: ReturnType<typeof useStation>;
+  vue: ReturnType<typeof useVueStation>;
+  carte: (r: Resultat, archive: boolean) => ReactNode;
+  fichierCharge: RefObject<HTMLInputElement | null>;
+}
+
+export function ZoneCartes({ station, etat, vue, carte, fichierCharge }: ZoneCartesProps) {
+  const { t, tn } = useLangue();
+  const { montres, places, affichage, dossiers, listes, archivesCorrespondent, archivesTrouvees } = vue;
+  const demosPossibles = station.onOuvrirDemo !== undefined;
+  const voile = etat.voile;
+  let contenu: ReactNode;
+  if (montres.length > 0) {
+    contenu = (
+      <>
+        <div className="st-grille">
+          {places.slice(0, affichage.n).map(({ r }, position) => (
+            <div
+              key={`${r.index}:${cleDossierStation(r.dossier) ?? ''}`}
+              className="st-carte-place"
+              onFocus={affichage.surFocus(position)}
+            >
+              {carte(r, false)}
+            </div>
+          ))}
+        </div>
+        {affichage.reste ? <div ref={affichage.suite} className="st-suite" aria-hidden="true" /> : null}
+      </>
+    );
+  } else if (dossiers.filter(Boolean).length === 0) {
+    contenu = (
+      <div className="card st-bienvenue">
+        <img src={cheminIcone} width={42} height={42} alt="" className="st-icone-app" />
+        <h2>{t('station.videTitre')}</h2>
+        <p>{t('station.videSous')}</p>
+        <div className="st-bienvenue-boutons">
+          <button type="button" className="btn" onClick={() => fichierCharge.current?.click()}>
+            {t('station.btnReprendre')}
+          </button>
+          <button type="button" className="btn pri" onClick={station.onNouveau}>
+            {t('station.btnNouveauDossier')}
+          </button>
+          <button
+            type="button"
+            className="btn"
+            disabled={!demosPossibles}
+            onClick={() => station.onOuvrirDemo?.(null)}
+          >
+            {t('station.btnVoirDemo')}
+          </button>
+        </div>
+        <p className="st-note">{t('station.videNote')}</p>
+      </div>
+    );
+  } else if (listes.actifs.length === 0) {
+    contenu = (
+      <p className="st-vide">
+        {listes.archives.length > 0 ? t('archLume.videTousArchives') : t('station.videDemosSeules')}
+      </p>
+    );
+  } else if (archivesCorrespondent) {
+    contenu = (
+      <p className="st-vide">
+        {tn(archivesTrouvees.length, 'archLume.rechercheArchives', 'archLume.rechercheArchivesPl')}
+      </p>
+    );
+  } else {
+    contenu = <p className="st-vide">{t('station.videRecherche')}</p>;
+  }
+
+  return (
+    <div className="st-zone">
+      <div
+        className={'st-zone-cartes' + (voile ? ' voilee' : '')}
+        aria-hidden={voile || undefined}
+        inert={voile || undefined}
+      >
+        {contenu}
+      </div>
+      {voile ? (
+        <div className="st-voile">
+          <span className="st-voile-badge" aria-hidden="true">
+            <Icone nom="verrou" taille={24} couleur="#55606B" style={alignement} />
+          </span>
+          <p className="st-voile-titre">{t('station.voileTitre')}</p>
+          <p>{t('station.voileSous')}</p>
+          <button type="button" className="btn pri" onClick={() => etat.setVoile(false)}>
+            {t('station.btnAfficherDossiers')}
+          </button>
+        </div>
+      ) : null}
+    </div>
+  );
+}
