@@ -5,13 +5,13 @@
 
 import { useState } from 'react';
 import type { Modificateur } from '../demarrage/contexteEcran';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { estObjet } from '../modele/commun';
 import type { Dossier, Profil } from '../modele/types';
-import { useTexteEnCours } from '../foyer-lumesse/ChampValide';
-import { CarteRepliable } from './CarteRepliable';
+import { useTexteEnCours } from '../design/ChampValide';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { MarqueInfo } from './MarqueInfo';
 import {
   ajouterReference,

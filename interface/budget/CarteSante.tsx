@@ -4,8 +4,8 @@
 
 import { Fragment } from 'react';
 import type { IdEcran } from '../demarrage/contexteEcran';
-import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../demarrage/phrasesLangue';
-import { useLangue } from '../demarrage/useLangue';
+import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../services/phrasesLangue';
+import { useLangue } from '../services/useLangue';
 import { Cadran } from '../design/Cadran';
 import type { BilanMois } from '../modele/bilan';
 import { dateEnLettres } from '../modele/dates';

@@ -8,7 +8,7 @@ import { dictionnaireFr } from '../langues/fr';
 import { estObjet, type Objet } from '../modele/commun';
 import { chiffresBase36, instant, type Environnement } from '../modele/horloge';
 import { majusculeInitiale } from '../modele/textes';
-import { estAccompagnant, TYPE_ACCOMPAGNEMENT_SOCIAL } from './genresContact';
+import { estAccompagnant, TYPE_ACCOMPAGNEMENT_SOCIAL } from '../modele/genresContact';
 
 function texte(v: unknown): string {
   return typeof v === 'string' ? v : '';

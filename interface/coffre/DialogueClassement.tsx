@@ -3,7 +3,7 @@
 // an amount and a note. It only gathers the fields; the screen copies and records.
 
 import { useId } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { ChampLibelle } from '../design/ChampLibelle';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';

@@ -4,8 +4,8 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { DossierSuivi, Modificateur } from '../demarrage/contexteEcran';
-import { traduireRegime } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { traduireRegime } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { ALIGNEE } from './alignement';
 import { natureDossierPartage } from '../modele/dossier';
@@ -30,7 +30,7 @@ import { GestionCategories } from './GestionCategories';
 import { SymbolesIcones, usePrefixeIcones } from './IconesCartes';
 import { useEcranDocuments } from './useEcranDocuments';
 import { VueCourriers } from './VueCourriers';
-import { moisAnneeEnPhrase } from '../demarrage/phrasesLangue';
+import { moisAnneeEnPhrase } from '../services/phrasesLangue';
 import './coffre.css';
 
 export interface EcranDocumentsProps {

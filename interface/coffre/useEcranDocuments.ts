@@ -4,7 +4,7 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { DossierSuivi, Modificateur } from '../demarrage/contexteEcran';
-import { traduire } from '../demarrage/langue';
+import { traduire } from '../services/langue';
 import {
   cheminCoffre,
   cleDossierCoffre,
@@ -17,7 +17,7 @@ import {
   migrerCoffreParId,
   ouvrirCoffre,
   ouvrirDocument,
-} from '../demarrage/pontNatif';
+} from '../services/pontNatif';
 import { estObjet } from '../modele/commun';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier, PieceCoffre } from '../modele/types';

@@ -3,7 +3,7 @@
 // preview with its actions.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { Dossier, PieceCoffre } from '../modele/types';
 import { ApercuLettre } from './ApercuLettre';

@@ -3,8 +3,8 @@
 
 import type { CSSProperties } from 'react';
 import type { IdEcran } from '../demarrage/contexteEcran';
-import { localeLangue } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { localeLangue } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import {
   abregeMois,

@@ -5,8 +5,8 @@
 
 import { useState } from 'react';
 import type { IdEcran, IntentionCourrier } from '../demarrage/contexteEcran';
-import { enFrancais, traduire } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { enFrancais, traduire } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteMarque } from '../design/TexteMarque';
 import { aujourdhui, moisFr } from '../modele/dates';

@@ -3,8 +3,8 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { IntentionCourrier, Modificateur } from '../demarrage/contexteEcran';
-import { nomsMois, traduire } from '../demarrage/langue';
-import { marqueProduit, nomCourtProduit } from '../demarrage/marqueProduit';
+import { nomsMois, traduire } from '../services/langue';
+import { marqueProduit, nomCourtProduit } from '../services/marqueProduit';
 import { confirmer } from '../design/confirmation';
 import { estObjet, type Objet } from '../modele/commun';
 import { instant, type Environnement } from '../modele/horloge';

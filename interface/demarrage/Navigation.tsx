@@ -9,7 +9,7 @@ import {
   placeMolette,
   traduireSinon,
 } from './navigation';
-import { useLangue } from './useLangue';
+import { useLangue } from '../services/useLangue';
 
 export interface NavigationProps {
   pro: boolean;

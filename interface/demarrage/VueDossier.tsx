@@ -10,11 +10,11 @@ import { natureDossierPartage } from '../modele/dossier';
 import type { ContexteEcran } from './contexteEcran';
 import { ecransMontes, montagesCadre } from './ecransMontes';
 import { dateFrancaise, nomDuPartage, nomEntete, sousTitreFoyer, texteCurriculum } from './enteteDossier';
-import { nomCourtProduit } from './marqueProduit';
+import { nomCourtProduit } from '../services/marqueProduit';
 import { estArchiveReel, estConsultation } from './miseAJour';
 import { Navigation } from './Navigation';
 import type { Cadre } from './useCadre';
-import { useLangue } from './useLangue';
+import { useLangue } from '../services/useLangue';
 
 export interface VueDossierProps {
   cadre: Cadre;

@@ -3,7 +3,7 @@
 // `ecransMontes.tsx` picks from it the props that screen takes, under the names its
 // own module gives them. Screens never reach the frame any other way.
 
-import type { ApiSauvegarde } from './apiSauvegarde';
+import type { ApiSauvegarde } from '../services/apiSauvegarde';
 import type {
   Dossier,
   Depenses,

@@ -1,7 +1,7 @@
 // What the record view shows around the screen: the header's name and household
 // line, the received-share banner, the archive date and the demonstration hints.
 
-import { traduireNombre } from './langue';
+import { traduireNombre } from '../services/langue';
 import { estObjet } from '../modele/commun';
 import { tailleFoyerProfil, phraseFoyerTraduite } from '../modele/foyer';
 import type { Environnement } from '../modele/horloge';

@@ -3,7 +3,7 @@
 // The French texts here are the fallbacks of the dictionary's own.
 
 import type { IdEcran } from './contexteEcran';
-import { nomCourtProduit } from './marqueProduit';
+import { nomCourtProduit } from '../services/marqueProduit';
 
 export interface GroupeNavigation {
   readonly lab: string;

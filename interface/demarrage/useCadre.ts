@@ -5,7 +5,7 @@
 // read instead of a copy taken when they started.
 
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from './pontNatif';
+import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../services/pontNatif';
 import { instant } from '../modele/horloge';
 import type { Dossier, LigneJournal } from '../modele/types';
 import { chargerDossiers, enregistrerDossiers } from '../persistance/dossiers';
@@ -30,7 +30,7 @@ import {
 } from './miseAJour';
 import { planifierMiroir, type PlanMiroir } from './planMiroir';
 import type { ServicesCadre } from './servicesCadre';
-import { traduire } from './langue';
+import { traduire } from '../services/langue';
 
 export interface ListeOuverte {
   readonly dossiers: Dossier[];

@@ -4,13 +4,13 @@
 
 import type { ReactNode } from 'react';
 import type { MiseAJourDossier, Modificateur } from '../demarrage/contexteEcran';
-import { nomsMois } from '../demarrage/langue';
-import { moisAnneeEnPhrase } from '../demarrage/phrasesLangue';
-import { useLangue } from '../demarrage/useLangue';
+import { nomsMois } from '../services/langue';
+import { moisAnneeEnPhrase } from '../services/phrasesLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
 import { TexteMarque } from '../design/TexteMarque';
-import { CarteRepliable } from '../budget/CarteRepliable';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { ageEnAnnees, indexMoisTexte } from '../modele/dates';
 import {
   ajouterPeriode,
@@ -39,7 +39,7 @@ import {
 import { normaliserChampIdentite } from '../modele/textes';
 import type { Dossier, Foyer, MembreFoyer, Profil } from '../modele/types';
 import { CarteMembre } from './CarteMembre';
-import { ChampValide, quitterChamp } from './ChampValide';
+import { ChampValide, quitterChamp } from '../design/ChampValide';
 import { DialogueArrivee } from './DialogueArrivee';
 import { demander, LignesIdentite } from './piecesFoyer';
 import { FicheIdentite, type ChampIdentite } from './FicheIdentite';

@@ -1,5 +1,5 @@
 import { useState, type ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import type { IdEcran, Modificateur } from '../demarrage/contexteEcran';
 import { Icone } from '../design/Icone';
 import type { Environnement } from '../modele/horloge';

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { revisionLangue } from '../demarrage/langue';
-import { estNatif } from '../demarrage/pontNatif';
-import { useLangue } from '../demarrage/useLangue';
+import { revisionLangue } from '../services/langue';
+import { estNatif } from '../services/pontNatif';
+import { useLangue } from '../services/useLangue';
 import { BoutonCorbeille } from '../design/BoutonCorbeille';
 import { cheminIcone, versionApp } from '../design/constantes';
 import { Icone } from '../design/Icone';

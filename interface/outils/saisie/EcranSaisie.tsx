@@ -3,8 +3,8 @@
 // month with the month wheel, and the entry points of the entry dialog.
 
 import { useCallback, useEffect, useMemo, useRef } from 'react';
-import { localeLangue, nomsMois, traduireRegime } from '../../demarrage/langue';
-import { useLangue } from '../../demarrage/useLangue';
+import { localeLangue, nomsMois, traduireRegime } from '../../services/langue';
+import { useLangue } from '../../services/useLangue';
 import { Icone } from '../../design/Icone';
 import { IconeSource } from '../../design/IconeSource';
 import { Modale } from '../../design/Modale';
