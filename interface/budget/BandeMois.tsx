@@ -4,9 +4,9 @@
 // the wheel or a drag moves the window back in time.
 
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
-import { localeLangue } from '../demarrage/langue';
-import { commenceParMois, moisEnPhrase } from '../demarrage/phrasesLangue';
-import { useLangue } from '../demarrage/useLangue';
+import { localeLangue } from '../services/langue';
+import { commenceParMois, moisEnPhrase } from '../services/phrasesLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { sansBalises } from '../design/TexteMarque';
 import { indexMois, indexMoisTexte, moisDeIndex } from '../modele/dates';

@@ -2,12 +2,12 @@
 // label, its amount, its debit day and, for a personal charge, whether it goes with
 // a shared record. Each field saves when it is left.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { cleBudgetPoste } from '../design/icones';
 import { libelleCharge } from '../modele/charges';
 import { couleurCategorie } from '../modele/statut';
-import { useTexteEnCours } from '../foyer-lumesse/ChampValide';
+import { useTexteEnCours } from '../design/ChampValide';
 import { jourSaisi, libelleModifiable, type ChargeAffichee, type EditionCharge } from './resteAVivre';
 import { montantOuZero } from './saisieMontant';
 

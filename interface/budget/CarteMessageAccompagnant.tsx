@@ -10,8 +10,8 @@ import {
   type ChoixMessage,
 } from '../courriers/preparationRendezVous';
 import { choixMessageDefaut } from '../courriers/preparationRendezVous';
-import { traduireFr } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { traduireFr } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
 import { TexteMarque } from '../design/TexteMarque';
@@ -20,7 +20,7 @@ import type { Objet } from '../modele/commun';
 import { sourceDe } from '../modele/sources';
 import { emailValide } from '../modele/textes';
 import type { Dossier } from '../modele/types';
-import { CarteRepliable } from './CarteRepliable';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { sansPointMajuscule } from './accompagnants';
 import { useCopie } from './useCopie';
 

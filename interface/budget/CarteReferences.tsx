@@ -4,14 +4,14 @@
 // another record of this device is pointed out.
 
 import { useState } from 'react';
-import type { Modificateur } from '../demarrage/contexteEcran';
-import { useLangue } from '../demarrage/useLangue';
+import type { Modificateur } from '../services/contexteEcran';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { estObjet } from '../modele/commun';
 import type { Dossier, Profil } from '../modele/types';
-import { useTexteEnCours } from '../foyer-lumesse/ChampValide';
-import { CarteRepliable } from './CarteRepliable';
+import { useTexteEnCours } from '../design/ChampValide';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { MarqueInfo } from './MarqueInfo';
 import {
   ajouterReference,

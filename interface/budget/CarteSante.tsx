@@ -3,9 +3,9 @@
 // resources simulator that closes it.
 
 import { Fragment } from 'react';
-import type { IdEcran } from '../demarrage/contexteEcran';
-import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../demarrage/phrasesLangue';
-import { useLangue } from '../demarrage/useLangue';
+import type { IdEcran } from '../services/contexteEcran';
+import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../services/phrasesLangue';
+import { useLangue } from '../services/useLangue';
 import { Cadran } from '../design/Cadran';
 import type { BilanMois } from '../modele/bilan';
 import { dateEnLettres } from '../modele/dates';

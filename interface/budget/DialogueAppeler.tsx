@@ -3,10 +3,10 @@
 // user's own telephone program.
 
 import { useRef } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
-import { lienTel, numerosAffiches, type NumeroAppel } from './liensContact';
+import { lienTel, numerosAffiches, type NumeroAppel } from '../modele/liensContact';
 import { useCopie } from './useCopie';
 
 export interface DialogueAppelerProps {

@@ -2,10 +2,10 @@
 // user's own mail program. Nothing is sent by the program.
 
 import { useRef } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
-import { lienMail } from './liensContact';
+import { lienMail } from '../modele/liensContact';
 import { useCopie } from './useCopie';
 
 export interface DialogueEcrireProps {

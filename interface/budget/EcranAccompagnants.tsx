@@ -4,9 +4,9 @@
 // references and the appointment preparation. Nothing is sent by the program.
 
 import { useState } from 'react';
-import type { IdEcran, IntentionCourrier, Modificateur } from '../demarrage/contexteEcran';
-import { localeLangue } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import type { IdEcran, IntentionCourrier, Modificateur } from '../services/contexteEcran';
+import { localeLangue } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
@@ -23,7 +23,7 @@ import type { Objet } from '../modele/commun';
 import { emailValide } from '../modele/textes';
 import type { Dossier, Profil } from '../modele/types';
 import { ajouterCategoriePerso, lireCategoriesPerso, nettoyerCategorie } from '../persistance/categories';
-import { quitterChamp } from '../foyer-lumesse/ChampValide';
+import { quitterChamp } from '../design/ChampValide';
 import {
   ajouterContact,
   carteOuverteAuDebut,
@@ -40,13 +40,13 @@ import {
 } from './accompagnants';
 import { CarteMessageAccompagnant } from './CarteMessageAccompagnant';
 import { CarteReferences } from './CarteReferences';
-import { CarteRepliable } from './CarteRepliable';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { DialogueAppeler } from './DialogueAppeler';
 import { DialogueEcrire } from './DialogueEcrire';
 import { EditeurAccompagnant } from './EditeurAccompagnant';
 import { NoteEnSavoirPlus } from './NoteEnSavoirPlus';
 import { PreparationRendezVous } from './PreparationRendezVous';
-import { sitesOfficiels } from './sitesOfficiels';
+import { sitesOfficiels } from '../modele/sitesOfficiels';
 import { formulaireRdvVide, useAccompagnants } from './useAccompagnants';
 import './EcranContacts.css';
 

@@ -3,8 +3,8 @@
 // average rest to live on before anything is signed.
 
 import { useState } from 'react';
-import type { Modificateur } from '../demarrage/contexteEcran';
-import { useLangue } from '../demarrage/useLangue';
+import type { Modificateur } from '../services/contexteEcran';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { arrondir } from '../modele/commun';
@@ -18,7 +18,7 @@ import {
 import { formaterEurosCentimes, formaterNombre } from '../modele/montants';
 import { indicateursBudget } from '../modele/statut';
 import type { Dossier, Epargne, Objectif } from '../modele/types';
-import { CarteRepliable } from './CarteRepliable';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { changerEcheance, mouvementEnveloppe, mouvementMatelas, progressionEnveloppe } from './enveloppes';
 import { FormulaireEnveloppe } from './FormulaireEnveloppe';
 import { MarqueInfo } from './MarqueInfo';

@@ -3,8 +3,8 @@
 // professional copies a card from a followed record and pastes it into the workspace.
 
 import { useState, type ReactNode } from 'react';
-import type { Modificateur } from '../demarrage/contexteEcran';
-import { useLangue } from '../demarrage/useLangue';
+import type { Modificateur } from '../services/contexteEcran';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { estNomIcone } from '../design/icones';
@@ -12,9 +12,9 @@ import { Modale } from '../design/Modale';
 import type { Objet } from '../modele/commun';
 import { emailValide, formaterTel, majusculeInitiale } from '../modele/textes';
 import type { Dossier, Profil } from '../modele/types';
-import { ChampValide, quitterChamp } from '../foyer-lumesse/ChampValide';
+import { ChampValide, quitterChamp } from '../design/ChampValide';
 import { ajouterContact, contactsOrganismes, modifierContact, retirerContact } from './accompagnants';
-import { CarteRepliable } from './CarteRepliable';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { DialogueAppeler } from './DialogueAppeler';
 import { DialogueEcrire } from './DialogueEcrire';
 import {
@@ -23,9 +23,9 @@ import {
   libelleTypeOrganisme,
   nomContactTraduit,
   typesLibres,
-} from './genresContact';
-import { LienAppel, LienCourriel } from './LienContact';
-import { lienTel } from './liensContact';
+} from '../modele/genresContact';
+import { LienAppel, LienCourriel } from '../design/LienContact';
+import { lienTel } from '../modele/liensContact';
 import { MarqueInfo } from './MarqueInfo';
 import {
   carteCollee,

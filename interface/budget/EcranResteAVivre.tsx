@@ -4,9 +4,9 @@
 // edited in its own snapshot, so other months keep their figures.
 
 import { useState } from 'react';
-import type { Modificateur } from '../demarrage/contexteEcran';
-import { localeLangue, nomsMois } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import type { Modificateur } from '../services/contexteEcran';
+import { localeLangue, nomsMois } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { TexteMarque } from '../design/TexteMarque';
 import { dateEnLettres } from '../modele/dates';

@@ -3,14 +3,14 @@
 // its beginning and warning when it records a repayment agreement.
 
 import { useState } from 'react';
-import type { Modificateur } from '../demarrage/contexteEcran';
-import { langueCourante, localeLangue } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import type { Modificateur } from '../services/contexteEcran';
+import { langueCourante, localeLangue } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { nettoyerEspaces } from '../modele/textes';
 import type { Profil } from '../modele/types';
-import { useTexteEnCours } from '../foyer-lumesse/ChampValide';
+import { useTexteEnCours } from '../design/ChampValide';
 import { MarqueInfo } from './MarqueInfo';
 import {
   dateNoteEnLettres,

@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { IntentionCourrier } from '../demarrage/contexteEcran';
+import type { IntentionCourrier } from '../services/contexteEcran';
 import { HoteConfirmation } from '../design/HoteConfirmation';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier, Profil } from '../modele/types';

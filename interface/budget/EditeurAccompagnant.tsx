@@ -3,14 +3,14 @@
 // and hours. Each field saves when it is left and only when it changed.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
 import type { Objet } from '../modele/commun';
 import { formaterTel, majusculeInitiale } from '../modele/textes';
-import { ChampValide } from '../foyer-lumesse/ChampValide';
+import { ChampValide } from '../design/ChampValide';
 import { intitulesProposes } from './accompagnants';
-import { LienAppel, LienCourriel } from './LienContact';
+import { LienAppel, LienCourriel } from '../design/LienContact';
 
 export interface EditeurAccompagnantProps {
   contact: Objet;

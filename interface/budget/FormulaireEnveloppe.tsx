@@ -2,7 +2,7 @@
 // budget and a deadline month.
 
 import { useId, useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { NomIcone } from '../design/icones';
 import type { Objectif } from '../modele/types';

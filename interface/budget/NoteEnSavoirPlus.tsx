@@ -1,7 +1,7 @@
 // A folding explanatory note with an info icon; its title defaults to "En savoir plus".
 
 import type { ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 
 export function NoteEnSavoirPlus({ titre, children }: { titre?: ReactNode; children?: ReactNode }) {

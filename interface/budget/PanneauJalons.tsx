@@ -3,13 +3,13 @@
 // a new one and a stored one can be removed.
 
 import { useMemo, useState } from 'react';
-import { localeLangue } from '../demarrage/langue';
-import { dansMois, moisEnPhrase } from '../demarrage/phrasesLangue';
-import { useLangue } from '../demarrage/useLangue';
+import { localeLangue } from '../services/langue';
+import { dansMois, moisEnPhrase } from '../services/phrasesLangue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { indexMois, texteMoisIndex } from '../modele/dates';
-import type { Modificateur } from '../demarrage/contexteEcran';
+import type { Modificateur } from '../services/contexteEcran';
 import type { Dossier, Profil } from '../modele/types';
 import { comparateurTextes } from '../outils/saisie/journalSaisie';
 import {

@@ -2,8 +2,8 @@
 // shows, and the official site where the person checks. Dismissing one lasts while
 // the dashboard is open; nothing is stored.
 
-import { traduireOu } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { traduireOu } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { PisteDroit } from './pistesDroits';
 

@@ -6,7 +6,7 @@ import { useState } from 'react';
 import {
   categorieDocumentAffichee,
   extraireRevenus,
-  libellePeriode,
+  libellePlageMois,
   nomDocument,
   periodeDocument,
   periodeParDefaut,
@@ -16,8 +16,8 @@ import { dateLongue } from '../courriers/dettes';
 import { imprimerHtml, pageImpression } from '../courriers/impression';
 import { PanneauRecap } from '../courriers/PanneauRecap';
 import { texteRecapRendezVous } from '../courriers/preparationRendezVous';
-import { localeLangue, nomsMois, traduireFr } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { localeLangue, nomsMois, traduireFr } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { dictionnaireFr } from '../langues/fr';
 import type { Objet } from '../modele/commun';
 import { aujourdhui } from '../modele/dates';
@@ -25,7 +25,7 @@ import { personnesDuDossier } from '../modele/foyer';
 import { sourceDe } from '../modele/sources';
 import type { Dossier } from '../modele/types';
 import { sansPointMajuscule } from './accompagnants';
-import { CarteRepliable } from './CarteRepliable';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { corpsImpressionPreparation, periodesRapides, type PeriodeRapide } from './preparation';
 
 /** A document as the preparation lists it: its name, then its type and period in parentheses. */
@@ -77,7 +77,7 @@ export function PreparationRendezVous({ dossier, pro }: { dossier: Dossier; pro:
     imprimerHtml(
       pageImpression(
         t('as.pageTitre'),
-        `${libelle} · ${libellePeriode(periode.debut, periode.fin, nomsMois(), localeLangue())}`,
+        `${libelle} · ${libellePlageMois(periode.debut, periode.fin, nomsMois(), localeLangue())}`,
         corpsImpressionPreparation(texte),
       ),
     );

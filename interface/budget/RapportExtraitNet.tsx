@@ -5,8 +5,8 @@
 import { useEffect, useId, useMemo, useRef, useState } from 'react';
 import { copierTexte, imprimerHtml, pageImpression, type ResultatCopie } from '../courriers/impression';
 import { rangeesSelection } from '../courriers/usePanneauRecap';
-import { enFrancais, nomsMois, traduire } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { enFrancais, nomsMois, traduire } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Modale } from '../design/Modale';
 import { TexteMarque } from '../design/TexteMarque';
 import { indexMois } from '../modele/dates';

@@ -4,7 +4,7 @@
 // gauge with the month's counted charges unchanged.
 
 import { useEffect, useRef, useState, type CSSProperties } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import type { BilanMois } from '../modele/bilan';
 import { formaterEurosCentimes, formaterNombre } from '../modele/montants';
 import { Chevron } from '../outils/saisie/MoletteMois';

@@ -3,7 +3,7 @@
 // Nothing of it is stored; it shows, it never forbids.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteMarque } from '../design/TexteMarque';
 import { formaterEurosCentimes, formaterNombre } from '../modele/montants';

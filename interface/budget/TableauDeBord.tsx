@@ -4,10 +4,10 @@
 // worker, overdue items, dateless deadlines, possible entitlements).
 
 import { useMemo, useState } from 'react';
-import type { IdEcran, Modificateur } from '../demarrage/contexteEcran';
-import { commenceParMois, moisEnPhrase } from '../demarrage/phrasesLangue';
+import type { IdEcran, Modificateur } from '../services/contexteEcran';
+import { commenceParMois, moisEnPhrase } from '../services/phrasesLangue';
 import { texteEcheance } from './texteEcheance';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteMarque } from '../design/TexteMarque';
 import { calculerMois, estMoisCourant } from '../modele/bilan';
@@ -23,7 +23,7 @@ import {
   joursEntre,
   titreEvenement,
 } from '../courriers/calendrier';
-import { trouverAccompagnementSocial } from './accompagnementSocial';
+import { trouverAccompagnementSocial } from '../modele/accompagnementSocial';
 import { BandeMois } from './BandeMois';
 import { CarteSante } from './CarteSante';
 import { PanneauJalons } from './PanneauJalons';

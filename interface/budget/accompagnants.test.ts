@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { traduire } from '../demarrage/langue';
+import { traduire } from '../services/langue';
 import { envAu } from '../modele/testOutils';
 import {
   carteOuverteAuDebut,

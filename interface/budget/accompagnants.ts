@@ -3,12 +3,12 @@
 // and the letter it asks for, and the labels its editor offers.
 
 import { dateLongue } from '../courriers/dettes';
-import type { IntentionCourrier } from '../demarrage/contexteEcran';
+import type { IntentionCourrier } from '../services/contexteEcran';
 import { dictionnaireFr } from '../langues/fr';
 import { estObjet, type Objet } from '../modele/commun';
 import { chiffresBase36, instant, type Environnement } from '../modele/horloge';
 import { majusculeInitiale } from '../modele/textes';
-import { estAccompagnant, TYPE_ACCOMPAGNEMENT_SOCIAL } from './genresContact';
+import { estAccompagnant, TYPE_ACCOMPAGNEMENT_SOCIAL } from '../modele/genresContact';
 
 function texte(v: unknown): string {
   return typeof v === 'string' ? v : '';

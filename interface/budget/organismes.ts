@@ -14,7 +14,7 @@ import {
   nomContactTraduit,
   type ChampContact,
   type Contact,
-} from './genresContact';
+} from '../modele/genresContact';
 
 function texte(v: unknown): string {
   return typeof v === 'string' ? v : '';

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { envAu } from '../modele/testOutils';
 import type { LigneJournal } from '../modele/types';
 import { contextePistes, pistesDroits } from './pistesDroits';
-import { sitesOfficiels } from './sitesOfficiels';
+import { sitesOfficiels } from '../modele/sitesOfficiels';
 
 const env = envAu(2025, 6, 15); // June 2025; the hint month below is March 2025
 

@@ -9,7 +9,7 @@ import { gardeAuMois, presentAuMois } from '../modele/foyer';
 import { figerMaintenant, type Environnement } from '../modele/horloge';
 import { tauxLogement } from '../modele/statut';
 import type { NomIcone } from '../design/icones';
-import { sitesOfficiels, type SiteOfficiel } from './sitesOfficiels';
+import { sitesOfficiels, type SiteOfficiel } from '../modele/sitesOfficiels';
 
 /** The facts of a month the signals read. */
 export interface ContextePistes {

@@ -5,7 +5,6 @@
 
 import { estObjet, type Objet } from '../modele/commun';
 import { idCourt, type Environnement } from '../modele/horloge';
-import { compacter, referencesDossier } from '../station/recherche';
 
 /** A reference holds at most 30 characters, its organisation at most 80. */
 export const LONGUEUR_REFERENCE = 30;
@@ -36,10 +35,31 @@ export function normaliserOrganismeRef(organisme: unknown): string {
 }
 
 /** The form every comparison uses: "AB 12 34" and "ab1234" are one reference. */
-export const compacterReference = compacter;
+export function compacterReference(ref: string): string {
+  return ref.toLocaleLowerCase('fr-FR').replace(/\s+/g, '');
+}
 
 /** The record's references in search order: the main one, then the further ones that are not blank. */
-export const referencesDuDossier = referencesDossier;
+export function referencesDuDossier(dossier: unknown): { ref: string; organisme: string | null }[] {
+  const d = estObjet(dossier) ? dossier : {};
+  const p = estObjet(d.profil) ? d.profil : {};
+  const refs: { ref: string; organisme: string | null }[] = [];
+  const propre = texte(p.refDossier).trim();
+  if (propre) {
+    const org = texte(p.refDossierOrganisme).trim().slice(0, 80);
+    refs.push({ ref: propre, organisme: org || null });
+  }
+  if (Array.isArray(p.autresReferences)) {
+    for (const autre of p.autresReferences) {
+      if (!estObjet(autre)) continue;
+      const ref = texte(autre.ref).trim();
+      if (!ref) continue;
+      const org = texte(autre.organisme).trim();
+      refs.push({ ref, organisme: org || null });
+    }
+  }
+  return refs;
+}
 
 /** A new id of a further reference: "ref_" + the time in base 36 + 4 random base-36 characters. */
 export function idReference(env?: Environnement): string {

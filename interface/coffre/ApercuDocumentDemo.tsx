@@ -4,7 +4,7 @@
 
 import { useEffect, useId, useRef } from 'react';
 import { createPortal } from 'react-dom';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import type { PieceCoffre } from '../modele/types';
 import { depilerModale, empilerModale, estModaleDuDessus } from '../design/pileModales';
 import { apercuDocument } from './apercuDemo';

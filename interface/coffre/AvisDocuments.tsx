@@ -1,7 +1,7 @@
 // What "Mes documents" shows over its list: the drop zone while a file is dragged
 // over, and the notice of the last action with its undo.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { ALIGNEE } from './alignement';
 import type { useEcranDocuments } from './useEcranDocuments';

@@ -3,7 +3,7 @@
 // chips of the active filters, and the switch to the letters view.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { ALIGNEE } from './alignement';
 import { ajouterCategoriePerso, nettoyerCategorie } from '../persistance/categories';

@@ -2,7 +2,7 @@
 // amount, and its buttons. Record data is shown as text only.
 
 import { memo, useEffect, useRef } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import type { PieceCoffre } from '../modele/types';
 import { IconeCarte } from './IconesCartes';
 import type { InfosCarte } from './documents';

@@ -1,4 +1,4 @@
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 
 /** The value of the "+ Créer une catégorie…" option of a select: no label can take it. */
 export const CREER = '\u0000creer';

@@ -1,7 +1,7 @@
 // "Retirer ce document ?": remove the entry only (the file stays and shows among the
 // files to classify), or put the vault copy in the bin when the file is there.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Modale } from '../design/Modale';
 import type { PieceCoffre } from '../modele/types';
 import { libelleTypeDocument } from './vocabulaire';

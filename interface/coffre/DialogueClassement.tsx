@@ -2,7 +2,7 @@
 // issuer, type, period, the income lines it proves, and in more options the person,
 // an amount and a note. It only gathers the fields; the screen copies and records.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { ChampLibelle } from '../design/ChampLibelle';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';

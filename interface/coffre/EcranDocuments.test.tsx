@@ -484,7 +484,7 @@ describe('EcranDocuments: read-only, workspace, demonstration', () => {
 
 describe('EcranDocuments in the interface language', () => {
   afterEach(async () => {
-    const { setLangue } = await import('../demarrage/langue');
+    const { setLangue } = await import('../services/langue');
     act(() => setLangue('fr'));
   });
 
@@ -500,7 +500,7 @@ describe('EcranDocuments in the interface language', () => {
   ])(
     '%s: counts, the period badge and the link badge read as the language writes them',
     async (code, compte, periode, lien, courriers) => {
-      const { chargerLangue, setLangue, traduire } = await import('../demarrage/langue');
+      const { chargerLangue, setLangue, traduire } = await import('../services/langue');
       await act(async () => {
         setLangue(code);
         await chargerLangue(code);

@@ -3,9 +3,9 @@
 // takes it out (the entry alone, or the vault copy into the bin).
 
 import { useCallback, useMemo, useRef } from 'react';
-import type { DossierSuivi, Modificateur } from '../demarrage/contexteEcran';
-import { traduireRegime } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import type { DossierSuivi, Modificateur } from '../services/contexteEcran';
+import { traduireRegime } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { ALIGNEE } from './alignement';
 import { natureDossierPartage } from '../modele/dossier';

@@ -9,7 +9,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testi
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { installerPontFactice, type Gestionnaires } from '../../tests/outils/pontFactice';
 import { AppLumesse } from '../demarrage/AppLumesse';
-import type { ContexteEcran } from '../demarrage/contexteEcran';
+import type { ContexteEcran } from '../services/contexteEcran';
 import { ecransMontes } from '../demarrage/ecransMontes';
 import { StockageMemoire } from '../persistance/stockageMemoire';
 import { DossierMemoire } from './testEcran';

@@ -2,7 +2,7 @@
 // document of the vault. The frame mounts it and stores what it hands back.
 
 import type { KeyboardEvent } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { ChampLibelle } from '../design/ChampLibelle';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';

@@ -1,7 +1,7 @@
 // The top of "Mes documents": the title and its refresh button, a failed pick, the
 // vault folder's place, and the files waiting to be classified.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { ALIGNEE } from './alignement';
 import type { useEcranDocuments } from './useEcranDocuments';

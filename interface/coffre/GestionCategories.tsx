@@ -2,7 +2,7 @@
 // one changes no document.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
 import { lireCategoriesPerso, retirerCategoriePerso, type ListeCategories } from '../persistance/categories';

@@ -2,7 +2,7 @@
 // year (or of every year), ticked one by one or the whole month at once.
 
 import { useId } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { formaterEuros } from '../modele/montants';
 import type { LigneJournal } from '../modele/types';

@@ -1,7 +1,7 @@
 // The classification dialog's more options: the person concerned (outside the
 // workspace, when the household has several), an amount and a note.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { ChampLibelle } from '../design/ChampLibelle';
 import type { Personne } from './documents';
 import type { useDialogueClassement } from './useDialogueClassement';

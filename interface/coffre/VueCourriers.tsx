@@ -1,7 +1,7 @@
 // The letters view of the documents screen: the received letters by reception date,
 // each with its sender, title, date, note and attached document.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { ALIGNEE } from './alignement';
 import type { PieceCoffre } from '../modele/types';

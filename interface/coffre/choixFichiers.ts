@@ -1,6 +1,6 @@
 // The native open dialog for documents: several files, one filter "Documents".
 
-import { estNatif, invoquer } from '../demarrage/pontNatif';
+import { estNatif, invoquer } from '../services/pontNatif';
 import { extensionsDocuments } from './documents';
 
 /**

@@ -3,7 +3,7 @@
 // the letter the editor hands to the frame. Pure functions: no storage, no clock of
 // their own (today and the current time are passed in).
 
-import { traduireRegime } from '../demarrage/langue';
+import { traduireRegime } from '../services/langue';
 import { estObjet } from '../modele/commun';
 import type { PieceCoffre } from '../modele/types';
 import { nettoyerCategorie } from '../persistance/categories';

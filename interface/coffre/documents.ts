@@ -6,7 +6,7 @@
 import { estObjet } from '../modele/commun';
 import { anciensMembres, personnesDuDossier } from '../modele/foyer';
 import { instant, type Environnement } from '../modele/horloge';
-import type { DossierSuivi } from '../demarrage/contexteEcran';
+import type { DossierSuivi } from '../services/contexteEcran';
 import type { LigneJournal, PieceCoffre } from '../modele/types';
 import { lignesLiees } from '../persistance/liensPieces';
 import { devinerClassement, plier, type Devinette } from './devinerClassement';

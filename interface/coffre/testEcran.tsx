@@ -3,7 +3,7 @@
 
 import { render } from '@testing-library/react';
 import { useState } from 'react';
-import type { DossierSuivi } from '../demarrage/contexteEcran';
+import type { DossierSuivi } from '../services/contexteEcran';
 import { installerPontFactice, type Gestionnaires } from '../../tests/outils/pontFactice';
 import { nouveauDossier } from '../modele/dossier';
 import { normaliserDossier } from '../modele/normaliser';

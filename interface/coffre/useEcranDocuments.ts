@@ -3,8 +3,8 @@
 // removed, the entries waiting for the bin, the filters, and the notice.
 
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import type { DossierSuivi, Modificateur } from '../demarrage/contexteEcran';
-import { traduire } from '../demarrage/langue';
+import type { DossierSuivi, Modificateur } from '../services/contexteEcran';
+import { traduire } from '../services/langue';
 import {
   cheminCoffre,
   cleDossierCoffre,
@@ -17,7 +17,7 @@ import {
   migrerCoffreParId,
   ouvrirCoffre,
   ouvrirDocument,
-} from '../demarrage/pontNatif';
+} from '../services/pontNatif';
 import { estObjet } from '../modele/commun';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier, PieceCoffre } from '../modele/types';

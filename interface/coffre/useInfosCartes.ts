@@ -3,7 +3,7 @@
 // sources stay, so that a filter keystroke only draws the new cards.
 
 import { useCallback, useMemo } from 'react';
-import { moisAnneeEnPhrase } from '../demarrage/phrasesLangue';
+import { moisAnneeEnPhrase } from '../services/phrasesLangue';
 import type { LigneJournal, PieceCoffre } from '../modele/types';
 import { infosCarte, type InfosCarte } from './documents';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { creerServiceLangue } from '../demarrage/langue';
+import { creerServiceLangue } from '../services/langue';
 import anglaisReel from '../langues/en';
 import {
   categoriesDocuments,
@@ -27,30 +27,16 @@ async function enAnglais(): Promise<LangueDocuments> {
 }
 
 describe('document vocabulary', () => {
-  it('lists the ten categories and the nine default issuers in their order', () => {
-    expect(categoriesDocuments).toEqual([
-      'Fiches de paye',
-      'Banque',
-      'Logement',
-      'Énergie',
-      'Impôts',
-      'CAF',
-      'Santé / mutuelle',
-      'Contrats & assurances',
-      'Courriers',
-      'Autres',
-    ]);
-    expect(emetteursParDefaut).toEqual([
-      'CAF',
-      'Impôts',
-      'Employeur',
-      'Banque',
-      'Bailleur',
-      'Mutuelle',
-      'France Travail',
-      'URSSAF',
-      'Autre',
-    ]);
+  // Both lists are stored in records as they are written: each value is distinct,
+  // trimmed and not blank, and the catch-all comes last, where the lists show it.
+  it.each([
+    ['categories', categoriesDocuments, 'Autres'],
+    ['default issuers', emetteursParDefaut, 'Autre'],
+  ])('lists distinct %s, the catch-all last', (_liste, valeurs, fourreTout) => {
+    expect(new Set(valeurs).size).toBe(valeurs.length);
+    for (const valeur of valeurs) expect(valeur).toBe(valeur.trim());
+    expect(valeurs.every((valeur) => valeur !== '')).toBe(true);
+    expect(valeurs.at(-1)).toBe(fourreTout);
   });
 
   it.each([

@@ -2,7 +2,7 @@
 // display in the interface language, and the French month names of a period. Stored
 // values are always the French texts below; only their display is translated.
 
-import { localeLangue, nomsMois, traduireOu } from '../demarrage/langue';
+import { localeLangue, nomsMois, traduireOu } from '../services/langue';
 import { dictionnaireFr } from '../langues/fr';
 import { moisAnnee, nomMoisPhrase } from '../modele/formesLangue';
 
@@ -50,8 +50,6 @@ const EMETTEURS_TRADUITS: ReadonlyArray<readonly [string, CleDoc]> = [
   ['Bailleur', 'srcBailleur'],
   ['Mutuelle', 'srcMutuelle'],
 ];
-
-export const typesDocument: readonly string[] = TYPES.map(([v]) => v);
 
 /** The ten categories, in the order the menus offer them. */
 export const categoriesDocuments: readonly string[] = CATEGORIES.map(([v]) => v);

@@ -1,7 +1,7 @@
 // The preview of the letter in progress and its actions: copy, print, save as a
 // template, and note it as sent.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { ApercuLettre } from './ApercuLettre';
 import type { Lettre } from './lettres';

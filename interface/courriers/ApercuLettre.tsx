@@ -1,7 +1,7 @@
 // The on-screen preview of a letter: an A4-like white card laid out as the printed
 // page is. Every value is React text; the body's styles come from its markers.
 
-import { nomCourtProduit } from '../demarrage/marqueProduit';
+import { nomCourtProduit } from '../services/marqueProduit';
 import { estRappelVide, segmentsStyles, type LettreImprimee } from './corpsLettre';
 
 export interface ApercuLettreProps {

@@ -2,7 +2,7 @@
 // recipient's details, the subject and body, what to join, the attachments, and the
 // preview with its actions.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { Dossier, PieceCoffre } from '../modele/types';
 import { ApercuAtelier } from './ApercuAtelier';

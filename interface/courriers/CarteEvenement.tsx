@@ -2,9 +2,9 @@
 // to the screen it comes from, and the buttons that tick it or act on an appointment.
 
 import type { CSSProperties } from 'react';
-import type { IdEcran } from '../demarrage/contexteEcran';
-import { localeLangue } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import type { IdEcran } from '../services/contexteEcran';
+import { localeLangue } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import {
   abregeMois,

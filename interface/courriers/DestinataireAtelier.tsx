@@ -1,7 +1,7 @@
 // The recipient's details in the letter workshop: a free recipient's name, address
 // and reference, the record's contact for a known recipient, or the way to add one.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import type { Dossier } from '../modele/types';
 import { contactDeLettre, premiereMajuscule, texte } from './atelierCourrier';
 import { libelleDestinataire, libelleReference, type Lettre } from './lettres';

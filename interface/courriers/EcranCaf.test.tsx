@@ -2,7 +2,7 @@
 // as that language labels a month, and a year alone stays a year.
 import { act, cleanup, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
-import { chargerLangue, setLangue } from '../demarrage/langue';
+import { chargerLangue, setLangue } from '../services/langue';
 import { envAu } from '../modele/testOutils';
 import type { Dossier } from '../modele/types';
 import { EcranCaf } from './EcranCaf';

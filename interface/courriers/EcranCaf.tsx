@@ -3,17 +3,10 @@
 // the letters written to it and the coming CAF dates. No entitlement is computed.
 
 import { useState } from 'react';
-import { sitesOfficiels } from '../budget/sitesOfficiels';
-import type { IdEcran, IntentionCourrier } from '../demarrage/contexteEcran';
-import {
-  enFrancais,
-  interpoler,
-  langueCourante,
-  localeLangue,
-  nomsMois,
-  traduire,
-} from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { sitesOfficiels } from '../modele/sitesOfficiels';
+import type { IdEcran, IntentionCourrier } from '../services/contexteEcran';
+import { enFrancais, interpoler, langueCourante, localeLangue, nomsMois, traduire } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { TexteMarque, morceauxMarques } from '../design/TexteMarque';
 import { libellePeriode, libelleTypeDocument, lirePeriode } from '../coffre/vocabulaire';
 import { aujourdhui } from '../modele/dates';

@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { IdEcran } from '../demarrage/contexteEcran';
+import type { IdEcran } from '../services/contexteEcran';
 import { envAu } from '../modele/testOutils';
 import type { Dossier, Inconnu, Profil } from '../modele/types';
 import { EcranCalendrier } from './EcranCalendrier';

@@ -4,7 +4,7 @@
 // a debt instalment is marked paid in the debt itself.
 
 import { useId, type CSSProperties, type ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteGras } from '../design/TexteGras';
 import { libelleOrigine, sousTitreEvenement, titreEvenement, type EvenementCalendrier } from './calendrier';

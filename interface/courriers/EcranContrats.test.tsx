@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { IntentionCourrier } from '../demarrage/contexteEcran';
+import type { IntentionCourrier } from '../services/contexteEcran';
 import { envAu } from '../modele/testOutils';
 import type { Dossier, Inconnu, Profil } from '../modele/types';
 import { EcranContrats } from './EcranContrats';

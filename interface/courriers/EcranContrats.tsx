@@ -3,26 +3,16 @@
 // supplier, and the dialog that notes or edits a contract.
 
 import { useId } from 'react';
-import type { IntentionCourrier, Modificateur } from '../demarrage/contexteEcran';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
 import { TexteGras } from '../design/TexteGras';
 import { aujourdhui } from '../modele/dates';
-import type { Environnement } from '../modele/horloge';
-import type { Dossier, Inconnu } from '../modele/types';
 import './contrats.css';
 import { intentionEcrire, libelleTypeContrat, personneContrat, typeContrat, typesContrat } from './contrats';
 import { ChoixPersonne, lierChamps, personnesConcernees } from './ChampsFormulaire';
 import { dateLongue } from './dettes';
-import { useContrats, type FormulaireContrat } from './useContrats';
-
-export interface EcranContratsProps {
-  dossier: Dossier;
-  setContrats: Modificateur<Inconnu[]>;
-  ecrireCourrier: (intention: IntentionCourrier) => void;
-  env?: Environnement;
-}
+import { useContrats, type EcranContratsProps, type FormulaireContrat } from './useContrats';
 
 export function EcranContrats(props: EcranContratsProps) {
   const { t, tn, locale } = useLangue();

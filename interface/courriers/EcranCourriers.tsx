@@ -3,7 +3,7 @@
 // record's log. Nothing is ever sent by the program.
 
 import { useRef } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { Inconnu, PieceCoffre } from '../modele/types';
 import { AtelierCourrier } from './AtelierCourrier';

@@ -4,9 +4,9 @@
 // are screen state only: nothing of them is saved.
 
 import { useState } from 'react';
-import type { IdEcran, IntentionCourrier } from '../demarrage/contexteEcran';
-import { enFrancais, traduire } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import type { IdEcran, IntentionCourrier } from '../services/contexteEcran';
+import { enFrancais, traduire } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteMarque } from '../design/TexteMarque';
 import { aujourdhui, moisFr } from '../modele/dates';

@@ -3,29 +3,16 @@
 // rest-to-live and can write the agreement into a dated note.
 
 import { useId } from 'react';
-import type { IdEcran, Modificateur } from '../demarrage/contexteEcran';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteGras } from '../design/TexteGras';
-import type { Environnement } from '../modele/horloge';
 import { formaterEuros, formaterEurosCentimes } from '../modele/montants';
-import type { Dossier, Inconnu, Profil } from '../modele/types';
+import type { Inconnu } from '../modele/types';
 import { ChoixPersonne, lierChamps, personnesConcernees } from './ChampsFormulaire';
 import './dettes.css';
 import { dateLongue, echeancierDe, nombreMensualites, refusPlan, restantDu } from './dettes';
 import { estSoldee, personneDette, progressionDette, resumeDette } from './suiviDettes';
-import { useDettes, type FormulaireAssistant } from './useDettes';
-
-export interface EcranDettesProps {
-  dossier: Dossier;
-  setDettes: Modificateur<Inconnu[]>;
-  setProfil: Modificateur<Profil>;
-  setOnglet?: (id: IdEcran) => void;
-  /** The month selected by the frame's month wheel (`mois` from 0). */
-  annee: number;
-  mois: number;
-  env?: Environnement;
-}
+import { useDettes, type EcranDettesProps, type FormulaireAssistant } from './useDettes';
 
 export function EcranDettes(props: EcranDettesProps) {
   const { t, locale } = useLangue();

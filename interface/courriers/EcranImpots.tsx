@@ -3,26 +3,22 @@
 // summary. It computes no tax and files nothing.
 
 import { useState } from 'react';
-import type { IdEcran } from '../demarrage/contexteEcran';
-import { enFrancais, nomsMois, traduire } from '../demarrage/langue';
-import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../demarrage/phrasesLangue';
-import { useLangue } from '../demarrage/useLangue';
-import { sitesOfficiels } from '../budget/sitesOfficiels';
+import type { IdEcran } from '../services/contexteEcran';
+import { enFrancais, nomsMois, traduire } from '../services/langue';
+import { commenceParMois, moisAnneeEnPhrase, moisEnPhrase } from '../services/phrasesLangue';
+import { useLangue } from '../services/useLangue';
+import { sitesOfficiels } from '../modele/sitesOfficiels';
 import { TexteMarque } from '../design/TexteMarque';
 import { aujourdhui } from '../modele/dates';
 import { moisCourantCle } from '../modele/epargne';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';
-import {
-  libellePeriode as libellePeriodeDocument,
-  libelleTypeDocument,
-  lirePeriode,
-} from '../coffre/vocabulaire';
+import { libellePeriode, libelleTypeDocument, lirePeriode } from '../coffre/vocabulaire';
 import { ChampsPeriode } from './ChampsPeriode';
 import {
   categorieDocumentAffichee,
   decalerMois,
-  libellePeriode,
+  libellePlageMois,
   nomDocument,
   periodeDocument,
   periodeParDefaut,
@@ -52,7 +48,7 @@ export interface EcranImpotsProps {
 export function periodeTraduite(d: unknown): string {
   const periode = (d as { periode?: unknown } | null)?.periode;
   const { mois, annee } = lirePeriode(periode);
-  return mois && annee ? libellePeriodeDocument(periode) : periodeDocument(d);
+  return mois && annee ? libellePeriode(periode) : periodeDocument(d);
 }
 
 export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
@@ -111,7 +107,7 @@ export function EcranImpots({ dossier, setOnglet, env }: EcranImpotsProps) {
               {t('impots.gagneTitre')}{' '}
               <span className="courriers-aide">
                 {tn(x.nbEntrees, 'impots.gagneAide', 'impots.gagneAidePl', {
-                  periode: libellePeriode(periode.debut, periode.fin, noms, locale),
+                  periode: libellePlageMois(periode.debut, periode.fin, noms, locale),
                 })}
               </span>
             </h2>

@@ -2,8 +2,8 @@
 // concerned, contact details, and whether the date is still to be confirmed.
 
 import { useEffect, useId, useRef } from 'react';
-import { useLangue } from '../demarrage/useLangue';
-import { clesAccompagnants, clesOrganismes, libelleTypeOrganisme } from '../budget/genresContact';
+import { useLangue } from '../services/useLangue';
+import { clesAccompagnants, clesOrganismes, libelleTypeOrganisme } from '../modele/genresContact';
 import type { Profil } from '../modele/types';
 import { typesRendezVous } from './calendrier';
 import { ChoixPersonne, lierChamps, personnesConcernees } from './ChampsFormulaire';

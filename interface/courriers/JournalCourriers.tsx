@@ -2,7 +2,7 @@
 // changes, its follow-up date, and the stored letter to read again, reprint or reuse.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';

@@ -2,7 +2,7 @@
 // the template clipboard) and the dialog that saves a letter as a template.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Modale } from '../design/Modale';
 import { segmentsStyles } from './corpsLettre';

@@ -2,7 +2,7 @@
 // the clipboard refuses, the same text shown selected for Ctrl+C.
 
 import { useEffect, useRef, type ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import './PanneauRecap.css';
 import { rangeesSelection, usePanneauRecap } from './usePanneauRecap';

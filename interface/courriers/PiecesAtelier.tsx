@@ -2,7 +2,7 @@
 // the vault documents ticked as attachments and the attachments written by hand.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import type { Dossier, PieceCoffre } from '../modele/types';
 import { DOC_SANS_NOM, piecesLibres, texte } from './atelierCourrier';
 import { nomDocument } from './extractionRevenus';

@@ -11,7 +11,7 @@ import { libellePersonne, traduireAvecRepli } from '../modele/foyer';
 import { instant, type Environnement } from '../modele/horloge';
 import { formaterEuros } from '../modele/montants';
 import type { FonctionTraduction, Inconnu } from '../modele/types';
-import { interpoler } from '../demarrage/langue';
+import { interpoler } from '../services/langue';
 import { dictionnaireFr } from '../langues/fr';
 import { echeancierDe, restantDu } from './dettes';
 import { cleTypeContrat, typeContrat } from './contrats';
@@ -123,18 +123,6 @@ export interface EvenementCalendrier {
   fait: boolean;
   nature?: 'aRenseigner';
   org?: string;
-}
-
-/** A done-mark (or, keyed by a bare item id, a dismissal) of the profile's `echeances`. */
-export interface MarqueEcheance extends Inconnu {
-  fait?: boolean;
-  /** Day of marking, ISO. */
-  le?: string;
-  /** Moment of marking, epoch milliseconds. */
-  faitLe?: number;
-  /** The event's French title when it was marked. */
-  t?: string;
-  ecarte?: boolean;
 }
 
 export const ID_OFFICIEL_IMPOTS = 'off_impots';

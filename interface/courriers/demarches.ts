@@ -2,7 +2,7 @@
 // record's documents and contracts, where to get the missing ones, and the checklist
 // as copied text and printed page. Indicative only: nothing is filed or sent.
 
-import { sitesOfficiels } from '../budget/sitesOfficiels';
+import { sitesOfficiels } from '../modele/sitesOfficiels';
 import { plier } from '../coffre/devinerClassement';
 import { estObjet, type Objet } from '../modele/commun';
 import { moisMinuscules } from '../modele/dates';
@@ -132,8 +132,6 @@ export const pieces: Readonly<Record<IdPiece, Piece>> = {
     courrier: { dest: 'bailleur', motif: 'quittance' },
   },
 };
-
-export const piecesCommunes: readonly IdPiece[] = ['identite', 'rib', 'bulletins', 'avis'];
 
 export interface Demarche {
   id: 'credit' | 'location' | 'fournisseur' | 'aide_logement';

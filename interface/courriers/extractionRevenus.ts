@@ -71,7 +71,7 @@ export function trimestreCivil(n: number, env?: Environnement): Periode {
  * "janvier 2025 → mars 2025", each bound as the language of `locale` labels a month
  * ("Januar 2025", "2025. január", "2025年1月"); an unreadable bound reads "—".
  */
-export function libellePeriode(
+export function libellePlageMois(
   debut: unknown,
   fin: unknown,
   nomsMois: readonly string[],

@@ -4,8 +4,8 @@
 // nothing is written to disk and nothing is sent. Record data reaches a page only
 // through `echapperHtml`.
 
-import { interpoler } from '../demarrage/langue';
-import { marqueProduit, nomCompletProduit, nomCourtProduit } from '../demarrage/marqueProduit';
+import { interpoler } from '../services/langue';
+import { marqueProduit, nomCompletProduit, nomCourtProduit } from '../services/marqueProduit';
 import { dictionnaireFr } from '../langues/fr';
 
 const ENTITES: Readonly<Record<string, string>> = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };

@@ -8,7 +8,7 @@ import { estObjet } from '../modele/commun';
 import { aujourdhui, moisMinuscules } from '../modele/dates';
 import { chiffresBase36, instant, type Environnement } from '../modele/horloge';
 import type { PieceCoffre } from '../modele/types';
-import type { IntentionCourrier } from '../demarrage/contexteEcran';
+import type { IntentionCourrier } from '../services/contexteEcran';
 import {
   htmlSegments,
   insererAvantDernier,

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { corpsImpressionPreparation, estTitreRecap, periodesRapides } from '../budget/preparation';
 import { dictionnaireFr } from '../langues/fr';
 import { envAu } from '../modele/testOutils';
-import { extraireRevenus, libellePeriode, periodeParDefaut, periodeDocument } from './extractionRevenus';
+import { extraireRevenus, libellePlageMois, periodeParDefaut, periodeDocument } from './extractionRevenus';
 import {
   choixMessageDefaut,
   lienCourriel,
@@ -98,8 +98,8 @@ describe('income extraction', () => {
   });
 
   it('labels periods and document periods, and starts each use on its own period', () => {
-    expect(libellePeriode('2024-11', '2025-01', noms, 'fr-FR')).toBe('novembre 2024 → janvier 2025');
-    expect(libellePeriode('x', '2025-01', noms, 'fr-FR')).toBe('— → janvier 2025');
+    expect(libellePlageMois('2024-11', '2025-01', noms, 'fr-FR')).toBe('novembre 2024 → janvier 2025');
+    expect(libellePlageMois('x', '2025-01', noms, 'fr-FR')).toBe('— → janvier 2025');
     expect(periodeDocument({ periode: { annee: '2025', mois: 'mai' } })).toBe('mai 2025');
     expect(periodeDocument({ periode: {} })).toBe('—');
     expect(periodeParDefaut('as', env)).toEqual({ debut: '2025-06', fin: '2025-06' });

@@ -3,7 +3,7 @@
 // documents) and the short message about one month. Both are French, built with the
 // French month names the caller passes, and carry nothing the user did not enter.
 
-import { trouverAccompagnementSocial } from '../budget/accompagnementSocial';
+import { trouverAccompagnementSocial } from '../modele/accompagnementSocial';
 import {
   avisMoisEnCours,
   calculerMois,

@@ -13,7 +13,7 @@ import { dateLongue } from './dettes';
 import {
   categorieDocumentAffichee,
   extraireRevenus,
-  libellePeriode,
+  libellePlageMois,
   nomDocument,
   periodeDocument,
   type Extraction,
@@ -119,7 +119,7 @@ export function texteRecapImpots(dossier: unknown, t: FonctionTraduction, o: Opt
   const x = extraction(dossier, o.debut, o.fin, t, moisFr, o.env);
   const profil = estObjet(dossier) ? dossier.profil : undefined;
   const l: string[] = [
-    `PRÉPARATION DE DÉCLARATION : période ${libellePeriode(o.debut, o.fin, moisFr, 'fr-FR')}`,
+    `PRÉPARATION DE DÉCLARATION : période ${libellePlageMois(o.debut, o.fin, moisFr, 'fr-FR')}`,
     `Dossier : ${o.libelleDossier || '—'} · établi le ${dateLongue(o.aujourdhui, 'fr-FR')}`,
     "(montants tels que saisis dans mon suivi : aucun calcul d'impôt, aucune interprétation fiscale)",
     '',
@@ -158,7 +158,7 @@ export function texteRecapImpots(dossier: unknown, t: FonctionTraduction, o: Opt
 export function pageRecapImpots(dossier: unknown, t: FonctionTraduction, o: OptionsRecapImpots): string {
   const x = extraction(dossier, o.debut, o.fin, t, moisFr, o.env);
   const profil = estObjet(dossier) ? dossier.profil : undefined;
-  const periode = libellePeriode(o.debut, o.fin, moisFr, 'fr-FR');
+  const periode = libellePlageMois(o.debut, o.fin, moisFr, 'fr-FR');
   const h = echapperHtml;
   let corps = '';
   if (x.ok) {
@@ -227,7 +227,7 @@ export function texteDeclarationCaf(dossier: unknown, t: FonctionTraduction, o: 
   const x = extraction(dossier, o.debut, o.fin, t, moisFr, o.env);
   const profil = estObjet(dossier) ? dossier.profil : undefined;
   const l: string[] = [
-    `DÉCLARATION TRIMESTRIELLE CAF : préparation · période ${libellePeriode(o.debut, o.fin, moisFr, 'fr-FR')}`,
+    `DÉCLARATION TRIMESTRIELLE CAF : préparation · période ${libellePlageMois(o.debut, o.fin, moisFr, 'fr-FR')}`,
     `Dossier : ${o.libelleDossier || '—'} · établi le ${dateLongue(o.aujourdhui, 'fr-FR')}`,
     '(ressources NETTES telles que saisies : recopiez selon ce que VOTRE formulaire demande ; votre caisse fait foi)',
     '',
@@ -273,7 +273,7 @@ export function pageDeclarationCaf(dossier: unknown, t: FonctionTraduction, o: O
     corps += '<p>Aucun revenu saisi sur cette période.</p>';
   }
   return pageImpression(
-    `Déclaration trimestrielle CAF : préparation · ${libellePeriode(o.debut, o.fin, moisFr, 'fr-FR')}`,
+    `Déclaration trimestrielle CAF : préparation · ${libellePlageMois(o.debut, o.fin, moisFr, 'fr-FR')}`,
     `${o.libelleDossier || '—'} · ressources nettes telles que saisies, aucun calcul de droits`,
     corps,
   );

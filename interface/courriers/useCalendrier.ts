@@ -3,8 +3,8 @@
 // after a copy into the workspace. Every change goes through the frame's setters.
 
 import { useEffect, useMemo, useRef, useState } from 'react';
-import type { IdEcran, Modificateur, RendezVousEnvoye } from '../demarrage/contexteEcran';
-import { useLangue } from '../demarrage/useLangue';
+import type { IdEcran, Modificateur, RendezVousEnvoye } from '../services/contexteEcran';
+import { useLangue } from '../services/useLangue';
 import { avertir, confirmer } from '../design/confirmation';
 import { aujourdhui } from '../modele/dates';
 import type { Environnement } from '../modele/horloge';
@@ -154,5 +154,3 @@ export function useCalendrier({
     },
   };
 }
-
-export type EtatCalendrier = ReturnType<typeof useCalendrier>;

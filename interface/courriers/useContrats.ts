@@ -2,10 +2,12 @@
 // edited). Every change of the list goes through the frame's setter.
 
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { estObjet } from '../modele/commun';
-import type { Inconnu } from '../modele/types';
+import type { IntentionCourrier, Modificateur } from '../services/contexteEcran';
+import type { Environnement } from '../modele/horloge';
+import type { Dossier, Inconnu } from '../modele/types';
 import {
   basculerRappel,
   enregistrerContrat,
@@ -14,7 +16,13 @@ import {
   nouvelIdContrat,
   retirerContrat,
 } from './contrats';
-import type { EcranContratsProps } from './EcranContrats';
+
+export interface EcranContratsProps {
+  dossier: Dossier;
+  setContrats: Modificateur<Inconnu[]>;
+  ecrireCourrier: (intention: IntentionCourrier) => void;
+  env?: Environnement;
+}
 
 export interface FormulaireContrat {
   type: string;

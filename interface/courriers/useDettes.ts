@@ -2,14 +2,26 @@
 // of the debts or of the dated notes goes through the frame's setters.
 
 import { useMemo, useState } from 'react';
-import { localeLangue } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { localeLangue } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { avertir, confirmer } from '../design/confirmation';
 import { estObjet } from '../modele/commun';
-import type { Profil } from '../modele/types';
+import type { IdEcran, Modificateur } from '../services/contexteEcran';
+import type { Environnement } from '../modele/horloge';
+import type { Dossier, Inconnu, Profil } from '../modele/types';
 import { basculerMensualite, creerDette } from './dettes';
-import type { EcranDettesProps } from './EcranDettes';
 import { moyennesAssistant, premiereEcheanceProposee, trierDettes } from './suiviDettes';
+
+export interface EcranDettesProps {
+  dossier: Dossier;
+  setDettes: Modificateur<Inconnu[]>;
+  setProfil: Modificateur<Profil>;
+  setOnglet?: (id: IdEcran) => void;
+  /** The month selected by the frame's month wheel (`mois` from 0). */
+  annee: number;
+  mois: number;
+  env?: Environnement;
+}
 
 export interface FormulaireAssistant {
   creancier: string;

@@ -2,9 +2,9 @@
 // proposal, and every action that reads or writes the record through the frame.
 
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import type { IntentionCourrier, Modificateur } from '../demarrage/contexteEcran';
-import { nomsMois, traduire } from '../demarrage/langue';
-import { marqueProduit, nomCourtProduit } from '../demarrage/marqueProduit';
+import type { IntentionCourrier, Modificateur } from '../services/contexteEcran';
+import { nomsMois, traduire } from '../services/langue';
+import { marqueProduit, nomCourtProduit } from '../services/marqueProduit';
 import { confirmer } from '../design/confirmation';
 import { estObjet, type Objet } from '../modele/commun';
 import { instant, type Environnement } from '../modele/horloge';

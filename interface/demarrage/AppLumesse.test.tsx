@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-libra
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { StockageMemoire } from '../persistance/stockageMemoire';
 import { AppLumesse } from './AppLumesse';
-import type { ContexteEcran, IdEcran } from './contexteEcran';
+import type { ContexteEcran, IdEcran } from '../services/contexteEcran';
 import { ecransMontes } from './ecransMontes';
 import { installerPontFactice } from '../../tests/outils/pontFactice';
 

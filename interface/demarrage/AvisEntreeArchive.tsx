@@ -1,6 +1,6 @@
 import { Modale } from '../design/Modale';
 import { dateFrancaise } from './enteteDossier';
-import { useLangue } from './useLangue';
+import { useLangue } from '../services/useLangue';
 
 export interface AvisEntreeArchiveProps {
   /** The keep-until date, YYYY-MM-DD. */

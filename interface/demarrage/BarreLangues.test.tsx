@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { BarreLangues } from './BarreLangues';
-import { langueCourante, setLangue } from './langue';
+import { langueCourante, setLangue } from '../services/langue';
 import { etatBarreLangues } from './useBarreLangues';
 
 const avancer = (ms: number) => act(() => vi.advanceTimersByTime(ms));

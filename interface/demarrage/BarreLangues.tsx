@@ -2,7 +2,7 @@ import { Icone } from '../design/Icone';
 import './barreLangues.css';
 import { languesEventail } from './barreLangues';
 import { DrapeauLangue } from './DrapeauLangue';
-import { tableLangues } from './langue';
+import { tableLangues } from '../services/langue';
 import { useBarreLangues } from './useBarreLangues';
 
 const nomFrancais = (code: string) => {

@@ -1,6 +1,6 @@
 import { Icone } from '../design/Icone';
 import { drapeauxLangues } from './drapeauxLangues';
-import { tableLangues, type CodeLangue } from './langue';
+import { tableLangues, type CodeLangue } from '../services/langue';
 
 export interface DrapeauLangueProps {
   code: CodeLangue;

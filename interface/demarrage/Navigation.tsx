@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { BarreOnglets } from './BarreOnglets';
-import type { IdEcran } from './contexteEcran';
+import type { IdEcran } from '../services/contexteEcran';
 import {
   enteteVue,
   groupesDuMode,
@@ -9,7 +9,7 @@ import {
   placeMolette,
   traduireSinon,
 } from './navigation';
-import { useLangue } from './useLangue';
+import { useLangue } from '../services/useLangue';
 
 export interface NavigationProps {
   pro: boolean;

@@ -7,14 +7,14 @@ import { Icone } from '../design/Icone';
 import { TexteGras } from '../design/TexteGras';
 import { useGardeLectureSeule } from '../design/useGardeLectureSeule';
 import { natureDossierPartage } from '../modele/dossier';
-import type { ContexteEcran } from './contexteEcran';
+import type { ContexteEcran } from '../services/contexteEcran';
 import { ecransMontes, montagesCadre } from './ecransMontes';
 import { dateFrancaise, nomDuPartage, nomEntete, sousTitreFoyer, texteCurriculum } from './enteteDossier';
-import { nomCourtProduit } from './marqueProduit';
+import { nomCourtProduit } from '../services/marqueProduit';
 import { estArchiveReel, estConsultation } from './miseAJour';
 import { Navigation } from './Navigation';
 import type { Cadre } from './useCadre';
-import { useLangue } from './useLangue';
+import { useLangue } from '../services/useLangue';
 
 export interface VueDossierProps {
   cadre: Cadre;

@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import { BarreHaut } from '../design/BarreHaut';
 import { HoteConfirmation } from '../design/HoteConfirmation';
-import { nomCourtProduit } from './marqueProduit';
+import { nomCourtProduit } from '../services/marqueProduit';
 import type { Cadre } from './useCadre';
 
 export interface VueStationProps {

@@ -10,7 +10,7 @@ import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier } from '../modele/types';
 import { aProfilEtendu, comparerVersions, estPlusPauvre } from '../persistance/importation';
 import { retirerMarquesPro } from '../station/dossierPro';
-import { traduireOu, type ValeursTexte } from './langue';
+import { traduireOu, type ValeursTexte } from '../services/langue';
 import { estArchiveReel } from './miseAJour';
 
 const coque = dictionnaireFr.coque;

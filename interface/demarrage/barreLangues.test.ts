@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { barrePeutParaitre, langueBasculee, langueTravailInitiale, languesEventail } from './barreLangues';
-import { tableLangues } from './langue';
+import { tableLangues } from '../services/langue';
 
 describe('the working language at the first drawing', () => {
   it.each([

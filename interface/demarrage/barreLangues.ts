@@ -1,7 +1,7 @@
 // Rules of the language bar: the working language, when the bar comes up, what the
 // swap button does. Pure: the hook gives the clock, the storage and the page.
 
-import type { CodeLangue, TableLangues } from './langue';
+import type { CodeLangue, TableLangues } from '../services/langue';
 
 /** How often the bar looks whether it may come up. */
 export const PAS_APPARITION_MS = 200;

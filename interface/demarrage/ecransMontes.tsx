@@ -34,7 +34,7 @@ import type {
   ContexteEcran,
   ContexteEditeurCourrierRecu,
   IdEcran,
-} from './contexteEcran';
+} from '../services/contexteEcran';
 import { exporterDossierComplet } from '../persistance/exportsComplets';
 import { EcranCalendrier } from '../courriers/EcranCalendrier';
 import { EcranContrats } from '../courriers/EcranContrats';

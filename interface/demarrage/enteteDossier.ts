@@ -1,13 +1,13 @@
 // What the record view shows around the screen: the header's name and household
 // line, the received-share banner, the archive date and the demonstration hints.
 
-import { traduireNombre } from './langue';
+import { traduireNombre } from '../services/langue';
 import { estObjet } from '../modele/commun';
 import { tailleFoyerProfil, phraseFoyerTraduite } from '../modele/foyer';
 import type { Environnement } from '../modele/horloge';
 import { minusculeInitiale } from '../modele/textes';
 import type { Dossier } from '../modele/types';
-import type { IdEcran } from './contexteEcran';
+import type { IdEcran } from '../services/contexteEcran';
 import type { Traduction } from './navigation';
 
 const texte = (v: unknown) => (typeof v === 'string' ? v.trim() : '');

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { contenuExportJson, nomExportJson, slugFichier } from './exports';
+import { slugFichier } from '../modele/textes';
+import { contenuExportJson, nomExportJson } from './exports';
 
 describe('the JSON export', () => {
   it.each([

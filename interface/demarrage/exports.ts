@@ -1,16 +1,7 @@
 // The JSON export of a record: its file name and its content.
 
+import { slugFichier } from '../modele/textes';
 import { nomAffichageDossier } from '../station/carte';
-
-/** People's names folded for file names: base letters, lower case, runs of anything else as one "-". */
-export function slugFichier(texte: string): string {
-  return texte
-    .normalize('NFD')
-    .replace(/[\u0300-\u036f]/g, '')
-    .toLowerCase()
-    .replace(/[^a-z0-9]+/g, '-')
-    .replace(/^-+|-+$/g, '');
-}
 
 const deux = (n: number) => String(n).padStart(2, '0');
 

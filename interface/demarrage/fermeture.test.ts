@@ -1,13 +1,13 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Dossier } from '../modele/types';
-import type { BilanSauvegarde, ServicesSauvegarde } from './apiSauvegarde';
+import type { BilanSauvegarde, ServicesSauvegarde } from '../services/apiSauvegarde';
 import {
   avertissementSauvegarde,
   creerFermeture,
   creerQuestionPremiereSauvegarde,
   proposerPremiereSauvegarde,
 } from './fermeture';
-import { traduire } from './langue';
+import { traduire } from '../services/langue';
 import type { Traduction } from './navigation';
 
 const t = traduire as Traduction;

@@ -5,7 +5,7 @@
 
 import type { Dossier } from '../modele/types';
 import { nomAffichageDossier } from '../station/carte';
-import type { BilanSauvegarde, ServicesSauvegarde } from './apiSauvegarde';
+import type { BilanSauvegarde, ServicesSauvegarde } from '../services/apiSauvegarde';
 import type { Traduction } from './navigation';
 
 export interface DependancesFermeture {

@@ -4,7 +4,7 @@
 
 import { estObjet } from '../modele/commun';
 import type { Dossier } from '../modele/types';
-import { idsEcrans, type IdEcran } from './contexteEcran';
+import { idsEcrans, type IdEcran } from '../services/contexteEcran';
 import { ecransPro } from './navigation';
 
 /** What the frame writes into a history entry. */

@@ -2,7 +2,7 @@
 // instead of navigating the application's own window away. Outside it, links behave
 // as in any browser.
 
-import { estLienExterne, estNatif, ouvrirLien } from './pontNatif';
+import { estLienExterne, estNatif, ouvrirLien } from '../services/pontNatif';
 
 /** Installs the document-wide link interception; returns the function that removes it. */
 export function interceptionLiens(doc: Document = document): () => void {

@@ -70,12 +70,6 @@ export const livrees: Readonly<Record<string, ProprietesLivree>> = {
   },
 };
 
-export const nomsLivrees: Readonly<Record<string, string>> = {
-  platine: 'Platine',
-  origine: 'Origine',
-  'platine-chaud': 'Platine chaud',
-};
-
 /** Written over the theme when the system asks for more contrast. */
 export const surchargesContraste: ProprietesLivree = {
   '--slate': '#16243A',

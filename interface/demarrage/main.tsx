@@ -6,11 +6,11 @@
 import { createRoot } from 'react-dom/client';
 import { preparerStockage } from '../persistance/preparationStockage';
 import { demarrerDeriveHalos } from './deriveHalos';
-import { initialiserLangue } from './langue';
+import { initialiserLangue } from '../services/langue';
 import { interceptionLiens } from './interceptionLiens';
 import { ecouterRechargement } from './lecteursAuRepos';
 import { ecouterContraste } from './livrees';
-import { produitCourant, resoudreProduit } from './marqueProduit';
+import { produitCourant, resoudreProduit } from '../services/marqueProduit';
 import { suivrePolicesLangues } from './policesLangues';
 import { initialiserZoom } from './zoom';
 

@@ -8,7 +8,7 @@ import type { Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier, Epargne, Inconnu, Objectif } from '../modele/types';
 import { idDossierPro } from '../station/dossierPro';
-import type { IdEcran } from './contexteEcran';
+import type { IdEcran } from '../services/contexteEcran';
 import { ecransPro } from './navigation';
 
 export type RaisonRefus = 'coque.refusArchive' | 'coque.refusConsultation' | 'coque.refusLectureSeule';

@@ -7,7 +7,7 @@ import {
   traduireSinon,
   type Traduction,
 } from './navigation';
-import { traduire } from './langue';
+import { traduire } from '../services/langue';
 
 const t = traduire as Traduction;
 /** A language that knows no key at all. */

@@ -2,8 +2,8 @@
 // labels of sub-tabs, the screen titles, and which rows and header a screen shows.
 // The French texts here are the fallbacks of the dictionary's own.
 
-import type { IdEcran } from './contexteEcran';
-import { nomCourtProduit } from './marqueProduit';
+import type { IdEcran } from '../services/contexteEcran';
+import { nomCourtProduit } from '../services/marqueProduit';
 
 export interface GroupeNavigation {
   readonly lab: string;

@@ -3,8 +3,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 // The overlay's label follows the language service; here a stand-in dictionary
 // gives the skip button a text per language.
 const libelles: Record<string, string> = { fr: 'Passer', en: 'Skip' };
-vi.mock('./langue', async (original) => {
-  const vrai = await original<typeof import('./langue')>();
+vi.mock('../services/langue', async (original) => {
+  const vrai = await original<typeof import('../services/langue')>();
   return {
     ...vrai,
     traduireOu: (cle: string, repli: string) =>
@@ -13,7 +13,7 @@ vi.mock('./langue', async (original) => {
 });
 
 const { joueOuvertureLumesse } = await import('./ouverture-lumesse');
-const { setLangue } = await import('./langue');
+const { setLangue } = await import('../services/langue');
 
 const ouverture = () => document.getElementById('lume-ouverture');
 const video = () => document.querySelector<HTMLVideoElement>('#lume-ouverture video.lume-video');

@@ -2,7 +2,7 @@
 // renders beneath it. Loaded on demand; it runs on its own timers and events.
 
 import urlVideo from '../../assets/intro.mp4';
-import { ecouterLangue, traduireOu } from './langue';
+import { ecouterLangue, traduireOu } from '../services/langue';
 import { attendreLecteursAuRepos } from './lecteursAuRepos';
 
 const ID_OUVERTURE = 'lume-ouverture';

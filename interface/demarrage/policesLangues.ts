@@ -2,7 +2,7 @@
 // each is fetched only once its language is shown, so a start in any other language
 // loads neither its stylesheet nor its font files.
 
-import { ecouterLangue, langueCourante, type CodeLangue } from './langue';
+import { ecouterLangue, langueCourante, type CodeLangue } from '../services/langue';
 
 export type ChargeursPolices = Readonly<Partial<Record<CodeLangue, () => Promise<unknown>>>>;
 

@@ -3,8 +3,8 @@
 // the defaults; a test builds its own.
 
 import type { Environnement } from '../modele/horloge';
-import { stockageParDefaut, type Stockage } from '../persistance/stockage';
-import type { ServicesSauvegarde } from './apiSauvegarde';
+import { stockageParDefaut, type Stockage } from '../services/stockage';
+import type { ServicesSauvegarde } from '../services/apiSauvegarde';
 import { servicesSauvegarde } from './servicesSauvegarde';
 
 export interface ServicesCadre {

@@ -9,8 +9,8 @@ import {
   lireDossierSauvegarde,
 } from '../persistance/dossierSauvegarde';
 import { sauvegarderTout } from '../persistance/sauvegarde';
-import type { Stockage } from '../persistance/stockage';
-import type { ServicesSauvegarde } from './apiSauvegarde';
+import type { Stockage } from '../services/stockage';
+import type { ServicesSauvegarde } from '../services/apiSauvegarde';
 
 export function servicesSauvegarde(stockage: Stockage | null): ServicesSauvegarde {
   return {

@@ -2,7 +2,7 @@
 // change says so at most once in a while, however many changes are refused.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { traduire } from './langue';
+import { traduire } from '../services/langue';
 import { dureeToast, refusASignaler } from './miseAJour';
 
 export function useAvis(maintenant: () => number) {

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { cleLangueTravail } from '../persistance/cles';
-import { stockageParDefaut } from '../persistance/stockage';
+import { cleLangueTravail } from '../services/cles';
+import { stockageParDefaut } from '../services/stockage';
 import {
   BAS_DISQUES_PX,
   barrePeutParaitre,
@@ -11,8 +11,8 @@ import {
   langueTravailInitiale,
   PAS_APPARITION_MS,
 } from './barreLangues';
-import { tableLangues, type CodeLangue } from './langue';
-import { useLangue } from './useLangue';
+import { tableLangues, type CodeLangue } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 
 /**
  * Whether the bar has come up, and since when it waits: for the whole run, so a bar

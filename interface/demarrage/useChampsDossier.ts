@@ -1,7 +1,7 @@
 // The field setters of the current record, each one a change through the update path.
 
 import { useCallback, useMemo } from 'react';
-import type { ContexteDossier, MiseAJourDossier, Modificateur } from './contexteEcran';
+import type { ContexteDossier, MiseAJourDossier, Modificateur } from '../services/contexteEcran';
 import { avecChamp, type ChampDossier, type ValeursChamps } from './miseAJour';
 
 export type ChampsDossier = Omit<

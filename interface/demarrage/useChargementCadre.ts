@@ -3,7 +3,7 @@
 
 import { useEffect, useState } from 'react';
 import { restaurerEspaceDurable } from '../persistance/miroir';
-import type { Stockage } from '../persistance/stockage';
+import type { Stockage } from '../services/stockage';
 
 export function useChargementCadre(stockage: Stockage | null, relire: () => void) {
   const [charge, setCharge] = useState(false);

@@ -15,7 +15,7 @@ import {
 import type { Inconnu } from '../modele/types';
 import type { EntreeDemo } from '../station/StationDossiers';
 import type { Cadre } from './useCadre';
-import { useLangue } from './useLangue';
+import { useLangue } from '../services/useLangue';
 
 export function useDemosCadre(cadre: Cadre) {
   const { t, langue } = useLangue();

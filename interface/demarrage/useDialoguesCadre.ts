@@ -3,7 +3,7 @@
 
 import { useState } from 'react';
 import type { LigneJournal } from '../modele/types';
-import type { IntentionCourrier } from './contexteEcran';
+import type { IntentionCourrier } from '../services/contexteEcran';
 
 /** The entry dialog: the line edited, or null for a new line. */
 export interface EtatDialogueRevenu {

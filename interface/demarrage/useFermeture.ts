@@ -4,10 +4,10 @@
 
 import { useCallback, useEffect, useMemo } from 'react';
 import { versionApp } from '../design/constantes';
-import { traduire } from './langue';
-import { nomCourtProduit } from './marqueProduit';
+import { traduire } from '../services/langue';
+import { nomCourtProduit } from '../services/marqueProduit';
 import { creerFermeture, creerQuestionPremiereSauvegarde, type DependancesFermeture } from './fermeture';
-import { ecouter, estNatif, invoquer } from './pontNatif';
+import { ecouter, estNatif, invoquer } from '../services/pontNatif';
 import type { Cadre } from './useCadre';
 
 /** The native yes/no question, false when it cannot be shown. */

@@ -24,7 +24,7 @@ import {
   texteCoque,
   versionAvant,
 } from './accueilCadre';
-import type { ActionsFichier, ResultatImport } from './contexteEcran';
+import type { ActionsFichier, ResultatImport } from '../services/contexteEcran';
 import { contenuExportJson, nomExportJson } from './exports';
 import { estArchiveReel } from './miseAJour';
 import type { Cadre } from './useCadre';

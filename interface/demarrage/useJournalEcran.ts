@@ -3,7 +3,7 @@
 
 import { useCallback } from 'react';
 import type { Dossier, Inconnu, LigneJournal, Reglages } from '../modele/types';
-import type { ContexteJournal, IntentionCourrier, Modificateur } from './contexteEcran';
+import type { ContexteJournal, IntentionCourrier, Modificateur } from '../services/contexteEcran';
 import { modeSaisieDe } from './operations';
 import type { Cadre } from './useCadre';
 import type { Operations } from './useOperations';

@@ -5,7 +5,7 @@
 import { useCallback, type RefObject } from 'react';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';
-import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from './pontNatif';
+import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../services/pontNatif';
 import {
   appliquerChangement,
   appliquerChangementPro,

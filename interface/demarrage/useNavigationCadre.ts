@@ -5,7 +5,7 @@
 import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
 import { instant, type Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';
-import type { IdEcran } from './contexteEcran';
+import type { IdEcran } from '../services/contexteEcran';
 import { corrigerEcran } from './miseAJour';
 import type { ListeOuverte } from './useListeDossiers';
 

@@ -2,8 +2,8 @@
 // to bring forward, and the way back to the station.
 
 import { useCallback } from 'react';
-import type { ContexteNavigation, IdEcran } from './contexteEcran';
-import { idsEcrans } from './contexteEcran';
+import type { ContexteNavigation, IdEcran } from '../services/contexteEcran';
+import { idsEcrans } from '../services/contexteEcran';
 import type { Cadre } from './useCadre';
 
 const ongletsExistants: ReadonlySet<IdEcran> = new Set(idsEcrans);

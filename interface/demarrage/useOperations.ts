@@ -7,7 +7,7 @@ import { confirmer } from '../design/confirmation';
 import type { Inconnu, LigneJournal } from '../modele/types';
 import { normaliserDossier } from '../modele/normaliser';
 import { idDossierPro } from '../station/dossierPro';
-import { traduire } from './langue';
+import { traduire } from '../services/langue';
 import {
   avecCourrierRecu,
   avecLigneEnregistree,

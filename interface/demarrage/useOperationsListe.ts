@@ -15,11 +15,11 @@ import {
   type EntreeCorbeille,
 } from '../persistance/corbeille';
 import { ecrireDossier, leverTombe } from '../persistance/dossiers';
-import { prefixeDossier } from '../persistance/cles';
-import { retirerCle } from '../persistance/stockage';
+import { prefixeDossier } from '../services/cles';
+import { retirerCle } from '../services/stockage';
 import { estStockageNatif } from '../persistance/stockageNatif';
 import { supprimerDossier } from '../persistance/suppression';
-import { traduire } from './langue';
+import { traduire } from '../services/langue';
 import { indexApresRetrait } from './miseAJour';
 import type { Cadre } from './useCadre';
 

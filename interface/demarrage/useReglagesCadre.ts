@@ -4,7 +4,7 @@
 import { useCallback, useState } from 'react';
 import { ecrireAcceptation, lireAcceptation } from '../partage/acceptation';
 import { lireOptionsArchives, type OptionsArchives } from '../persistance/reglages';
-import type { IdEcran } from './contexteEcran';
+import type { IdEcran } from '../services/contexteEcran';
 import type { ServicesCadre } from './servicesCadre';
 
 export function useReglagesCadre({ stockage }: ServicesCadre) {

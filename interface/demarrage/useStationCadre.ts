@@ -27,7 +27,7 @@ import {
 import { avantProDisponible, reimporterPro, reprendreProAvant } from '../station/reprisePro';
 import type { StationDossiersProps } from '../station/StationDossiers';
 import type { AssistantNouveauDossierProps } from '../station/AssistantNouveauDossier';
-import { traduire } from './langue';
+import { traduire } from '../services/langue';
 import type { Traduction } from './navigation';
 import type { Cadre } from './useCadre';
 import type { useFichier } from './useFichier';

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { creerZoom, gesteMolette, niveauValide, signatureEcran } from './zoom';
-import { cleZoom } from '../persistance/cles';
+import { cleZoom } from '../services/cles';
 
 function stockageMemoire(entrees: Record<string, string> = {}) {
   const m = new Map(Object.entries(entrees));

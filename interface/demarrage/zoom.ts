@@ -3,9 +3,9 @@
 // own zoom inside the desktop program, through CSS zoom in a plain browser. Every
 // application runs on one serial chain so that quick steps never land out of order.
 
-import { cleZoom } from '../persistance/cles';
-import { stockageParDefaut } from '../persistance/stockage';
-import { estNatif, invoquer } from './pontNatif';
+import { cleZoom } from '../services/cles';
+import { stockageParDefaut } from '../services/stockage';
+import { estNatif, invoquer } from '../services/pontNatif';
 
 export const niveauxZoom = [0.8, 0.9, 1, 1.1, 1.25, 1.5] as const;
 export const zoomParDefaut = 1;
@@ -233,8 +233,6 @@ export function creerZoom(options: OptionsZoom = {}) {
     revisionZoom: (): number => revision,
   };
 }
-
-export type ServiceZoom = ReturnType<typeof creerZoom>;
 
 // The page's one zoom controller.
 export const {

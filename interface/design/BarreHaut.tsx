@@ -1,4 +1,4 @@
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { cheminIcone } from './constantes';
 import { Icone } from './Icone';
 import { useDefilee } from './useDefilee';

@@ -3,7 +3,7 @@
 // in its middle. Angles run from 0° (left end) over the top to 180° (right end).
 
 import { useId, useLayoutEffect, useRef, type CSSProperties } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import './Cadran.css';
 import { formaterEurosCentimes } from '../modele/montants';
 import {

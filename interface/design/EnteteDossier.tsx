@@ -1,5 +1,5 @@
 import { useId, type ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from './Icone';
 
 export interface ArchiveEntete {

@@ -1,5 +1,5 @@
 import { Component, type ErrorInfo, type ReactNode } from 'react';
-import { traduire } from '../demarrage/langue';
+import { traduire } from '../services/langue';
 
 export interface FiletEcranProps {
   onRetour?: () => void;

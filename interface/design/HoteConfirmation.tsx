@@ -1,6 +1,6 @@
 import { useEffect, useId, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { enregistrerHoteConfirmation, type RequeteConfirmation } from './confirmation';
 import { useCiblePortail } from './useCiblePortail';
 import { useFocusModal } from './useFocusModal';

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useId, useRef, type ReactNode, type Ref } from 'react';
 import { createPortal } from 'react-dom';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { elementsTabulables } from './focus';
 import { Icone } from './Icone';
 import { useCiblePortail } from './useCiblePortail';

@@ -1,4 +1,4 @@
-import { interpoler, langueCourante, traduire } from '../demarrage/langue';
+import { interpoler, langueCourante, traduire } from '../services/langue';
 
 export interface MorceauTexte {
   texte: string;

@@ -2,8 +2,8 @@
 // mounted, else to the shell's native dialog, else to the browser's; neither function
 // ever rejects.
 
-import { nomCourtProduit } from '../demarrage/marqueProduit';
-import { estNatif, invoquer } from '../demarrage/pontNatif';
+import { nomCourtProduit } from '../services/marqueProduit';
+import { estNatif, invoquer } from '../services/pontNatif';
 
 export interface RequeteConfirmation {
   readonly message: string;

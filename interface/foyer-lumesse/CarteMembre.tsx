@@ -2,7 +2,7 @@
 // counted), the custody of each stay for a child, and the buttons that add or remove
 // a period. Each change is a dated household edit.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { gardesFr, libelleGarde, periodesMembre, presentMaintenant } from '../modele/foyer';
 import type { MembreFoyer } from '../modele/types';

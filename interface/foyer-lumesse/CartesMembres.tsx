@@ -1,9 +1,9 @@
 // The member cards of the household: family situation and its suggestions, the
 // second adult, the children and the other persons, each with its edit button.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { TexteMarque } from '../design/TexteMarque';
-import { CarteRepliable } from '../budget/CarteRepliable';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { gardeActuelle, libelleGarde, libelleLien, libelleSituation, situationsFr } from '../modele/foyer';
 import type { Foyer } from '../modele/types';
 import { alerte18Ans, suggestionsFoyer } from './foyerLumesse';

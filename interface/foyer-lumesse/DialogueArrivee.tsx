@@ -2,7 +2,7 @@
 // household (no date, every past month counts them), or since which month?
 
 import { useId, useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Modale } from '../design/Modale';
 
 export interface DialogueArriveeProps {

@@ -4,9 +4,9 @@
 // activities. Every household change is a dated edit: months already entered keep
 // their figures.
 
-import type { MiseAJourDossier, Modificateur } from '../demarrage/contexteEcran';
-import { moisEnPhrase } from '../demarrage/phrasesLangue';
-import { useLangue } from '../demarrage/useLangue';
+import type { MiseAJourDossier, Modificateur } from '../services/contexteEcran';
+import { moisEnPhrase } from '../services/phrasesLangue';
+import { useLangue } from '../services/useLangue';
 import { TexteMarque } from '../design/TexteMarque';
 import { Modale } from '../design/Modale';
 import { estObjet } from '../modele/commun';
@@ -15,7 +15,7 @@ import { phraseFoyerTraduite } from '../modele/foyer';
 import { formaterEurosCentimes, formaterNombre } from '../modele/montants';
 import { normaliserChampIdentite } from '../modele/textes';
 import type { Dossier, Foyer, Profil } from '../modele/types';
-import { quitterChamp, useTexteEnCours } from './ChampValide';
+import { quitterChamp, useTexteEnCours } from '../design/ChampValide';
 import { FicheIdentite, type ChampIdentite } from './FicheIdentite';
 import { LignesIdentite } from './piecesFoyer';
 import { resumeFoyer, tailleSaisie } from './foyerLumesse';

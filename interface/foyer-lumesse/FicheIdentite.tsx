@@ -3,12 +3,12 @@
 // Each field saves when it is left; the caller normalises and stores the value.
 
 import { useId } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { copierTexte } from '../courriers/impression';
-import { LienAppel, LienCourriel } from '../budget/LienContact';
+import { LienAppel, LienCourriel } from '../design/LienContact';
 import { civilites } from '../station/assistant';
-import { ChampValide } from './ChampValide';
+import { ChampValide } from '../design/ChampValide';
 
 export type ChampIdentite = 'civilite' | 'nom' | 'prenom' | 'naissance' | 'tel' | 'email' | 'adresse';
 

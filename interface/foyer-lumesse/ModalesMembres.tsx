@@ -1,13 +1,13 @@
 // The edit dialogs of the household's members: the second adult, a child, another
 // person. The arrival question comes first for a new member.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { ageEnAnnees } from '../modele/dates';
 import { changerGardeDepuis } from '../modele/editionsFoyer';
 import { gardeActuelle, gardesFr, libelleGarde, libelleLien, liensFr } from '../modele/foyer';
 import type { Foyer } from '../modele/types';
 import { CarteMembre } from './CarteMembre';
-import { ChampValide } from './ChampValide';
+import { ChampValide } from '../design/ChampValide';
 import { DialogueArrivee } from './DialogueArrivee';
 import { FicheIdentite } from './FicheIdentite';
 import { alerte18Ans } from './foyerLumesse';

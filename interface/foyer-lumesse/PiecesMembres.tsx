@@ -2,7 +2,7 @@
 // member, the dashed add button, and the custody banner.
 
 import type { ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
 import { periodesMembre } from '../modele/foyer';

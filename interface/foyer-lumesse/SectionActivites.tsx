@@ -2,19 +2,19 @@
 // dates and marker colour of each. They prepare the ground for the income journal;
 // this section never leaves the device in a share.
 
-import type { Modificateur } from '../demarrage/contexteEcran';
-import { traduireNomRegime } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import type { Modificateur } from '../services/contexteEcran';
+import { traduireNomRegime } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { TexteMarque } from '../design/TexteMarque';
-import { CarteRepliable } from '../budget/CarteRepliable';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { estObjet } from '../modele/commun';
 import { personnesDuDossier } from '../modele/foyer';
 import { formaterEurosCentimes } from '../modele/montants';
 import { tauxAbattement } from '../modele/sources';
 import { majusculeInitiale } from '../modele/textes';
 import type { Inconnu, Profil } from '../modele/types';
-import { ChampValide } from './ChampValide';
+import { ChampValide } from '../design/ChampValide';
 import {
   couleursActivite,
   exempleAbattement,

@@ -2,15 +2,15 @@
 // the children, the other persons (with their dialogs), then former members,
 // housing and the household's free note.
 
-import type { MiseAJourDossier, Modificateur } from '../demarrage/contexteEcran';
-import { nomsMois } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
-import { CarteRepliable } from '../budget/CarteRepliable';
+import type { MiseAJourDossier, Modificateur } from '../services/contexteEcran';
+import { nomsMois } from '../services/langue';
+import { useLangue } from '../services/useLangue';
+import { CarteRepliable } from '../design/CarteRepliable';
 import { modifierPeriode } from '../modele/editionsFoyer';
 import { anciensMembres, libellePersonne, masquerPartis, roleDansFoyer } from '../modele/foyer';
 import type { Dossier, Foyer, Profil } from '../modele/types';
 import { CartesMembres } from './CartesMembres';
-import { ChampValide } from './ChampValide';
+import { ChampValide } from '../design/ChampValide';
 import { ModalesMembres } from './ModalesMembres';
 import { moisEnLettres, texte } from './sectionsFoyer';
 import type { useEcranFoyer } from './useEcranFoyer';

@@ -1,7 +1,7 @@
 // Small pieces shared by the household screen's parts: the identity lines of a
 // person and the screen's yes/no question.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { ageEnAnnees, lireDate } from '../modele/dates';
 

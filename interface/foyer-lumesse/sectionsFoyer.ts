@@ -1,7 +1,7 @@
 // Rules of the household's member sections: who is shown where, and how a member
 // and a month are written.
 
-import { moisAnneeEnPhrase } from '../demarrage/phrasesLangue';
+import { moisAnneeEnPhrase } from '../services/phrasesLangue';
 import { indexMoisTexte } from '../modele/dates';
 import { presentMaintenant } from '../modele/foyer';
 import type { Foyer, MembreFoyer } from '../modele/types';

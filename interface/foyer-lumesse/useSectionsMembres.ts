@@ -1,8 +1,8 @@
 // The actions of the member sections: a member's fields and periods, closing and
 // removing with the screen's question, an arrival, and the custody banner.
 
-import type { MiseAJourDossier } from '../demarrage/contexteEcran';
-import { useLangue } from '../demarrage/useLangue';
+import type { MiseAJourDossier } from '../services/contexteEcran';
+import { useLangue } from '../services/useLangue';
 import {
   ajouterPeriode,
   fixerGardePartout,
@@ -13,7 +13,7 @@ import {
 } from '../modele/editionsFoyer';
 import { normaliserChampIdentite } from '../modele/textes';
 import type { Foyer } from '../modele/types';
-import { quitterChamp } from './ChampValide';
+import { quitterChamp } from '../design/ChampValide';
 import type { ChampIdentite } from './FicheIdentite';
 import { moisCourantTexte, modifierMembre, nouvelEnfant, nouvellePersonne } from './foyerLumesse';
 import { demander } from './piecesFoyer';

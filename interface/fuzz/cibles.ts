@@ -4,7 +4,7 @@
 // a portfolio, a share file, the durable mirror read back at start, and the
 // paths of files dropped on the documents screen.
 
-import { traduireOu } from '../demarrage/langue';
+import { traduireOu } from '../services/langue';
 import { fichiersDeposes } from '../coffre/documents';
 import { dictionnaireFr } from '../langues/fr';
 import { identifierDossier } from '../modele/dossier';

@@ -1,13 +1,13 @@
 import { useState, type ReactNode } from 'react';
 import { CadranTailleTexte } from '../demarrage/CadranTailleTexte';
-import { nomCourtProduit } from '../demarrage/marqueProduit';
+import { nomCourtProduit } from '../services/marqueProduit';
 import { BadgeVerre } from '../design/BadgeVerre';
 import { BarreHaut } from '../design/BarreHaut';
 import { BoutonCorbeille } from '../design/BoutonCorbeille';
 import { ChampLibelle } from '../design/ChampLibelle';
 import { avertir, confirmer } from '../design/confirmation';
 import { couleurMarque, formatMontant, versionApp } from '../design/constantes';
-import { DialogueCorbeille, type EntreeCorbeille } from '../design/DialogueCorbeille';
+import { DialogueCorbeille, type EntreeCorbeille } from '../demarrage/DialogueCorbeille';
 import { EnteteDossier } from '../design/EnteteDossier';
 import { FiletEcran } from '../design/FiletEcran';
 import { HoteConfirmation } from '../design/HoteConfirmation';

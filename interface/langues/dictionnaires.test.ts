@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Dictionnaire } from '../demarrage/langue';
+import type { Dictionnaire } from './types/dictionnaire';
 import {
   bilanLangue,
   empreinte,

@@ -11,21 +11,27 @@ const entrees: Array<[string, string]> = Object.entries(racine).flatMap(([sectio
 );
 
 describe('dictionnaireFr', () => {
-  it('lists the twelve month names from January', () => {
-    expect(dictionnaireFr.mois).toEqual([
-      'Janvier',
-      'Février',
-      'Mars',
-      'Avril',
-      'Mai',
-      'Juin',
-      'Juillet',
-      'Août',
-      'Septembre',
-      'Octobre',
-      'Novembre',
-      'Décembre',
+  it('lists twelve distinct month names, each a capitalised word, in the calendar order', () => {
+    const mois = dictionnaireFr.mois;
+    expect(mois).toHaveLength(12);
+    expect(new Set(mois).size).toBe(12);
+    for (const nom of mois) expect(nom).toMatch(/^\p{Lu}\p{Ll}+$/u);
+    // The order the platform gives the months: the i-th name is month i.
+    const plateforme = new Intl.DateTimeFormat('fr-FR', { month: 'long', timeZone: 'UTC' });
+    const attendus = mois.map((_, i) => plateforme.format(Date.UTC(2025, i, 15)));
+    expect(mois.map((nom) => nom.toLocaleLowerCase('fr-FR'))).toEqual(attendus);
+  });
+
+  it('gives every translated dictionary as many month names as French', async () => {
+    const modules = import.meta.glob<{ default: { mois?: readonly string[] } }>([
+      './*.ts',
+      '!./fr.ts',
+      '!./*.test.ts',
     ]);
+    for (const [chemin, charger] of Object.entries(modules)) {
+      const { mois } = (await charger()).default;
+      expect([chemin, mois?.length]).toEqual([chemin, dictionnaireFr.mois.length]);
+    }
   });
 
   it('gives every key a text that is not blank', () => {

@@ -2994,5 +2994,3 @@ export const dictionnaireFr = {
       'Léo met de côté pour un projet : regardez sa progression, puis essayez le simulateur de crédit avant de signer quoi que ce soit.',
   },
 };
-
-export type DictionnaireFr = typeof dictionnaireFr;

@@ -3,7 +3,7 @@
 // assembled from the real dictionaries by the functions the screens call.
 import { describe, expect, it } from 'vitest';
 import { dateLongue } from '../courriers/dettes';
-import { creerServiceLangue, type CodeLangue } from '../demarrage/langue';
+import { creerServiceLangue, type CodeLangue } from '../services/langue';
 import { categoriePluriel, categorieUnique, dansMoisAnnee, moisAnnee } from '../modele/formesLangue';
 
 const CODES: readonly CodeLangue[] = [

@@ -1,6 +1,6 @@
 // Romanian dictionary, loaded only when the interface is shown in this language.
 // Texts it lacks are shown in French.
-import type { Dictionnaire } from '../demarrage/langue';
+import type { Dictionnaire } from './types/dictionnaire';
 
 const dictionnaire = {
   pont: {

@@ -9,66 +9,21 @@ import {
   moisAnnee,
   nomMoisPhrase,
 } from './formesLangue';
+import { dictionnaireFr } from '../langues/fr';
+import allemand from '../langues/de';
+import grec from '../langues/el';
+import russe from '../langues/ru';
+import type { Dictionnaire } from '../langues/types/dictionnaire';
 
 // Engines put a narrow no-break space before "г." where older ones put a plain one.
 const espaces = (s: string) => s.replace(/[\u00a0\u202f]/g, ' ');
 
-const NOMS_FR = [
-  'Janvier',
-  'Février',
-  'Mars',
-  'Avril',
-  'Mai',
-  'Juin',
-  'Juillet',
-  'Août',
-  'Septembre',
-  'Octobre',
-  'Novembre',
-  'Décembre',
-];
-const NOMS_DE = [
-  'Januar',
-  'Februar',
-  'März',
-  'April',
-  'Mai',
-  'Juni',
-  'Juli',
-  'August',
-  'September',
-  'Oktober',
-  'November',
-  'Dezember',
-];
-const NOMS_RU = [
-  'Январь',
-  'Февраль',
-  'Март',
-  'Апрель',
-  'Май',
-  'Июнь',
-  'Июль',
-  'Август',
-  'Сентябрь',
-  'Октябрь',
-  'Ноябрь',
-  'Декабрь',
-];
-const NOMS_EL = [
-  'Ιανουάριος',
-  'Φεβρουάριος',
-  'Μάρτιος',
-  'Απρίλιος',
-  'Μάιος',
-  'Ιούνιος',
-  'Ιούλιος',
-  'Αύγουστος',
-  'Σεπτέμβριος',
-  'Οκτώβριος',
-  'Νοέμβριος',
-  'Δεκέμβριος',
-];
+// The dictionaries' own month lists: the forms are checked on what the screens pass.
+const noms = (dictionnaire: Dictionnaire): readonly string[] => dictionnaire.mois as readonly string[];
+const NOMS_FR = dictionnaireFr.mois;
+const NOMS_DE = noms(allemand);
+const NOMS_RU = noms(russe);
+const NOMS_EL = noms(grec);
 
 describe('plural categories', () => {
   it.each([

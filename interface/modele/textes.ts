@@ -9,6 +9,16 @@ function texteDe(v: unknown): string {
   return v == null ? '' : enTexte(v);
 }
 
+/** People's names folded for file names: base letters, lower case, runs of anything else as one "-". */
+export function slugFichier(texte: string): string {
+  return texte
+    .normalize('NFD')
+    .replace(/[\u0300-\u036f]/g, '')
+    .toLowerCase()
+    .replace(/[^a-z0-9]+/g, '-')
+    .replace(/^-+|-+$/g, '');
+}
+
 /** Trimmed, every run of white space turned into one space. */
 export function nettoyerEspaces(texte: unknown): string {
   return texteDe(texte).replace(/\s+/g, ' ').trim();

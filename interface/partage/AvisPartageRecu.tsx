@@ -1,7 +1,7 @@
 // What the share screen shows for a record that was itself received as a share: such
 // a record is not shared again.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 
 export function AvisPartageRecu() {

@@ -1,4 +1,4 @@
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { conditionsCompletesDisponibles, dateConditions, texteConditions } from './conditions';
 
 /** The full conditions in a block that opens on demand; nothing when they are not this product's. */

@@ -1,8 +1,8 @@
 import { useEffect, useRef } from 'react';
 import { versionApp } from '../design/constantes';
 import { useCiblePortail } from '../design/useCiblePortail';
-import { marqueProduit, nomCompletProduit } from '../demarrage/marqueProduit';
-import { useLangue } from '../demarrage/useLangue';
+import { marqueProduit, nomCompletProduit } from '../services/marqueProduit';
+import { useLangue } from '../services/useLangue';
 import { createPortal } from 'react-dom';
 import { AvisTraduction } from './AvisTraduction';
 

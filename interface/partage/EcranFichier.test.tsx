@@ -4,7 +4,7 @@ import { normaliserDossier } from '../modele/normaliser';
 import { envAu } from '../modele/testOutils';
 import type { Dossier } from '../modele/types';
 import { EcranFichier, type EcranFichierProps } from './EcranFichier';
-import type { ApiSauvegarde } from '../demarrage/apiSauvegarde';
+import type { ApiSauvegarde } from '../services/apiSauvegarde';
 
 afterEach(cleanup);
 

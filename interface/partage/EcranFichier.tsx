@@ -5,8 +5,8 @@
 
 import { useRef, useState, type ReactNode } from 'react';
 import '../courriers/PanneauRecap.css';
-import { nomCourtProduit } from '../demarrage/marqueProduit';
-import { useLangue } from '../demarrage/useLangue';
+import { nomCourtProduit } from '../services/marqueProduit';
+import { useLangue } from '../services/useLangue';
 import { versionApp } from '../design/constantes';
 import { Icone } from '../design/Icone';
 import { TexteGras } from '../design/TexteGras';
@@ -21,7 +21,7 @@ import {
   type BandeauResultat,
 } from './ecranFichier';
 import { PanneauSauvegarde } from './PanneauSauvegarde';
-import type { ApiSauvegarde } from '../demarrage/apiSauvegarde';
+import type { ApiSauvegarde } from '../services/apiSauvegarde';
 import { VoletPassage } from './VoletPassage';
 import './fichier.css';
 

@@ -1,8 +1,8 @@
 // The share screen: what sharing does, and the button that opens the composer. The
 // file is made and downloaded on this device; the person hands it over themselves.
 
-import { nomsMois } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { nomsMois } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';

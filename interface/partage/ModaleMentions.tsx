@@ -1,7 +1,7 @@
 import { versionApp } from '../design/constantes';
 import { Modale } from '../design/Modale';
-import { marqueProduit } from '../demarrage/marqueProduit';
-import { useLangue } from '../demarrage/useLangue';
+import { marqueProduit } from '../services/marqueProduit';
+import { useLangue } from '../services/useLangue';
 import { AvisTraduction } from './AvisTraduction';
 import { conditionsCompletesDisponibles, ligneEditeur } from './conditions';
 import { ConditionsCompletes } from './ConditionsCompletes';

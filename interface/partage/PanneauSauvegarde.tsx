@@ -2,10 +2,10 @@
 // found on this computer, and the buttons that choose, back up now or forget it.
 
 import type { ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { BandeauFichier } from './BandeauFichier';
-import type { ApiSauvegarde } from '../demarrage/apiSauvegarde';
+import type { ApiSauvegarde } from '../services/apiSauvegarde';
 import { usePanneauSauvegarde } from './usePanneauSauvegarde';
 
 export interface PanneauSauvegardeProps {

@@ -4,7 +4,7 @@
 
 import { useId, useMemo, useState } from 'react';
 import { libelleTypeDocument } from '../coffre/vocabulaire';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';

@@ -1,8 +1,8 @@
 // Whether the person has accepted the terms on this device. Kept in the web view's
 // storage only: the durable mirror leaves this key out, so a new profile asks again.
 
-import { cleAvertissement } from '../persistance/cles';
-import { ecrireTexte, type Stockage } from '../persistance/stockage';
+import { cleAvertissement } from '../services/cles';
+import { ecrireTexte, type Stockage } from '../services/stockage';
 
 /** Accepted when the key holds exactly "1"; a storage that cannot be read counts as accepted. */
 export function lireAcceptation(stockage: Stockage | null): boolean {

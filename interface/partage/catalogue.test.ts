@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { libelleTypeDocument, moisTraduit } from '../coffre/vocabulaire';
-import { traduire } from '../demarrage/langue';
+import { traduire } from '../services/langue';
 import { libelleCharge } from '../modele/charges';
 import { phraseFoyer } from '../modele/foyer';
 import { normaliserDossier } from '../modele/normaliser';

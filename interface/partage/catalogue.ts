@@ -13,7 +13,7 @@ import { sourcesRevenus } from '../modele/sources';
 import type { Dossier, Inconnu, LigneInstantane } from '../modele/types';
 import { categoriesDocuments } from '../coffre/vocabulaire';
 import { groupeDocument, nomTitulaire, refusEmployeur, type DestinatairePartage } from './extrait';
-import { champsMembrePartages, decouperIdLigne } from './roles';
+import { champsMembrePartages, clesFoyerReduit, decouperIdLigne } from './roles';
 
 export interface FichierLigne {
   id: string;
@@ -156,15 +156,8 @@ function sectionBudget(dossier: Dossier, charges: LigneInstantane[], o: OptionsC
   return { id: 'budget', titre: o.t('partage.f_budget'), lignes };
 }
 
-const CLES_FOYER_CONNUES = new Set([
-  'situation',
-  'adulte2',
-  'enfants',
-  'autresPersonnes',
-  'tailleManuelle',
-  'horsStructure',
-  'notes',
-]);
+// The reduced form's keys, and the notes it leaves out but the catalogue offers.
+const CLES_FOYER_CONNUES = new Set<string>([...clesFoyerReduit, 'notes']);
 const CHAMPS_MEMBRE = new Set<string>(champsMembrePartages);
 
 const estVide = (v: unknown) => v == null || v === '' || (Array.isArray(v) && v.length === 0);

@@ -2,7 +2,7 @@
 // notices show them, with their version date and the publisher's identity. Written
 // in French: only the French text is binding, whatever the interface language.
 
-import { marqueProduit } from '../demarrage/marqueProduit';
+import { marqueProduit } from '../services/marqueProduit';
 
 /** The product whose full conditions these are. */
 export const identifiantConditions = 'orv-lumesse';

@@ -6,7 +6,7 @@ import { enTexte } from '../modele/commun';
 import { instant, type Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';
 import { nomTitulaire, type DestinatairePartage } from './extrait';
-import { slugFichier } from './slug';
+import { slugFichier } from '../modele/textes';
 
 /** The built-in recipients, in the order the composer offers them. */
 export const destinatairesPro: readonly DestinatairePartage[] = [

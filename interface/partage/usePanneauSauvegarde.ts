@@ -2,7 +2,7 @@
 // none is, the busy mark and the banner. Every operation ends with the mark lifted.
 
 import { useEffect, useRef, useState } from 'react';
-import type { ApiSauvegarde } from '../demarrage/apiSauvegarde';
+import type { ApiSauvegarde } from '../services/apiSauvegarde';
 import { bandeauSauvegarde, type BandeauResultat, type Traduire } from './ecranFichier';
 
 function trahitSur(api: ApiSauvegarde, chemin: string | null): boolean {

@@ -5,8 +5,8 @@
 import { useMemo, useState } from 'react';
 import { libelleTypeDocument, moisTraduit } from '../coffre/vocabulaire';
 import { versionApp } from '../design/constantes';
-import { nomCourtProduit } from '../demarrage/marqueProduit';
-import { localeLangue } from '../demarrage/langue';
+import { nomCourtProduit } from '../services/marqueProduit';
+import { localeLangue } from '../services/langue';
 import { libelleCharge } from '../modele/charges';
 import { nomMoisPhrase } from '../modele/formesLangue';
 import { phraseFoyerTraduite } from '../modele/foyer';

@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installerDisqueFactice } from '../../tests/outils/disqueFactice';
-import { cleDossierSauvegarde } from './cles';
+import { cleDossierSauvegarde } from '../services/cles';
 import { construireColisBibliotheque } from './dossierComplet';
 import { SyncSauvegarde } from './SyncSauvegarde';
 

@@ -5,7 +5,7 @@
 // to the frame's file intake as if the user had picked it.
 
 import type { CSSProperties } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';
 import type { FonctionTraduction } from '../modele/types';

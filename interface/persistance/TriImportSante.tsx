@@ -2,7 +2,7 @@
 // health-related ones first and excluded by default, each with its keep tick.
 // Closing the dialog cancels the whole intake.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Modale } from '../design/Modale';
 import type { TriSante } from './importation';
 import { groupesTri, nomFiche } from './triImportSante';

@@ -15,7 +15,7 @@ import { construireColisBibliotheque, construireDossierComplet } from './dossier
 import { lireAvant } from './dossiers';
 import { crc32, ecrireZip, lireZip, messagesZip } from './zip';
 import { StockageMemoire } from './stockageMemoire';
-import { cleDossierSauvegarde } from './cles';
+import { cleDossierSauvegarde } from '../services/cles';
 
 const lireFixture = (nom: string) => readFileSync(join(process.cwd(), 'interface/persistance/fixtures', nom));
 const fixtureJson = (nom: string) => JSON.parse(lireFixture(nom).toString('utf8'));

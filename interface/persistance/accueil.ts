@@ -5,8 +5,8 @@
 // are handed in, so the whole sequence runs in tests.
 
 import { dictionnaireFr } from '../langues/fr';
-import { localeLangue, traduireOu, type ValeursTexte } from '../demarrage/langue';
-import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../demarrage/pontNatif';
+import { localeLangue, traduireOu, type ValeursTexte } from '../services/langue';
+import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../services/pontNatif';
 import { enTexte, estObjet, tropProfond } from '../modele/commun';
 import { identifierDossier, schemaCourant } from '../modele/dossier';
 import { instant, type Environnement } from '../modele/horloge';
@@ -37,7 +37,7 @@ import {
   validerImport,
   type TriSante,
 } from './importation';
-import { stockageParDefaut, type Stockage } from './stockage';
+import { stockageParDefaut, type Stockage } from '../services/stockage';
 
 const coque = dictionnaireFr.coque;
 const t = (cle: keyof typeof coque, valeurs?: ValeursTexte) =>

@@ -6,7 +6,7 @@ import {
   retirerCategoriePerso,
 } from './categories';
 import { StockageMemoire } from './stockageMemoire';
-import { cleCategories } from './cles';
+import { cleCategories } from '../services/cles';
 
 const vides = { docSources: [], docTypes: [], expediteurs: [], accompagnements: [] };
 

@@ -3,8 +3,8 @@
 // the records: removing one changes no record.
 
 import { estObjet } from '../modele/commun';
-import { cleCategories } from './cles';
-import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from './stockage';
+import { cleCategories } from '../services/cles';
+import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from '../services/stockage';
 
 const LONGUEUR_MAX = 48;
 const ELEMENTS_MAX = 100;

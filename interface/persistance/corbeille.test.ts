@@ -8,7 +8,7 @@ import {
   viderCorbeille,
 } from './corbeille';
 import { StockageMemoire } from './stockageMemoire';
-import { cleCorbeille } from './cles';
+import { cleCorbeille } from '../services/cles';
 
 const JOUR = 86_400_000;
 const T0 = Date.parse('2025-03-01T10:00:00.000Z');

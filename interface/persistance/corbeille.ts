@@ -2,9 +2,9 @@
 // one storage key, before it is gone for good.
 
 import { estObjet } from '../modele/commun';
-import { cleCorbeille } from './cles';
+import { cleCorbeille } from '../services/cles';
 import { ecrireEssentiel } from './instantanes';
-import { idTexte, lireJson, retirerCle, stockageParDefaut, type Stockage } from './stockage';
+import { idTexte, lireJson, retirerCle, stockageParDefaut, type Stockage } from '../services/stockage';
 
 /** Days a deleted record stays in the bin. */
 export const joursCorbeille = 90;

@@ -2,7 +2,7 @@
 // moved and whatever they are now called; and whether a folder's own name tells
 // which software made it (the program finds it by its marker, so it may be renamed).
 
-import { retrouverSauvegardes } from '../demarrage/pontNatif';
+import { retrouverSauvegardes } from '../services/pontNatif';
 
 /** The backup folders the shell finds, shortest path first, then in the locale's order. */
 export async function chercherSauvegardes(): Promise<string[]> {

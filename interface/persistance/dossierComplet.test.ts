@@ -20,7 +20,7 @@ import {
   verifierPiece,
 } from './dossierComplet';
 import { crc32, ecrireZip, lireZip, messagesZip } from './zip';
-import { cleDossierSauvegarde } from './cles';
+import { cleDossierSauvegarde } from '../services/cles';
 
 const texte = (s: string) => new TextEncoder().encode(s);
 const json = (v: unknown) => texte(JSON.stringify(v));

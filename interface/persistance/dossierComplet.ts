@@ -11,9 +11,9 @@ import {
   lireDocumentCoffre,
   listerDocumentsCoffre,
   migrerCoffreParId,
-} from '../demarrage/pontNatif';
-import { traduireOu } from '../demarrage/langue';
-import { nomCourtProduit } from '../demarrage/marqueProduit';
+} from '../services/pontNatif';
+import { traduireOu } from '../services/langue';
+import { nomCourtProduit } from '../services/marqueProduit';
 import { dictionnaireFr } from '../langues/fr';
 import { enNombre, enTexte, estObjet, tropProfond } from '../modele/commun';
 import { instant, type Environnement } from '../modele/horloge';

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { installerDisqueFactice } from '../../tests/outils/disqueFactice';
-import { cleDossierSauvegarde } from './cles';
+import { cleDossierSauvegarde } from '../services/cles';
 import {
   choisirDossierSauvegarde,
   definirDossierSauvegarde,

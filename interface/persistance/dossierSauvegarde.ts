@@ -1,8 +1,8 @@
 // The backup folder the user chose, as stored in the web view's storage.
 
-import { estNatif, invoquer, marquerDossierSauvegarde } from '../demarrage/pontNatif';
-import { cleDossierSauvegarde } from './cles';
-import { ecrireTexte, lireTexte, retirerCle, stockageParDefaut, type Stockage } from './stockage';
+import { estNatif, invoquer, marquerDossierSauvegarde } from '../services/pontNatif';
+import { cleDossierSauvegarde } from '../services/cles';
+import { ecrireTexte, lireTexte, retirerCle, stockageParDefaut, type Stockage } from '../services/stockage';
 
 /** The stored backup folder path, or null when none is set or storage cannot be read. */
 export function lireDossierSauvegarde(stockage: Stockage | null = stockageParDefaut()): string | null {

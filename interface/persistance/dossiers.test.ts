@@ -15,9 +15,9 @@ import {
   trierParModif,
 } from './dossiers';
 import { listerInstantanes, prendreInstantane } from './instantanes';
-import { stockageDisponible } from './stockage';
+import { stockageDisponible } from '../services/stockage';
 import { StockageMemoire } from './stockageMemoire';
-import { cleDossierCourant, cleIndex, cleTombes } from './cles';
+import { cleDossierCourant, cleIndex, cleTombes } from '../services/cles';
 
 const env = envAu(2025, 3, 5);
 const dossier = (id: string, prenom = id, extra: Record<string, unknown> = {}) => ({

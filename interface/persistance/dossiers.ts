@@ -8,7 +8,7 @@ import { identifierDossier } from '../modele/dossier';
 import type { Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
 import type { Dossier } from '../modele/types';
-import { cleDossierCourant, cleIndex, cleTombes, prefixeAvant, prefixeDossier } from './cles';
+import { cleDossierCourant, cleIndex, cleTombes, prefixeAvant, prefixeDossier } from '../services/cles';
 import { ecrireEssentiel } from './instantanes';
 import {
   clesStockage,
@@ -19,7 +19,7 @@ import {
   retirerCle,
   stockageParDefaut,
   type Stockage,
-} from './stockage';
+} from '../services/stockage';
 
 /** Tombstones kept: the most recently added ones. */
 export const tombesGardees = 200;

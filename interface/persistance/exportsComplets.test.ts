@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installerDisqueFactice, racineCoffreParDefaut } from '../../tests/outils/disqueFactice';
 import { installerPontFactice } from '../../tests/outils/pontFactice';
-import { cleDossierCoffre } from '../demarrage/pontNatif';
+import { cleDossierCoffre } from '../services/pontNatif';
 import { envAu } from '../modele/testOutils';
 import { chercherSauvegardes, nomTrahit } from './decouverteSauvegardes';
 import { ouvrirDossierComplet } from './dossierComplet';

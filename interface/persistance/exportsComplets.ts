@@ -5,7 +5,7 @@
 // dialog and the raw file write; in a plain browser it becomes a download.
 
 import { dictionnaireFr } from '../langues/fr';
-import { traduireOu } from '../demarrage/langue';
+import { traduireOu } from '../services/langue';
 import {
   cleDossierCoffre,
   ecrireFichier,
@@ -15,7 +15,7 @@ import {
   lireDocumentCoffre,
   listerDocumentsCoffre,
   migrerCoffreParId,
-} from '../demarrage/pontNatif';
+} from '../services/pontNatif';
 import { enTexte, estObjet } from '../modele/commun';
 import type { Environnement } from '../modele/horloge';
 import { instant } from '../modele/horloge';

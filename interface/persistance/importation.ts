@@ -3,7 +3,7 @@
 // compares with the local one, and the triage of health documents.
 
 import { dictionnaireFr } from '../langues/fr';
-import { traduireOu } from '../demarrage/langue';
+import { traduireOu } from '../services/langue';
 import { enNombre, enTexte, estObjet } from '../modele/commun';
 import { estProfilEtendu, natureDossierPartage, verifierSchema } from '../modele/dossier';
 import type { PieceCoffre } from '../modele/types';

@@ -5,7 +5,7 @@
 // frees the oldest snapshots and is tried once more.
 
 import { enNombre, enTexte, estObjet } from '../modele/commun';
-import { prefixeInstantane } from './cles';
+import { prefixeInstantane } from '../services/cles';
 import {
   chargerPrefixe,
   clesStockage,
@@ -19,7 +19,7 @@ import {
   stockageDisponible,
   stockageParDefaut,
   type Stockage,
-} from './stockage';
+} from '../services/stockage';
 /** Minimum spacing of two snapshots of one record, in milliseconds. */
 export const ecartInstantanes = 300_000;
 /** Snapshots kept per record. */

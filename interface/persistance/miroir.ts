@@ -7,8 +7,15 @@
 // carry-over of older storage.
 
 import { estObjet } from '../modele/commun';
-import { estNatif, invoquer } from '../demarrage/pontNatif';
-import { cleDossierPro, cleIndex, clesMiroir, cleTombes, prefixeAvant, prefixeDossier } from './cles';
+import { estNatif, invoquer } from '../services/pontNatif';
+import {
+  cleDossierPro,
+  cleIndex,
+  clesMiroir,
+  cleTombes,
+  prefixeAvant,
+  prefixeDossier,
+} from '../services/cles';
 import { estStockageNatif } from './stockageNatif';
 import {
   ecrireTexte,
@@ -17,7 +24,7 @@ import {
   lireTexte,
   stockageParDefaut,
   type Stockage,
-} from './stockage';
+} from '../services/stockage';
 
 /** {storage key: the raw text stored under it}. */
 export type MiroirDurable = Record<string, string>;

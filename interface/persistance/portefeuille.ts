@@ -2,8 +2,8 @@
 // their documents, written from the records station and read back there.
 
 import { dictionnaireFr } from '../langues/fr';
-import { traduireOu } from '../demarrage/langue';
-import { estNatif, invoquer, texteErreur } from '../demarrage/pontNatif';
+import { traduireOu } from '../services/langue';
+import { estNatif, invoquer, texteErreur } from '../services/pontNatif';
 import { enTexte, estObjet, tropProfond } from '../modele/commun';
 import { identifierDossier, natureDossierPartage, verifierSchema } from '../modele/dossier';
 import { instant, type Environnement } from '../modele/horloge';

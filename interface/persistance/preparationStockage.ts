@@ -3,11 +3,11 @@
 // it there, the older storage is carried over first. A shell that cannot give its
 // storage leaves the web view's storage in use, with its durable mirror, as before.
 
-import { estNatif, invoquer } from '../demarrage/pontNatif';
+import { estNatif, invoquer } from '../services/pontNatif';
 import { estObjet } from '../modele/commun';
-import { cleReprise, prefixesDemarrage, prefixesDifferes } from './cles';
+import { cleReprise, prefixesDemarrage, prefixesDifferes } from '../services/cles';
 import { ecrituresReprise, fusionnerReprise } from './reprise';
-import { clesStockage, installerStockage, type Stockage } from './stockage';
+import { clesStockage, installerStockage, type Stockage } from '../services/stockage';
 import { StockageNatif, type PontStockage } from './stockageNatif';
 
 declare global {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { ecrireOptionsArchives, lireMarques, lireOptionsArchives, niveauSuivant } from './reglages';
 import { StockageMemoire } from './stockageMemoire';
-import { cleMarques, cleOptionsArchives } from './cles';
+import { cleMarques, cleOptionsArchives } from '../services/cles';
 
 describe('archive options', () => {
   it.each([

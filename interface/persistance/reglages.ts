@@ -2,8 +2,8 @@
 // the legacy flag store (read only), with the follow-up flag levels.
 
 import { cleSure, enNombre, enTexte, estObjet } from '../modele/commun';
-import { cleMarques, cleOptionsArchives } from './cles';
-import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from './stockage';
+import { cleMarques, cleOptionsArchives } from '../services/cles';
+import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from '../services/stockage';
 
 const DUREE_PAR_DEFAUT = 5;
 
@@ -33,10 +33,7 @@ export function ecrireOptionsArchives(
   return resultat;
 }
 
-export const niveauAucun = 0;
-export const niveauASuivre = 1;
-export const niveauUrgent = 2;
-export const niveauInactif = 3;
+/** A flag's level: 0 none, 1 to follow, 2 urgent, 3 inactive. */
 export type NiveauDrapeau = 0 | 1 | 2 | 3;
 
 export interface Marque {

@@ -4,7 +4,7 @@ import { identifierDossier, marquerRevision, nouveauDossier } from '../modele/do
 import { chargerDossiers } from './dossiers';
 import { preparerStockage } from './preparationStockage';
 import { fusionnerReprise } from './reprise';
-import { installerStockage } from './stockage';
+import { installerStockage } from '../services/stockage';
 import { StockageMemoire } from './stockageMemoire';
 import type { PontStockage } from './stockageNatif';
 

@@ -12,7 +12,7 @@ import {
   cleTombes,
   prefixeAvant,
   prefixeDossier,
-} from './cles';
+} from '../services/cles';
 import { comparerVersions } from './importation';
 import { estCleMiroir } from './miroir';
 

@@ -1,10 +1,10 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { installerDisqueFactice, type DisqueFactice } from '../../tests/outils/disqueFactice';
 import { installerPontFactice } from '../../tests/outils/pontFactice';
-import { cleDossierCoffre } from '../demarrage/pontNatif';
+import { cleDossierCoffre } from '../services/pontNatif';
 import { envAu } from '../modele/testOutils';
 import type { Environnement } from '../modele/horloge';
-import { cleDerniereSauvegarde, cleDossierSauvegarde } from './cles';
+import { cleDerniereSauvegarde, cleDossierSauvegarde } from '../services/cles';
 import { construireColisBibliotheque, ouvrirDossierComplet } from './dossierComplet';
 import {
   cleEtatSauvegarde,

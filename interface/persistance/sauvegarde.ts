@@ -17,13 +17,13 @@ import {
   lireGeneration,
   listerGenerations,
   marquerDossierSauvegarde,
-} from '../demarrage/pontNatif';
-import type { Generation } from '../demarrage/commandes';
-import { nomCourtProduit } from '../demarrage/marqueProduit';
+} from '../services/pontNatif';
+import type { Generation } from '../services/commandes';
+import { nomCourtProduit } from '../services/marqueProduit';
 import { enTexte, estObjet } from '../modele/commun';
 import { aujourdhui } from '../modele/dates';
 import { instant, type Environnement } from '../modele/horloge';
-import { cleDerniereSauvegarde } from './cles';
+import { cleDerniereSauvegarde } from '../services/cles';
 import {
   depotVide,
   listerPiecesCoffre,
@@ -37,7 +37,7 @@ import {
 } from './dossierComplet';
 import { choisirDossierSauvegarde, lireDossierSauvegarde } from './dossierSauvegarde';
 import { idNomGeneration, nomGenerationLibre, prefixeGeneration } from './nomsGenerations';
-import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from './stockage';
+import { ecrireTexte, lireJson, stockageParDefaut, type Stockage } from '../services/stockage';
 import { crc32 } from './zip';
 
 /** Pruning keeps the 30 most recent archives of a record… */

@@ -2,7 +2,7 @@
 // the UTF-16 units of keys and values as the web view does, and refuses a write
 // that would go past its quota with the same kind of error.
 
-import type { Stockage } from './stockage';
+import type { Stockage } from '../services/stockage';
 
 export interface OptionsStockageMemoire {
   /** Units of keys plus values the storage may hold (unbounded by default). */

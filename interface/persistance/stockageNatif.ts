@@ -7,8 +7,8 @@
 // is under way is sent once more with its last value by the next request. What the
 // shell answered (written, or failed) is the storage's state, which the save pill shows.
 
-import { cleSonde } from './cles';
-import type { Stockage } from './stockage';
+import { cleSonde } from '../services/cles';
+import type { Stockage } from '../services/stockage';
 
 /** Nothing waits; the change being written; the last write failed and waits for the next change. */
 export type EtatEcriture = 'enregistre' | 'enCours' | 'echec';

@@ -6,7 +6,7 @@ import { listerInstantanes, prendreInstantane } from './instantanes';
 import { StockageMemoire } from './stockageMemoire';
 import { StockageNatif } from './stockageNatif';
 import { supprimerDossier } from './suppression';
-import { cleCorbeille, cleIndex } from './cles';
+import { cleCorbeille, cleIndex } from '../services/cles';
 
 const T0 = Date.parse('2025-03-01T10:00:00.000Z');
 const dossier = (id: string, extra: Record<string, unknown> = {}) => ({

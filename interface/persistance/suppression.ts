@@ -4,14 +4,21 @@
 // deleted record must always be restorable.
 
 import { dictionnaireFr } from '../langues/fr';
-import { traduireOu } from '../demarrage/langue';
+import { traduireOu } from '../services/langue';
 import { estObjet } from '../modele/commun';
 import { mettreALaCorbeille } from './corbeille';
 import { enregistrerDossiers, oublierAvant, supprimerDossierStocke } from './dossiers';
 import { effacerInstantanes } from './instantanes';
 import { miroirEspaceDurable } from './miroir';
-import { cleCorbeille } from './cles';
-import { ecrireTexte, idTexte, lireTexte, retirerCle, stockageParDefaut, type Stockage } from './stockage';
+import { cleCorbeille } from '../services/cles';
+import {
+  ecrireTexte,
+  idTexte,
+  lireTexte,
+  retirerCle,
+  stockageParDefaut,
+  type Stockage,
+} from '../services/stockage';
 import { ecrituresTerminees } from './stockageNatif';
 
 export interface OptionsSuppression {

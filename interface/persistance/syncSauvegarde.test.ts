@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { installerDisqueFactice } from '../../tests/outils/disqueFactice';
-import { traduireFr } from '../demarrage/langue';
-import type { Generation } from '../demarrage/commandes';
+import { traduireFr } from '../services/langue';
+import type { Generation } from '../services/commandes';
 import type { FonctionTraduction } from '../modele/types';
 import { construireColisBibliotheque } from './dossierComplet';
 import {

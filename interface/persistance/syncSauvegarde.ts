@@ -4,9 +4,9 @@
 // file intake, exactly as if the user had picked the file. The rules below are
 // pure; the two last functions read the folder through the shell.
 
-import type { Generation } from '../demarrage/commandes';
-import { traduireNombre, type TraduireNombre } from '../demarrage/langue';
-import { lireGeneration, listerGenerations } from '../demarrage/pontNatif';
+import type { Generation } from '../services/commandes';
+import { traduireNombre, type TraduireNombre } from '../services/langue';
+import { lireGeneration, listerGenerations } from '../services/pontNatif';
 import { enTexte, estObjet } from '../modele/commun';
 import type { FonctionTraduction } from '../modele/types';
 import { ouvrirDossierComplet } from './dossierComplet';

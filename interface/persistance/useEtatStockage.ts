@@ -2,7 +2,7 @@
 // its write queue; the web view's storage writes at once, so it has none of its own.
 
 import { useCallback, useSyncExternalStore } from 'react';
-import type { Stockage } from './stockage';
+import type { Stockage } from '../services/stockage';
 import { estStockageNatif, type EtatEcriture } from './stockageNatif';
 
 export function useEtatStockage(stockage: Stockage | null): EtatEcriture {

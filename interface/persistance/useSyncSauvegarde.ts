@@ -3,8 +3,8 @@
 // the last recovery, and whether a comparison or a recovery is running.
 
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { estNatif } from '../demarrage/pontNatif';
-import { useLangue } from '../demarrage/useLangue';
+import { estNatif } from '../services/pontNatif';
+import { useLangue } from '../services/useLangue';
 import { lireDossierSauvegarde } from './dossierSauvegarde';
 import { lireTombes } from './dossiers';
 import {

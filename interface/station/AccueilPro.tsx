@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
-import type { IdEcran, Modificateur } from '../demarrage/contexteEcran';
+import { useLangue } from '../services/useLangue';
+import type { IdEcran, Modificateur } from '../services/contexteEcran';
 import { Icone } from '../design/Icone';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';

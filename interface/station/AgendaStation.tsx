@@ -1,7 +1,7 @@
 // The workspace's agenda box: how many events today, and while unfolded the next ones.
 // A click anywhere on its head opens the calendar.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
 import type { StationDossiersProps } from './proprietesStation';

@@ -1,5 +1,5 @@
 import { memo, type MouseEvent } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { Dossier } from '../modele/types';
 import { archiveEchue, dateFrancaise, jusquaArchive } from './archives';

@@ -1,7 +1,7 @@
 // The station's counters (records, and how many are tight, strained or unknown), the
 // workspace button beside them, and the note about the demonstrations counted.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
 import type { StationDossiersProps } from './proprietesStation';

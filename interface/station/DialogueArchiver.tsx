@@ -1,5 +1,5 @@
 import { useId, useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Modale } from '../design/Modale';
 import { aujourdhui } from '../modele/dates';
 import type { Environnement } from '../modele/horloge';

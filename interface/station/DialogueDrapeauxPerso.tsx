@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { confirmer } from '../design/confirmation';
 import { Icone } from '../design/Icone';
 import { Modale } from '../design/Modale';

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Modale } from '../design/Modale';
 import { dureesProposees } from './archives';
 import { ChoixDuree } from './DialogueArchiver';

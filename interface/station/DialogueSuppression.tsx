@@ -1,5 +1,5 @@
 import { useId, useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { TexteGras } from '../design/TexteGras';
 import { DialogueAlerte } from './DialogueAlerte';
 import { suppressionPermise } from './suppressionDossier';

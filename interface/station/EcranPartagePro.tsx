@@ -1,6 +1,6 @@
 import { useRef, useState } from 'react';
-import { estNatif } from '../demarrage/pontNatif';
-import { useLangue } from '../demarrage/useLangue';
+import { estNatif } from '../services/pontNatif';
+import { useLangue } from '../services/useLangue';
 import { versionApp } from '../design/constantes';
 import type { Dossier } from '../modele/types';
 import { ChoixFichier } from './ChoixFichier';

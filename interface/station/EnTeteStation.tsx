@@ -2,8 +2,8 @@
 // names veil, the exports, the imports, the trash, a new record).
 
 import type { RefObject } from 'react';
-import { estNatif } from '../demarrage/pontNatif';
-import { useLangue } from '../demarrage/useLangue';
+import { estNatif } from '../services/pontNatif';
+import { useLangue } from '../services/useLangue';
 import { BoutonCorbeille } from '../design/BoutonCorbeille';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';

@@ -1,7 +1,7 @@
 // The station's filters: the search field, the level and personal flag filters
 // with their counts, the flags dialog's entry, and the button that clears them all.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
 import { niveauSuivant } from '../persistance/reglages';

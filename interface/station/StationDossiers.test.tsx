@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { setLangue } from '../demarrage/langue';
+import { setLangue } from '../services/langue';
 import { nouveauDossier } from '../modele/dossier';
 import { envAu } from '../modele/testOutils';
 import type { Dossier } from '../modele/types';

@@ -14,7 +14,7 @@ import { MessageImport } from './MessageImport';
 import { estDemo, type Resultat } from './recherche';
 import { TiroirArchives } from './TiroirArchives';
 import { useActionsStation } from './useActionsStation';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { useStation } from './useStation';
 import { useVueStation } from './useVueStation';
 import { VitrineDemos } from './VitrineDemos';

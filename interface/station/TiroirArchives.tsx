@@ -2,7 +2,7 @@
 // keeping time, the order and the options; unfolded, the cards the search finds.
 
 import type { ReactNode } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
 import type { Resultat } from './recherche';

@@ -1,7 +1,7 @@
 // The showcase of demonstrations: folded by default; unfolded, the switch that loads
 // or puts away every demonstration, and one button per entry of the catalogue.
 
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
 import type { StationDossiersProps } from './proprietesStation';

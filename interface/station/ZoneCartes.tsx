@@ -3,7 +3,7 @@
 // that finds nothing or only archives), under the names veil when it is on.
 
 import type { ReactNode, RefObject } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { cheminIcone } from '../design/constantes';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';

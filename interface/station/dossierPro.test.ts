@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { envAu } from '../modele/testOutils';
 import { nouveauDossier } from '../modele/dossier';
-import { estAccompagnant } from '../budget/genresContact';
+import { estAccompagnant } from '../modele/genresContact';
 import { StockageMemoire } from '../persistance/stockageMemoire';
 import {
   chargerDossierPro,

@@ -1,7 +1,7 @@
 // The professional's own workspace record: stored apart from the records under
 // its own key, never counted among them, and what its home screen counts.
 
-import { estAccompagnant } from '../budget/genresContact';
+import { estAccompagnant } from '../modele/genresContact';
 import { estObjet, tropProfond } from '../modele/commun';
 import { aujourdhui, lireDate } from '../modele/dates';
 import { nouveauDossier } from '../modele/dossier';
@@ -11,8 +11,8 @@ import type { Dossier, FonctionTraduction } from '../modele/types';
 import { evenementsCalendrier, sousTitreEvenement, titreEvenement } from '../courriers/calendrier';
 import { sansMarquesPro } from '../persistance/importation';
 import { ecrireEssentiel } from '../persistance/instantanes';
-import { enJson, lireTexte, stockageParDefaut, type Stockage } from '../persistance/stockage';
-import { cleDossierPro } from '../persistance/cles';
+import { enJson, lireTexte, stockageParDefaut, type Stockage } from '../services/stockage';
+import { cleDossierPro } from '../services/cles';
 import { archiveEchue, estArchive } from './archives';
 
 export { cleDossierPro };

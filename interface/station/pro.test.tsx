@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { traduire } from '../demarrage/langue';
+import { traduire } from '../services/langue';
 import { envAu } from '../modele/testOutils';
 import { AccueilPro } from './AccueilPro';
 import { nouveauDossierPro } from './dossierPro';

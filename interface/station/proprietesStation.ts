@@ -2,7 +2,7 @@
 // and of a change to a personal flag.
 
 import type { ReactNode } from 'react';
-import type { IdEcran } from '../demarrage/contexteEcran';
+import type { IdEcran } from '../services/contexteEcran';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier, Inconnu } from '../modele/types';
 import type { OptionsArchives } from '../persistance/reglages';

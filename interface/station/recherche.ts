@@ -4,6 +4,7 @@
 // aside.
 
 import { trierParModif } from '../persistance/dossiers';
+import { referencesDuDossier } from '../budget/references';
 import { plier } from '../coffre/devinerClassement';
 import { estObjet } from '../modele/commun';
 import type { Dossier } from '../modele/types';
@@ -56,37 +57,6 @@ export function listesStation(dossiers: readonly (Dossier | null | undefined)[])
 export type Trouvaille =
   { par: 'nom' } | { par: 'ref'; ref: string; organisme: string | null; exacte: boolean };
 
-/** Lower case, white space removed: "AB 12 34" and "ab1234" compare equal. */
-export function compacter(texte: string): string {
-  return texte.toLocaleLowerCase('fr-FR').replace(/\s+/g, '');
-}
-
-function texte(v: unknown): string {
-  return typeof v === 'string' ? v : '';
-}
-
-/** The references of a record, in search order: its own, then the others that are not blank. */
-export function referencesDossier(dossier: unknown): { ref: string; organisme: string | null }[] {
-  const d = estObjet(dossier) ? dossier : {};
-  const p = estObjet(d.profil) ? d.profil : {};
-  const refs: { ref: string; organisme: string | null }[] = [];
-  const propre = texte(p.refDossier).trim();
-  if (propre) {
-    const org = texte(p.refDossierOrganisme).trim().slice(0, 80);
-    refs.push({ ref: propre, organisme: org || null });
-  }
-  if (Array.isArray(p.autresReferences)) {
-    for (const autre of p.autresReferences) {
-      if (!estObjet(autre)) continue;
-      const ref = texte(autre.ref).trim();
-      if (!ref) continue;
-      const org = texte(autre.organisme).trim();
-      refs.push({ ref, organisme: org || null });
-    }
-  }
-  return refs;
-}
-
 const parNom: Trouvaille = Object.freeze({ par: 'nom' });
 
 /** Lower case, accents dropped ("Élodie" and "elodie" compare equal). */
@@ -112,7 +82,7 @@ export function texteRecherche(dossier: unknown): TexteRecherche {
   if (connu) return connu;
   const texte: TexteRecherche = {
     nom: plierRecherche(nomAffichageDossier(dossier)),
-    references: referencesDossier(dossier).map((r) => ({ ...r, compacte: compacterRecherche(r.ref) })),
+    references: referencesDuDossier(dossier).map((r) => ({ ...r, compacte: compacterRecherche(r.ref) })),
   };
   if (estObjet(dossier)) textes.set(dossier, texte);
   return texte;

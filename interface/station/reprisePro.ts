@@ -3,8 +3,8 @@
 // workspace record when, and only when, storage holds it.
 
 import { dictionnaireFr } from '../langues/fr';
-import { traduireOu, type ValeursTexte } from '../demarrage/langue';
-import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../demarrage/pontNatif';
+import { traduireOu, type ValeursTexte } from '../services/langue';
+import { cleDossierCoffre, libelleOuDossier, migrerCoffreParId } from '../services/pontNatif';
 import { estObjet } from '../modele/commun';
 import type { Environnement } from '../modele/horloge';
 import { normaliserDossier } from '../modele/normaliser';
@@ -18,7 +18,7 @@ import {
 import type { FichierChoisi } from '../persistance/dossierComplet';
 import { garderAvant, lireAvant, oublierAvant } from '../persistance/dossiers';
 import { validerImport } from '../persistance/importation';
-import { stockageParDefaut, type Stockage } from '../persistance/stockage';
+import { stockageParDefaut, type Stockage } from '../services/stockage';
 import { reprendreDrapeaux } from './drapeaux';
 import { enregistrerDossierPro, idDossierPro, libelleDossierPro, marquerPro } from './dossierPro';
 

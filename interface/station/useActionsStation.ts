@@ -3,7 +3,7 @@
 // a card's personal flag. Each says how it went in the station's message.
 
 import { useCallback } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { versionApp } from '../design/constantes';
 import type { Dossier } from '../modele/types';
 import { exporterPortefeuille, lireFichierPortefeuille } from '../persistance/portefeuille';

@@ -1,8 +1,8 @@
 // The card summaries, computed once per record revision and language texts.
 
 import { useCallback, useRef } from 'react';
-import { revisionLangue } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { revisionLangue } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import type { Environnement } from '../modele/horloge';
 import type { Dossier } from '../modele/types';
 import { resumeCarte, type ResumeCarte } from './carte';

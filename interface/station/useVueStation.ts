@@ -4,7 +4,7 @@
 // archived records or when the workspace home asks for it.
 
 import { useDeferredValue, useEffect, useMemo, useState } from 'react';
-import { useLangue } from '../demarrage/useLangue';
+import { useLangue } from '../services/useLangue';
 import { aujourdhui } from '../modele/dates';
 import { instant } from '../modele/horloge';
 import type { Dossier } from '../modele/types';

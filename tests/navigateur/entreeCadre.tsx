@@ -7,7 +7,7 @@ import { createRoot, type Root } from 'react-dom/client';
 import '../../interface/demarrage/page.css';
 import { AppLumesse } from '../../interface/demarrage/AppLumesse';
 import { ecransMontes } from '../../interface/demarrage/ecransMontes';
-import { cleAvertissement } from '../../interface/persistance/cles';
+import { cleAvertissement } from '../../interface/services/cles';
 import { enregistrerDossiers } from '../../interface/persistance/dossiers';
 import { StockageMemoire } from '../../interface/persistance/stockageMemoire';
 

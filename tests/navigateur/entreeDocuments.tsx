@@ -10,7 +10,7 @@ import { EcranDocuments } from '../../interface/coffre/EcranDocuments';
 import { EditeurCourrierRecu } from '../../interface/coffre/EditeurCourrierRecu';
 import { normaliserDossier } from '../../interface/modele/normaliser';
 import type { Dossier } from '../../interface/modele/types';
-import type { DossierSuivi } from '../../interface/demarrage/contexteEcran';
+import type { DossierSuivi } from '../../interface/services/contexteEcran';
 
 interface OptionsMontage {
   lectureSeule?: boolean;

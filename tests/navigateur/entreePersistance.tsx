@@ -13,7 +13,7 @@ import * as importation from '../../interface/persistance/importation';
 import * as instantanes from '../../interface/persistance/instantanes';
 import * as miroir from '../../interface/persistance/miroir';
 import * as sauvegarde from '../../interface/persistance/sauvegarde';
-import { installerStockage } from '../../interface/persistance/stockage';
+import { installerStockage } from '../../interface/services/stockage';
 import * as syncSauvegarde from '../../interface/persistance/syncSauvegarde';
 import * as suppression from '../../interface/persistance/suppression';
 import * as zip from '../../interface/persistance/zip';

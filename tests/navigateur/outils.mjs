@@ -103,7 +103,7 @@ export async function servir(dossier = DIST) {
  * { nom, octets: [...], entetes }). `__ORV_NATIF__.__recevoir(evenement, charge)` hands
  * the page's listeners an event, as the shell does.
  *
- * @param {Partial<Record<import('../../interface/demarrage/commandes').NomCommande, unknown>>} reponses
+ * @param {Partial<Record<import('../../interface/services/commandes').NomCommande, unknown>>} reponses
  */
 function scriptPontFactice(reponses) {
   return `(() => {

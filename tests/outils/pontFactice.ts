@@ -9,7 +9,7 @@ import type {
   NomEvenement,
   ObjetPontNatif,
   ReponseCommande,
-} from '../../interface/demarrage/commandes';
+} from '../../interface/services/commandes';
 
 export interface EnvoiBrut {
   readonly octets: Uint8Array | ArrayBuffer;

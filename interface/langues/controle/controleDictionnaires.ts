@@ -3,7 +3,7 @@
 // computes a fingerprint.
 
 import { createHash } from 'node:crypto';
-import type { Dictionnaire } from '../../demarrage/langue';
+import type { Dictionnaire } from '../types/dictionnaire';
 import { categorieDe, categoriesEntieres, categorieUnique } from '../../modele/formesLangue';
 
 /** Keys the French dictionary keeps for itself: no translation carries them. */

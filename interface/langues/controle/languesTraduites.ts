@@ -2,7 +2,7 @@
 // (the French-only keys excepted), and the dictionaries' test holds them to it.
 // A language joins this list when its whole translation lands; one code a line.
 
-import type { CodeLangue } from '../../demarrage/langue';
+import type { CodeLangue } from '../../services/langue';
 
 // prettier-ignore
 export const languesTraduites: readonly CodeLangue[] = [

@@ -1,8 +1,8 @@
 // One year of the journal: its bar (count of payments and letters, the without-proof
 // chip, the totals) that folds it, and when open, the table of its rows.
 
-import { revisionLangue } from '../../demarrage/langue';
-import { useLangue } from '../../demarrage/useLangue';
+import { revisionLangue } from '../../services/langue';
+import { useLangue } from '../../services/useLangue';
 import { Icone } from '../../design/Icone';
 import { TexteMarque } from '../../design/TexteMarque';
 import { useAffichageProgressif } from '../../station/useAffichageProgressif';

@@ -3,8 +3,8 @@
 // finished line, with the documents that prove it, to the frame's save.
 
 import { useCallback, useEffect, useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
-import { nomsMois, traduireRegime } from '../../demarrage/langue';
-import { useLangue } from '../../demarrage/useLangue';
+import { nomsMois, traduireRegime } from '../../services/langue';
+import { useLangue } from '../../services/useLangue';
 import { Icone } from '../../design/Icone';
 import { IconeSource } from '../../design/IconeSource';
 import { Modale } from '../../design/Modale';

@@ -3,8 +3,8 @@
 // month with the month wheel, and the entry points of the entry dialog.
 
 import { useCallback, useMemo } from 'react';
-import { localeLangue } from '../../demarrage/langue';
-import { useLangue } from '../../demarrage/useLangue';
+import { localeLangue } from '../../services/langue';
+import { useLangue } from '../../services/useLangue';
 import { formaterEuros } from '../../modele/montants';
 import type { Dossier, Inconnu } from '../../modele/types';
 import { BlocJournal } from './BlocJournal';

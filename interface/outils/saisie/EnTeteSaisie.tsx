@@ -2,7 +2,7 @@
 // (cents shown or not) and the two entry buttons.
 
 import { useEffect, useRef } from 'react';
-import { useLangue } from '../../demarrage/useLangue';
+import { useLangue } from '../../services/useLangue';
 import { Icone } from '../../design/Icone';
 import { useEchap } from '../../design/useEchap';
 

@@ -1,8 +1,8 @@
 // The chart of the journal: the net received each month of the year with the month
 // wheel, the selected month's total and its split by person.
 
-import { localeLangue, nomsMois } from '../../demarrage/langue';
-import { useLangue } from '../../demarrage/useLangue';
+import { localeLangue, nomsMois } from '../../services/langue';
+import { useLangue } from '../../services/useLangue';
 import { TexteMarque } from '../../design/TexteMarque';
 import type { Dossier, LigneJournal } from '../../modele/types';
 import { barresAnnee, HAUTEUR_BARRES, netDuMois, parPersonne } from './journalSaisie';

@@ -3,8 +3,8 @@
 // and a handle that opens a grid of months for a direct choice.
 
 import { useEffect, useRef, type CSSProperties } from 'react';
-import { nomsMois } from '../../demarrage/langue';
-import { useLangue } from '../../demarrage/useLangue';
+import { nomsMois } from '../../services/langue';
+import { useLangue } from '../../services/useLangue';
 import { useEchap } from '../../design/useEchap';
 import { indexMois, moisDeIndex } from '../../modele/dates';
 import type { Dossier } from '../../modele/types';

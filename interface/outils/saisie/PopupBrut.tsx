@@ -1,7 +1,7 @@
 // The pop-up about a missing gross: which figure to add (the payslip's gross, or the
 // turnover of a self-employed activity), now or later.
 
-import { useLangue } from '../../demarrage/useLangue';
+import { useLangue } from '../../services/useLangue';
 import { Modale } from '../../design/Modale';
 import { TexteGras } from '../../design/TexteGras';
 import type { LigneJournal } from '../../modele/types';

@@ -3,7 +3,7 @@
 // and are memoised, so that hovering a proof or toggling another year draws none again.
 
 import { memo } from 'react';
-import { nomsMois, traduireRegime } from '../../demarrage/langue';
+import { nomsMois, traduireRegime } from '../../services/langue';
 import { Icone } from '../../design/Icone';
 import { IconeSource } from '../../design/IconeSource';
 import { netDeLigne } from '../../modele/bilan';

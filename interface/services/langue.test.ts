@@ -3,10 +3,10 @@ import {
   creerServiceLangue,
   interpoler,
   tableLangues,
-  type Dictionnaire,
   type DictionnaireFrancais,
   type OptionsLangue,
 } from './langue';
+import type { Dictionnaire } from '../langues/types/dictionnaire';
 import { dictionnaireFr } from '../langues/fr';
 import anglaisReel from '../langues/en';
 

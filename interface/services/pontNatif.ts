@@ -16,8 +16,8 @@ import type {
 } from './commandes';
 import { dictionnaireFr } from '../langues/fr';
 import { estObjet } from '../modele/commun';
-import { cleRacineCoffre } from '../persistance/cles';
-import { stockageParDefaut } from '../persistance/stockage';
+import { cleRacineCoffre } from './cles';
+import { stockageParDefaut } from './stockage';
 import { traduireOu, type ValeursTexte } from './langue';
 import { nomCourtProduit } from './marqueProduit';
 

@@ -1,6 +1,6 @@
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { BoutonCorbeille } from './BoutonCorbeille';
+import { BoutonCorbeille } from '../design/BoutonCorbeille';
 import { DialogueCorbeille, type EntreeCorbeille } from './DialogueCorbeille';
 
 afterEach(cleanup);

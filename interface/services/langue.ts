@@ -3,14 +3,11 @@
 // fetched only when its language is shown.
 
 import { dictionnaireFr } from '../langues/fr';
-import { cleLangue } from '../persistance/cles';
-import { stockageParDefaut } from '../persistance/stockage';
+import { cleLangue } from './cles';
+import { stockageParDefaut } from './stockage';
 import { categoriePluriel } from '../modele/formesLangue';
 import { marqueProduit, nomCourtProduit } from './marqueProduit';
-
-/** A section maps keys to texts; `mois` is the list of the twelve month names. */
-export type Section = { readonly [cle: string]: string | null | undefined };
-export type Dictionnaire = { readonly [section: string]: Section | readonly string[] | undefined };
+import type { Dictionnaire, Section } from '../langues/types/dictionnaire';
 
 export type CodeLangue =
   | 'fr'
@@ -405,8 +402,6 @@ export function creerServiceLangue(options: OptionsLangue) {
     appliquerLangueDocument,
   };
 }
-
-export type ServiceLangue = ReturnType<typeof creerServiceLangue>;
 
 /** The loaders of the translated dictionary modules, keyed by language code. */
 export function chargeursDepuisModules(

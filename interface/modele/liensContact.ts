@@ -3,7 +3,7 @@
 // the number or the address alone, so that a stored text can never add a subject,
 // a body, a copy recipient or anything else to what the user's program receives.
 
-import { emailValide } from '../modele/textes';
+import { emailValide } from './textes';
 
 function texte(v: unknown): string {
   return typeof v === 'string' ? v : '';

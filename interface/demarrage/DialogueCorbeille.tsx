@@ -1,7 +1,7 @@
-import { localeLangue } from '../demarrage/langue';
-import { useLangue } from '../demarrage/useLangue';
+import { localeLangue } from '../services/langue';
+import { useLangue } from '../services/useLangue';
 import { expirationCorbeille, joursCorbeille, type EntreeCorbeille } from '../persistance/corbeille';
-import { Modale } from './Modale';
+import { Modale } from '../design/Modale';
 
 export type { EntreeCorbeille };
 

@@ -2,9 +2,9 @@
 // office, family-benefits office…) and the people who accompany the person (social
 // worker, guardian, association…). Labels come from the dictionary section `orgLume`.
 
-import { estObjet } from '../modele/commun';
-import { traduireAvecRepli } from '../modele/foyer';
-import type { FonctionTraduction } from '../modele/types';
+import { estObjet } from './commun';
+import { traduireAvecRepli } from './foyer';
+import type { FonctionTraduction } from './types';
 
 export interface GenreContact {
   cle: string;

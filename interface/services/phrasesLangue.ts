@@ -1,7 +1,6 @@
 // Months and dates put into a sentence, in the language the interface shows (French
 // while a printed or copied document is made).
 
-import { dateEnLettres } from '../modele/dates';
 import { dansMoisAnnee, majusculeDebut, moisAnnee, nomMoisPhrase } from '../modele/formesLangue';
 import { localeLangue, nomsMois } from './langue';
 
@@ -18,11 +17,6 @@ export function moisAnneeEnPhrase(annee: number, mois: number): string {
 /** "in <month> <year>": "en juin 2025", "в июне 2025 г.", "2025 júniusában". */
 export function dansMois(annee: number, mois: number): string {
   return dansMoisAnnee(nomsMois(), localeLangue(), annee, mois);
-}
-
-/** A day written out with its month and year: "21 décembre 2026", "21. Dezember 2026", "21 декабря 2026 г.". */
-export function dateEnPhrase(date: Date | string): string {
-  return dateEnLettres(date, localeLangue(), { annee: true });
 }
 
 /** A text that may begin with a month name in lower case, its first letter raised there. */

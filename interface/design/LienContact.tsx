@@ -2,9 +2,9 @@
 // or an address that a call or mail link can be built from, and handed to the user's
 // own programs.
 
-import { Icone } from '../design/Icone';
+import { Icone } from './Icone';
 import { telValide } from '../modele/textes';
-import { lienMail, lienTel } from './liensContact';
+import { lienMail, lienTel } from '../modele/liensContact';
 
 /** A call link for a valid number; nothing otherwise. */
 export function LienAppel({ numero, titre }: { numero: string; titre: string }) {

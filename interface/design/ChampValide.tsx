@@ -90,11 +90,6 @@ export function ChampValide({
   );
 }
 
-/** The same field for plain texts. */
-export function ChampTexte(props: Omit<ChampValideProps, 'type'>) {
-  return <ChampValide {...props} type="text" />;
-}
-
 /** Removes the focus from the field being typed in, so that it saves before a dialog closes. */
 export function quitterChamp(): void {
   const actif = document.activeElement;

@@ -1,7 +1,7 @@
 // The profile's social-support contact: the one the dashboard offers to call and
 // the accompaniment screen writes to.
 
-import { estObjet } from '../modele/commun';
+import { estObjet } from './commun';
 
 export interface ContactAccompagnement {
   idx: number;
