@@ -2,7 +2,7 @@
 // and each keystroke of the search, each beside a baseline doing the same work in the
 // same page without React or rules: the station's first screen with the same number of
 // plain HTML cards, and a bare filtered list of the same names. Times include the layout;
-// a keystroke counts until the cards that follow it in renders of their own are drawn.
+// a keystroke counts until the page is quiet again, should cards follow in renders of their own.
 // The longest main-thread task is also read while the search is typed at a steady pace.
 // Run from the repository root, after « npx vite build »:   node bench/station.mjs
 // ORV_BANC_DOSSIERS=n: another number of records. With ORV_BANC_RAPIDE=1 (the test
@@ -10,8 +10,7 @@
 //
 // Targets: first screen ≤ 2× the plain cards; a keystroke ≤ 16 ms and ≤ 2× the bare
 // list; no task over 50 ms while typing (the cards in sight only are drawn, the others
-// as the list is scrolled, card summaries are computed once per record revision, and the
-// cards follow the field in a render the next key can interrupt).
+// as the list is scrolled, and card summaries are computed once per record revision).
 
 import { avecPage } from '../tests/navigateur/outils.mjs';
 import { paquetDe } from '../tests/navigateur/paquet.mjs';

@@ -7,6 +7,7 @@ import type { Dossier } from '../modele/types';
 import { ajouterDrapeauPerso, cyclerDrapeau, modeleVide, type ModeleDrapeaux } from './drapeaux';
 import { nouveauDossierPro } from './dossierPro';
 import { StationDossiers, type StationDossiersProps } from './StationDossiers';
+import { observateurFactice } from './observateurFactice';
 
 afterEach(cleanup);
 
@@ -181,14 +182,7 @@ describe('StationDossiers: a long list', () => {
   });
 
   it('draws its first cards, the next ones as the end comes in sight or the focus nears it, and starts again on a search', () => {
-    const vus: ((entrees: { isIntersecting: boolean }[]) => void)[] = [];
-    class Observateur {
-      constructor(rappel: (entrees: { isIntersecting: boolean }[]) => void) {
-        vus.push(rappel);
-      }
-      observe() {}
-      disconnect() {}
-    }
+    const { Observateur, vus } = observateurFactice();
     vi.stubGlobal('IntersectionObserver', Observateur);
     try {
       station({ dossiers: liste(60) });

@@ -3,7 +3,7 @@
 // counters and the workspace's next events. The drawer opens when a search finds
 // archived records or when the workspace home asks for it.
 
-import { useDeferredValue, useEffect, useMemo, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { useLangue } from '../services/useLangue';
 import { aujourdhui } from '../modele/dates';
 import { instant } from '../modele/horloge';
@@ -39,10 +39,7 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
   const resumeDe = useResumes(langue, jour, env);
 
   const listes = useMemo(() => listesStation(dossiers), [dossiers]);
-  // The field shows each key at once; the cards follow in a render that the next key
-  // can interrupt, so that typing never waits for the list.
-  const recherche = useDeferredValue(etat.recherche);
-  const { filtreNiveau, filtrePerso, ordreArchives } = etat;
+  const { recherche, filtreNiveau, filtrePerso, ordreArchives } = etat;
   const resultats = useMemo(() => rechercher(listes.listes, recherche), [listes, recherche]);
   const montres = useMemo(
     () => filtrerParDrapeaux(resultats, modele, filtreNiveau, filtrePerso),

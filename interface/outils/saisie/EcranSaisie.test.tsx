@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { profilParDefaut } from '../../modele/profil';
 import type { Dossier, LigneJournal, PieceCoffre } from '../../modele/types';
 import { EcranSaisie, type EcranSaisieProps } from './EcranSaisie';
+import { observateurFactice } from '../../station/observateurFactice';
 
 beforeEach(() => {
   vi.useFakeTimers({ toFake: ['Date'] });
@@ -211,14 +212,7 @@ describe('EcranSaisie', () => {
   });
 
   it('draws the first rows of a long year, the next ones as its end comes in sight or the focus nears it', () => {
-    const vus: ((entrees: { isIntersecting: boolean }[]) => void)[] = [];
-    class Observateur {
-      constructor(rappel: (entrees: { isIntersecting: boolean }[]) => void) {
-        vus.push(rappel);
-      }
-      observe() {}
-      disconnect() {}
-    }
+    const { Observateur, vus } = observateurFactice();
     vi.stubGlobal('IntersectionObserver', Observateur);
     try {
       const longue = Array.from({ length: 90 }, (_, i) => ({
