@@ -17,7 +17,12 @@ const cadre = {
   group: ['**/demarrage/**'],
   message: 'the frame (demarrage/) is the top layer: nothing below imports it',
 };
-const react = { name: 'react', message: 'a pure module takes no React: its hook or component does' };
+// A props shape may name React's types; running React is the hook's or component's job.
+const react = {
+  name: 'react',
+  allowTypeImports: true,
+  message: 'a pure module takes no React: its hook or component does',
+};
 const ecrans = ['budget', 'coffre', 'courriers', 'foyer-lumesse', 'outils', 'partage', 'station', 'galerie'];
 
 /** A `no-restricted-imports` rule from its forbidden names and path patterns. */

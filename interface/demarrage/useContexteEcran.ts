@@ -3,7 +3,12 @@
 // the workspace's links, and the frame's file actions.
 
 import type { Dossier } from '../modele/types';
-import type { ActionsFichier, ContexteEcran, ContexteEspacePro, DossierSuivi } from '../services/contexteEcran';
+import type {
+  ActionsFichier,
+  ContexteEcran,
+  ContexteEspacePro,
+  DossierSuivi,
+} from '../services/contexteEcran';
 import { estArchiveReel, estLectureSeule } from './miseAJour';
 import { rdvCopies } from './operations';
 import { nomAffichageDossier } from '../station/carte';

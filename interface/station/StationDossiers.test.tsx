@@ -7,7 +7,7 @@ import type { Dossier } from '../modele/types';
 import { ajouterDrapeauPerso, cyclerDrapeau, modeleVide, type ModeleDrapeaux } from './drapeaux';
 import { nouveauDossierPro } from './dossierPro';
 import { StationDossiers, type StationDossiersProps } from './StationDossiers';
-import { observateurFactice } from './observateurFactice';
+import { observateurFactice } from '../design/observateurFactice';
 
 afterEach(cleanup);
 

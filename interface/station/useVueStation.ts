@@ -14,7 +14,7 @@ import { evenementsAgenda, prochainsEvenements } from './dossierPro';
 import { cleDossierStation, drapeauxDepuis } from './drapeaux';
 import type { StationDossiersProps } from './proprietesStation';
 import { estDemo, listesStation, rechercher } from './recherche';
-import { useAffichageProgressif } from './useAffichageProgressif';
+import { useAffichageProgressif } from '../design/useAffichageProgressif';
 import { useResumes } from './useResumes';
 import type { useStation } from './useStation';
 import { comptesStation, filtrerParDrapeaux, placesDesCartes } from './vueStation';

@@ -5,7 +5,7 @@ import { revisionLangue } from '../../services/langue';
 import { useLangue } from '../../services/useLangue';
 import { Icone } from '../../design/Icone';
 import { TexteMarque } from '../../design/TexteMarque';
-import { useAffichageProgressif } from '../../station/useAffichageProgressif';
+import { useAffichageProgressif } from '../../design/useAffichageProgressif';
 import type { BlocAnnee } from './journalSaisie';
 import { rangeeCle, type Traduction } from './libellesJournal';
 import { Chevron } from './MoletteMois';

@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { profilParDefaut } from '../../modele/profil';
 import type { Dossier, LigneJournal, PieceCoffre } from '../../modele/types';
 import { EcranSaisie, type EcranSaisieProps } from './EcranSaisie';
-import { observateurFactice } from '../../station/observateurFactice';
+import { observateurFactice } from '../../design/observateurFactice';
 
 beforeEach(() => {
   vi.useFakeTimers({ toFake: ['Date'] });
