@@ -30,7 +30,7 @@ const TAILLE = 13_000;
 const essais = rapide ? 1 : Number(process.env.ORV_BANC_ESSAIS ?? 5);
 const FRAPPES = rapide ? 5 : 50;
 
-const { prefixesDemarrage } = await charger('interface/persistance/cles.ts');
+const { prefixesDemarrage } = await charger('interface/services/cles.ts');
 
 const mediane = (v) => {
   const t = [...v].sort((a, b) => a - b);

@@ -45,6 +45,8 @@ function portLibre() {
 }
 
 const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
+/** What the driver gives a script before it gives up on it (its own default). */
+const DELAI_SCRIPT = 30000;
 
 // A user's folders, created fresh: nothing from the machine's own HOME leaks in.
 // The desktop's animations are off unless asked for: the page then follows its
@@ -370,18 +372,26 @@ export class Pilote {
     });
   }
 
-  // `script` is a function body; a returned promise is awaited.
-  executerAsync(script, args = []) {
+  // `script` is a function body; a returned promise is awaited. The driver gives a
+  // script 30 s; `delai` gives a longer one (a walk over every control of a screen,
+  // which waits for frames, can outlast that on a loaded machine), for this call only.
+  async executerAsync(script, args = [], delai) {
     const enveloppe = `${VUE_STOCKAGE}
       const fini = arguments[arguments.length - 1];
       Promise.resolve().then(() => (async function () { ${script} }).apply(null, Array.from(arguments).slice(0, -1)))
         .then((v) => fini({ ok: true, v }), (e) => fini({ ok: false, e: String((e && e.message) || e) }));`;
-    return this.requete('POST', `/session/${this.session}/execute/async`, { script: enveloppe, args }).then(
-      (r) => {
-        if (!r || !r.ok) throw new Error(r ? r.e : 'pas de résultat');
-        return r.v;
-      },
-    );
+    const delais = (script) => this.requete('POST', `/session/${this.session}/timeouts`, { script });
+    if (delai !== undefined) await delais(delai);
+    try {
+      const r = await this.requete('POST', `/session/${this.session}/execute/async`, {
+        script: enveloppe,
+        args,
+      });
+      if (!r || !r.ok) throw new Error(r ? r.e : 'pas de résultat');
+      return r.v;
+    } finally {
+      if (delai !== undefined) await delais(DELAI_SCRIPT);
+    }
   }
 
   /**

@@ -56,7 +56,11 @@ test('every tab of the record at 1024 × 640 and 150 %: nothing covered, nothing
   for (let i = 0; i < n; i++) {
     await pilote.executer(`document.querySelectorAll('.tabwrap .tab')[arguments[0]].click();`, [i]);
     await attendre(400);
-    const { debordement, couverts } = await pilote.executerAsync(`return await (${controlesCouverts})();`);
+    const { debordement, couverts } = await pilote.executerAsync(
+      `return await (${controlesCouverts})();`,
+      [],
+      180000,
+    );
     if (debordement > 1) fautes.push(`onglet ${i + 1}: la page déborde de ${debordement} px`);
     for (const c of couverts) fautes.push(`onglet ${i + 1}: couvert ${c}`);
     writeFileSync(join(dossier, `programme-mise-en-page-${i + 1}.png`), await pilote.capture());
