@@ -95,3 +95,6 @@ export function useDialogueRevenu({
     detacher: (id: string) => setEtat((e) => ({ ...e, pieces: e.pieces.filter((p) => p !== id) })),
   };
 }
+
+/** What the dialog's parts read and call. */
+export type SaisieRevenu = ReturnType<typeof useDialogueRevenu>;
