@@ -15,6 +15,7 @@ import {
 import {
   carteCollee,
   contactEnMemoire,
+  lignesOrganisme,
   memoriserContact,
   nouvelOrganisme,
   organismeDeMemeNom,
@@ -129,5 +130,31 @@ describe('organisations', () => {
     expect(collee.id).not.toBe('org_1');
     expect(organismeDeMemeNom(traduire, [{ type: 'caf', nom: ' caf de la gironde ' }], fiche)).not.toBeNull();
     expect(organismeDeMemeNom(traduire, [{ type: 'caf', nom: 'CAF' }], fiche)).toBeNull();
+  });
+
+  it('lists a card’s lines in order, blank ones left out, each value calling, writing or only shown', () => {
+    const lignes = lignesOrganisme({
+      note: 'Dossier suivi',
+      email: ' caf@caf.fr ',
+      portable: '   ',
+      tel: ' 3230 ',
+      site: 'caf.fr',
+      refClient: '1234567',
+    });
+    expect(lignes).toEqual([
+      { cle: 'orgLume.lblRef', valeur: '1234567', geste: null },
+      { cle: 'orgLume.lblTel', valeur: '3230', geste: 'appeler' },
+      { cle: 'orgLume.lblCourriel', valeur: 'caf@caf.fr', geste: 'ecrire' },
+      { cle: 'orgLume.lblSite', valeur: 'caf.fr', geste: null },
+      { cle: 'orgLume.lblNote', valeur: 'Dossier suivi', geste: null },
+    ]);
+  });
+
+  it.each([
+    ['a number without a digit', { tel: 'voir le courrier' }, 'orgLume.lblTel', null],
+    ['an address without "@"', { email: 'pas-une-adresse' }, 'orgLume.lblCourriel', null],
+    ['a mobile number', { portable: '06 12 34 56 78' }, 'orgLume.lblPortable', 'appeler'],
+  ] as const)('%s', (_cas, contact, cle, geste) => {
+    expect(lignesOrganisme(contact)).toEqual([{ cle, valeur: Object.values(contact)[0], geste }]);
   });
 });

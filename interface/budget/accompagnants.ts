@@ -10,7 +10,8 @@ import { chiffresBase36, instant, type Environnement } from '../modele/horloge';
 import { majusculeInitiale } from '../modele/textes';
 import { estAccompagnant, TYPE_ACCOMPAGNEMENT_SOCIAL } from '../modele/genresContact';
 
-function texte(v: unknown): string {
+/** A stored field as text: anything that is not a string reads as empty. */
+export function texte(v: unknown): string {
   return typeof v === 'string' ? v : '';
 }
 

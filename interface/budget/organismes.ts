@@ -5,7 +5,9 @@
 import { estObjet, type Objet } from '../modele/commun';
 import type { Environnement } from '../modele/horloge';
 import type { FonctionTraduction } from '../modele/types';
-import { idContact } from './accompagnants';
+import { emailValide } from '../modele/textes';
+import { lienTel } from '../modele/liensContact';
+import { idContact, texte } from './accompagnants';
 import {
   champsContact,
   clesOrganismes,
@@ -15,10 +17,6 @@ import {
   type ChampContact,
   type Contact,
 } from '../modele/genresContact';
-
-function texte(v: unknown): string {
-  return typeof v === 'string' ? v : '';
-}
 
 /** A new organisation card of that kind ("autre" by default), with its id. */
 export function nouvelOrganisme(type = 'autre', env?: Environnement): Contact {
@@ -30,6 +28,44 @@ export function sousTitreOrganisme(t: FonctionTraduction | undefined, contact: O
   const libelle = libelleTypeOrganisme(t, contact.type);
   const nom = texte(contact.nom).trim();
   return nom && nom !== libelle ? libelle : '';
+}
+
+/** What a card line's value does when pressed: call, write, or nothing. */
+export type GesteLigne = 'appeler' | 'ecrire' | null;
+
+export interface LigneOrganisme {
+  /** The dictionary key of the line's label. */
+  cle: string;
+  valeur: string;
+  geste: GesteLigne;
+}
+
+/**
+ * The card's lines in order: reference, contact person, numbers, e-mail, site,
+ * address, hours, note, the empty ones left out. A number that makes a call link
+ * calls, a valid address is written to; anything else is only shown.
+ */
+export function lignesOrganisme(contact: Objet): LigneOrganisme[] {
+  const lignes: LigneOrganisme[] = [];
+  const ajouter = (cle: string, valeur: string, geste: GesteLigne = null) => {
+    if (valeur.trim()) lignes.push({ cle, valeur, geste });
+  };
+  ajouter('orgLume.lblRef', texte(contact.refClient));
+  ajouter('orgLume.lblInterlocuteur', texte(contact.interlocuteur));
+  for (const [cle, champ] of [
+    ['orgLume.lblTel', 'tel'],
+    ['orgLume.lblPortable', 'portable'],
+  ] as const) {
+    const numero = texte(contact[champ]).trim();
+    ajouter(cle, numero, lienTel(numero) ? 'appeler' : null);
+  }
+  const email = texte(contact.email).trim();
+  ajouter('orgLume.lblCourriel', email, emailValide(email) ? 'ecrire' : null);
+  ajouter('orgLume.lblSite', texte(contact.site));
+  ajouter('orgLume.lblAdresse', texte(contact.adresse));
+  ajouter('orgLume.lblHoraires', texte(contact.horaires));
+  ajouter('orgLume.lblNote', texte(contact.note));
+  return lignes;
 }
 
 /** The kinds the editor's "Type" list offers, a free type not among them first. */

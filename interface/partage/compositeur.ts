@@ -93,6 +93,10 @@ export function valeurApercu(ligne: LigneCatalogue, T: TextesPartage): string {
   return ligne.texte ?? '';
 }
 
+/** The class of a line's value: amounts stay on one line, a text (the household sentence) wraps inside the column. */
+export const classeValeur = (ligne: LigneCatalogue) =>
+  typeof ligne.montant === 'number' ? 'ptg-valeur' : 'ptg-valeur texte';
+
 /** The same value in the left column (a document group shows nothing there). */
 export function valeurCatalogue(ligne: LigneCatalogue): string {
   if (typeof ligne.montant === 'number')
