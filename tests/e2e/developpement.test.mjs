@@ -9,7 +9,7 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
 import { dirname, join } from 'node:path';
 import { attendre, environnement, executable, nouveauPersonnel, racineDepot } from './harnais.mjs';
@@ -25,6 +25,18 @@ async function attendreQue(condition, delai, quoi) {
 }
 
 // Processes running with this HOME: the loop's server, its window and their helpers.
+/**
+ * Saves a source file again with the same bytes, as an editor does, for the server to
+ * push; the returned function gives the file back its earlier time, so that the build
+ * (which goes by file times) does not take the working tree as changed and rebuild the
+ * interface under the tests that read it at the same time.
+ */
+function resauver(fichier) {
+  const avant = statSync(fichier);
+  writeFileSync(fichier, readFileSync(fichier));
+  return () => utimesSync(fichier, avant.atime, avant.mtime);
+}
+
 function processusDe(home) {
   const trouves = [];
   for (const pid of readdirSync('/proc')) {
@@ -109,24 +121,26 @@ test('the development loop shows the live interface, refreshes it in place and s
     // Saving a stylesheet (same bytes: the working tree is left as it was) is pushed to
     // the open page without reloading it.
     const feuille = join(racineDepot, 'interface/demarrage/page.css');
-    writeFileSync(feuille, readFileSync(feuille));
+    const remettreFeuille = resauver(feuille);
     await attendreQue(
       () => /\[vite\] (css )?hot updated/.test(journal),
       30000,
       `la mise à jour à chaud (${journal})`,
     );
+    remettreFeuille();
 
     // Saving a component of the drawn page is swapped in by Fast Refresh: the page is
     // not reloaded, so the screen keeps its state (and the intro is not played again).
     await attendreQue(() => /page-dev montée/.test(journal), 60000, `la page dessinée (${journal})`);
     const composant = join(racineDepot, 'interface/demarrage/BarreLangues.tsx');
-    writeFileSync(composant, readFileSync(composant));
+    const remettreComposant = resauver(composant);
     await attendreQue(
       () =>
         /\[vite\] hot updated: \/demarrage\/BarreLangues\.tsx/.test(journal) || /page reload/.test(journal),
       30000,
       `la mise à jour du composant (${journal})`,
     );
+    remettreComposant();
     assert.doesNotMatch(journal, /page reload/, 'the component is refreshed in place');
     assert.equal(journal.match(/pont-dev /g).length, 1, 'the page was loaded once');
     assert.doesNotMatch(journal, /SECURITY ERROR|Refused to/, 'nothing refused by the page policy');
