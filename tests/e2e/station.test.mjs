@@ -75,10 +75,10 @@ function dans(corps, args = []) {
      const taper = (el, v) => { Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(el, v); el.dispatchEvent(new Event('input', { bubbles: true })); };
      const image = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
      // What follows a write to the shell's store shows once the write is back: on a loaded
-     // machine, some frames later.
-     const boutonVenu = async (texte) => {
-       for (const fin = Date.now() + 15000; Date.now() < fin; await image()) if (bouton(texte)) return bouton(texte);
-       throw new Error('pas de bouton « ' + texte + ' »');
+     // machine, some frames later. Gives f()'s value once true, or its last after 15 s.
+     const venu = async (f) => {
+       for (const fin = Date.now() + 15000; !f() && Date.now() < fin; ) await image();
+       return f();
      };
      const cartes = () => document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-bloc').length;
      const noms = () => [...document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-place:not([hidden]) .st-carte-nom')].map((n) => n.textContent);
@@ -132,16 +132,16 @@ test('reference search, the two-step delete into the bin, and the restore', asyn
     await image();
     const apres = supprimer.disabled;
     supprimer.click();
-    for (const fin = Date.now() + 15000; noms().length > 1 && Date.now() < fin; ) await image();
+    await venu(() => noms().length === 1);
     const restants = noms();
-    const versCorbeille = await boutonVenu('Corbeille : 1 dossier(s) supprimé(s)');
+    const versCorbeille = await venu(() => bouton('Corbeille : 1 dossier(s) supprimé(s)'));
     const corbeille = JSON.parse(localStorage.getItem('orv:corbeille:v1') ?? '[]').map((e) => e.id);
     versCorbeille.click();
     await image();
-    (await boutonVenu('Restaurer')).click();
+    (await venu(() => bouton('Restaurer'))).click();
     await image();
     bouton('Fermer').click();
-    for (const fin = Date.now() + 15000; noms().length < 2 && Date.now() < fin; ) await image();
+    await venu(() => noms().length === 2);
     return { trouves, mention, avant, apres, restants, corbeille, final: noms().sort() };
   `);
   assert.deepEqual(r, {
