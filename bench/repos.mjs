@@ -5,8 +5,9 @@
 //    after start (the intro is over, nobody touches anything) or, on a machine
 //    slow to start, from the first two seconds without any image drawn (at
 //    most 20 s later; the report says when), and the memory of all those
-//    processes: proportional (PSS) and their own (USS), each the median of one
-//    reading a second over those 10 s;
+//    processes: proportional (PSS), their own (USS) and the part of it they
+//    wrote (private dirty pages, which other programs on the machine do not
+//    move), each the median of one reading a second over those 10 s;
 //  - the window minimised: processor time over 10 s and the images drawn, both
 //    on the X screen (damage reports of the root window) and by the web view's
 //    compositor (its frame counter, in compositing mode);
@@ -133,21 +134,28 @@ function coeurs(avant, apres, secondes) {
   return s / secondes;
 }
 
-/** Proportional and own memory of the tree, in MB. */
+/**
+ * Proportional and own memory of the tree, in MB, and the part of its own that it
+ * wrote (private dirty pages: its heaps). The first two move when other programs
+ * using the same libraries start or end on the machine, which shares or unshares
+ * their pages; what the program wrote does not.
+ */
 function memoire(racine) {
   let pss = 0;
   let uss = 0;
+  let ecrite = 0;
   for (const p of arbre(racine)) {
     try {
       const t = readFileSync(`/proc/${p}/smaps_rollup`, 'utf8');
       const champ = (nom) => Number(new RegExp(`^${nom}:\\s+(\\d+)`, 'm').exec(t)?.[1] ?? 0);
       pss += champ('Pss');
       uss += champ('Private_Clean') + champ('Private_Dirty');
+      ecrite += champ('Private_Dirty');
     } catch {
       // gone meanwhile, or a process we may not read
     }
   }
-  return { pss: pss / 1024, uss: uss / 1024 };
+  return { pss: pss / 1024, uss: uss / 1024, ecrite: ecrite / 1024 };
 }
 
 const mediane = (v) => {
@@ -228,7 +236,8 @@ async function memoireAuRepos(pid) {
     lectures.push(memoire(pid));
     await attendre(1000);
   }
-  return { pss: mediane(lectures.map((m) => m.pss)), uss: mediane(lectures.map((m) => m.uss)) };
+  const champ = (nom) => mediane(lectures.map((m) => m[nom]));
+  return { pss: champ('pss'), uss: champ('uss'), ecrite: champ('ecrite') };
 }
 
 /**
@@ -299,7 +308,7 @@ async function mesurer(
     const repos = await span(temps.repos, async () => {
       memoireRepos = await memoireAuRepos(p.pid);
     });
-    const { pss, uss } = memoireRepos;
+    const { pss, uss, ecrite } = memoireRepos;
 
     const actif = temps.actif ? await balayer() : null;
 
@@ -331,7 +340,7 @@ async function mesurer(
     }
     await attendre(temps.avantReduite);
     const reduite = await span(temps.reduite);
-    return { nom, debutRepos, repos, pss, uss, actif, apresRetrait, reduite };
+    return { nom, debutRepos, repos, pss, uss, ecrite, actif, apresRetrait, reduite };
   } finally {
     for (const q of arbre(p.pid).reverse()) {
       try {
@@ -554,6 +563,12 @@ for (const configuration of configurations) {
     `${(programme.uss / vide.uss).toFixed(2)}×`,
   );
   ligne(
+    'au repos : mémoire écrite (privée modifiée)',
+    `${programme.ecrite.toFixed(0)} Mo`,
+    `${vide.ecrite.toFixed(0)} Mo`,
+    `${(programme.ecrite / vide.ecrite).toFixed(2)}×`,
+  );
+  ligne(
     'fenêtre réduite : processeur (cœur)',
     pc(programme.reduite.coeurs),
     pc(vide.reduite.coeurs),
@@ -617,6 +632,12 @@ for (const configuration of configurations) {
       `${(dossiers.uss / vide.uss).toFixed(2)}×`,
     );
     ligne(
+      `${nombre} dossiers, au repos : mémoire écrite`,
+      `${dossiers.ecrite.toFixed(0)} Mo`,
+      `${vide.ecrite.toFixed(0)} Mo`,
+      `${(dossiers.ecrite / vide.ecrite).toFixed(2)}×`,
+    );
+    ligne(
       `${nombre} dossiers / aucun : mémoire (PSS)`,
       `${dossiers.pss.toFixed(0)} Mo`,
       `${programme.pss.toFixed(0)} Mo`,
@@ -638,6 +659,7 @@ for (const configuration of configurations) {
     for (const [nom, champ] of [
       ['PSS', 'pss'],
       ['USS', 'uss'],
+      ['écrite', 'ecrite'],
     ]) {
       ligne(
         `dossiers supprimés : mémoire (${nom})`,
