@@ -5,27 +5,44 @@
 //    after start (the intro is over, nobody touches anything) or, on a machine
 //    slow to start, from the first two seconds without any image drawn (at
 //    most 20 s later; the report says when), and the memory of all those
-//    processes: proportional (PSS) and their own (USS), each the median of one
-//    reading a second over those 10 s;
+//    processes: proportional (PSS), their own (USS) and the part of it they
+//    wrote (private dirty pages, which other programs on the machine do not
+//    move), each the median of one reading a second over those 10 s;
 //  - the window minimised: processor time over 10 s and the images drawn, both
 //    on the X screen (damage reports of the root window) and by the web view's
 //    compositor (its frame counter, in compositing mode);
 //  - in use: the pointer swept over the window for 10 s, about fifty moves a
 //    second (the cost of hover effects and of the backdrop's drift while someone
-//    is there; target ≤ 1.5× the empty view under the same sweep);
+//    is there; target ≤ 1.5× the empty view under the same sweep). Where the
+//    target is judged (1600×1000, software rendering) the sweep is measured in
+//    rounds, the empty view and the program one after the other in each, so that
+//    a load spike on a shared machine falls on both sides: the ratio of each
+//    round, and the medians;
 //  - with records: the program started again on a station of 1,000 records
 //    (about 13 K characters of JSON each, saved through the program beforehand),
 //    its memory at rest measured the same way (target: PSS ≤ 1.5× the empty
-//    view), at the first screen size with compositing on.
+//    view), at the first screen size with compositing on; then every record
+//    deleted as a person does it, through the station's two-step delete dialog,
+//    the bin emptied through its own button every fifty records and at the end,
+//    and the memory measured again the same way after the page has been idle
+//    (what the records held should come back).
 //
 //   bench/repos.sh        (builds, then runs this)
-// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 50 records, as the test suite runs it.)
+// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 50 records, a
+// one-second sweep, as the test suite runs it.)
 import { execFileSync, spawn } from 'node:child_process';
-import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
-import { nouveauPersonnel, executable, racineDepot, lancer, scriptResultat } from '../tests/e2e/harnais.mjs';
+import {
+  nouveauPersonnel,
+  executable,
+  racineDepot,
+  lancer,
+  scriptResultat,
+  OUTILS_PAGE,
+} from '../tests/e2e/harnais.mjs';
 
 const ici = fileURLToPath(import.meta.url);
 const rapide = process.env.ORV_BANC_RAPIDE === '1';
@@ -33,18 +50,39 @@ const [fenetreVide, compteurImages] = process.argv.slice(2);
 const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Full measure, or one short pass whose figures are not judged.
+// `apresRetrait`: the idle time between the last record removed and the memory read again.
 const temps = rapide
-  ? { avantRepos: 8000, calme: 500, repos: 2000, avantReduite: 1000, reduite: 2000, actif: 0 }
-  : { avantRepos: 15000, calme: 2000, repos: 10000, avantReduite: 2000, reduite: 10000, actif: 10000 };
+  ? {
+      avantRepos: 8000,
+      calme: 500,
+      repos: 2000,
+      avantReduite: 1000,
+      reduite: 2000,
+      actif: 1000,
+      apresRetrait: 2000,
+    }
+  : {
+      avantRepos: 15000,
+      calme: 2000,
+      repos: 10000,
+      avantReduite: 2000,
+      reduite: 10000,
+      actif: 10000,
+      apresRetrait: 20000,
+    };
 // The records' memory is measured in the first configuration only: it depends on
 // neither the screen's size nor the compositing.
+// The sweep's rounds: several where its target is judged, one elsewhere.
 const configurations = rapide
-  ? [{ ecran: '1280x860', composition: true, dossiers: true }]
+  ? [{ ecran: '1280x860', composition: true, dossiers: true, tours: 1 }]
   : ['1280x860', '1600x1000'].flatMap((ecran) => [
-      { ecran, composition: true, dossiers: ecran === '1280x860' },
-      { ecran, composition: false },
+      { ecran, composition: true, dossiers: ecran === '1280x860', tours: 1 },
+      { ecran, composition: false, tours: ecran === '1600x1000' ? 5 : 1 },
     ]);
 const DOSSIERS = rapide ? 50 : 1000;
+// The bin is emptied every so many records, as someone clearing a station would:
+// each record put in it rewrites the whole bin.
+const PAR_CORBEILLE = 50;
 
 // ---------------------------------------------------------------- processes
 
@@ -96,21 +134,28 @@ function coeurs(avant, apres, secondes) {
   return s / secondes;
 }
 
-/** Proportional and own memory of the tree, in MB. */
+/**
+ * Proportional and own memory of the tree, in MB, and the part of its own that it
+ * wrote (private dirty pages: its heaps). The first two move when other programs
+ * using the same libraries start or end on the machine, which shares or unshares
+ * their pages; what the program wrote does not.
+ */
 function memoire(racine) {
   let pss = 0;
   let uss = 0;
+  let ecrite = 0;
   for (const p of arbre(racine)) {
     try {
       const t = readFileSync(`/proc/${p}/smaps_rollup`, 'utf8');
       const champ = (nom) => Number(new RegExp(`^${nom}:\\s+(\\d+)`, 'm').exec(t)?.[1] ?? 0);
       pss += champ('Pss');
       uss += champ('Private_Clean') + champ('Private_Dirty');
+      ecrite += champ('Private_Dirty');
     } catch {
       // gone meanwhile, or a process we may not read
     }
   }
-  return { pss: pss / 1024, uss: uss / 1024 };
+  return { pss: pss / 1024, uss: uss / 1024, ecrite: ecrite / 1024 };
 }
 
 const mediane = (v) => {
@@ -184,7 +229,32 @@ async function fenetresDe(pid, env) {
   throw new Error(`aucune fenêtre pour le processus ${pid}`);
 }
 
-async function mesurer(nom, commande, argsCommande, env, ecran) {
+/** The median memory of the tree over the rest span, one reading a second. */
+async function memoireAuRepos(pid) {
+  const lectures = [];
+  for (let i = 0; i < temps.repos / 1000; i++) {
+    lectures.push(memoire(pid));
+    await attendre(1000);
+  }
+  const champ = (nom) => mediane(lectures.map((m) => m[nom]));
+  return { pss: champ('pss'), uss: champ('uss'), ecrite: champ('ecrite') };
+}
+
+/**
+ * Starts one subject and measures it at rest, under the pointer and minimised;
+ * `balayageSeul`: under the pointer only (a later round of the sweep);
+ * `retrait` ({ signal, sortie }): the records are then removed by the page's
+ * script (it starts when the folder `signal` is created, and writes its outcome
+ * to `sortie`), and the memory measured again once the page has been idle.
+ */
+async function mesurer(
+  nom,
+  commande,
+  argsCommande,
+  env,
+  ecran,
+  { balayageSeul = false, retrait = null } = {},
+) {
   const debut = performance.now();
   const p = spawn(commande, argsCommande, { env, stdio: ['ignore', 'pipe', 'ignore'] });
   const imagesComposees = compteurCompositeur(p.stdout);
@@ -218,20 +288,9 @@ async function mesurer(nom, commande, argsCommande, env, ecran) {
       };
     };
 
-    const lectures = [];
-    const repos = await span(temps.repos, async () => {
-      for (let i = 0; i < temps.repos / 1000; i++) {
-        lectures.push(memoire(p.pid));
-        await attendre(1000);
-      }
-    });
-    const pss = mediane(lectures.map((m) => m.pss));
-    const uss = mediane(lectures.map((m) => m.uss));
-
-    let actif = null;
-    if (temps.actif) {
+    const balayer = async () => {
       const [largeur, hauteur] = env.ORV_ECRAN.split('x').map(Number);
-      actif = await span(temps.actif, async () => {
+      return span(temps.actif, async () => {
         // A pointer swept over the page as a hand moves it, about fifty moves a second,
         // given to one xdotool run so that starting a process at each move costs nothing.
         const pas = [];
@@ -242,6 +301,34 @@ async function mesurer(nom, commande, argsCommande, env, ecran) {
         }
         await new Promise((fin) => spawn('xdotool', pas, { env, stdio: 'ignore' }).on('exit', fin));
       });
+    };
+    if (balayageSeul) return { nom, debutRepos, actif: await balayer() };
+
+    let memoireRepos;
+    const repos = await span(temps.repos, async () => {
+      memoireRepos = await memoireAuRepos(p.pid);
+    });
+    const { pss, uss, ecrite } = memoireRepos;
+
+    const actif = temps.actif ? await balayer() : null;
+
+    let apresRetrait = null;
+    if (retrait) {
+      mkdirSync(retrait.signal);
+      const fin = performance.now() + (rapide ? 300000 : 3600000);
+      while (!existsSync(retrait.sortie) && performance.now() < fin) await attendre(500);
+      // The file may be found before its writer is done with it.
+      await attendre(500);
+      let issue = null;
+      try {
+        issue = JSON.parse(readFileSync(retrait.sortie, 'utf8'));
+      } catch {
+        // no outcome: said below
+      }
+      if (!issue || issue.erreur || issue.restants !== 0)
+        throw new Error(`dossiers non retirés : ${JSON.stringify(issue)}`);
+      await attendre(temps.apresRetrait);
+      apresRetrait = { ...issue, ...(await memoireAuRepos(p.pid)) };
     }
 
     for (const f of fenetres) {
@@ -253,7 +340,7 @@ async function mesurer(nom, commande, argsCommande, env, ecran) {
     }
     await attendre(temps.avantReduite);
     const reduite = await span(temps.reduite);
-    return { nom, debutRepos, repos, pss, uss, actif, reduite };
+    return { nom, debutRepos, repos, pss, uss, ecrite, actif, apresRetrait, reduite };
   } finally {
     for (const q of arbre(p.pid).reverse()) {
       try {
@@ -309,36 +396,98 @@ async function enregistrerDossiers(personnel, env) {
   if (!resultat?.ecrit) throw new Error(`dossiers non écrits : ${resultat?.erreur ?? r.sortie}`);
 }
 
+/**
+ * The page's script that removes every record the way a person does: from the
+ * station, each card's delete button, the dialog's two steps (the name retyped,
+ * the tick), then the bin emptied through its own dialog and confirmation. It
+ * waits for the folder `signal`, and writes to `sortie` how many went, how long
+ * it took and how many records the index still lists.
+ */
+function scriptRetrait({ signal, sortie }) {
+  return scriptResultat({
+    sortie,
+    detruire: false,
+    corps: `
+      ${OUTILS_PAGE}
+      while (!(await window.__ORV_NATIF__.invoquer('dossier_existe', { chemin: ${JSON.stringify(signal)} })))
+        await pause(500);
+      await sansIntro();
+      const t0 = performance.now();
+      const premiereCarte = () => document.querySelector('button[aria-label^="Supprimer le dossier "]');
+      const boutonCorbeille = () =>
+        [...document.querySelectorAll('button')].find((b) => b.getAttribute('aria-label')?.startsWith('Corbeille : '));
+      const viderCorbeille = async () => {
+        (await attendreQue(boutonCorbeille)).click();
+        (await attendreQue(() => document.querySelector('.corbeille-vider'))).click();
+        (await attendreQue(() => document.querySelector('.confirm-carte .btn.danger'))).click();
+        await voit(${JSON.stringify('La corbeille est vidée.')});
+        await cliquer('Fermer', document.querySelector('.modale-pied'));
+        await attendreQue(() => !boutonCorbeille() && !document.querySelector('.modale-carte'));
+      };
+      let supprimes = 0;
+      for (let carte = premiereCarte(); carte; carte = premiereCarte()) {
+        const nomCarte = carte.getAttribute('aria-label');
+        carte.click();
+        await cliquer('Continuer');
+        const champ = await attendreQue(() => document.querySelector('input[aria-label="Retapez le nom du dossier"]'));
+        poser(champ, champ.placeholder);
+        document.querySelector('.st-alerte input[type="checkbox"]').click();
+        (await attendreQue(() => {
+          const b = bouton('Mettre à la corbeille');
+          return b && !b.disabled && b;
+        })).click();
+        await attendreQue(() => !document.querySelector('.st-alerte') && !bouton(nomCarte), 120000);
+        supprimes++;
+        if (supprimes % ${PAR_CORBEILLE} === 0) await viderCorbeille();
+      }
+      if (boutonCorbeille()) await viderCorbeille();
+      const index = JSON.parse(localStorage.getItem('velaune:bac') ?? '{"ids":[]}');
+      return { supprimes, secondes: (performance.now() - t0) / 1000, restants: index.ids.length };`,
+  });
+}
+
 // ---------------------------------------------------------------- one display
 
 async function mesurerDansAffichage(configuration) {
   const ecran = compteurEcran(process.env);
+  const sujet = async (nom, options = {}) => {
+    const personnel = nouveauPersonnel({ animations: true });
+    const env = {
+      ...process.env,
+      ...personnel.env,
+      // The compositor's frame counter, written by the page's console to standard output.
+      WEBKIT_SHOW_FPS: '1',
+      ORV_TEST_CONSOLE: '1',
+      ORV_TEST_ID_APPLICATION: `fr.orv-lumesse.banc-repos-${process.pid}`,
+      ...(configuration.composition ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
+    };
+    try {
+      if (nom === 'vide') return await mesurer('vide', fenetreVide, ['--repos'], env, ecran, options);
+      if (nom !== 'dossiers') return await mesurer(nom, executable, [], env, ecran, options);
+      await enregistrerDossiers(personnel, env);
+      const retrait = {
+        signal: join(personnel.home, 'retirer'),
+        sortie: join(personnel.home, 'dossiers-retires.json'),
+      };
+      const script = join(personnel.home, 'retrait.js');
+      writeFileSync(script, scriptRetrait(retrait));
+      return await mesurer(nom, executable, [], { ...env, ORV_TEST_SCRIPT: script }, ecran, { retrait });
+    } finally {
+      personnel.supprimer();
+    }
+  };
   try {
     const resultats = [];
     // Alternated, the baseline first: the machine's state drifts alike for both.
-    for (const sujet of ['vide', 'programme', ...(configuration.dossiers ? ['dossiers'] : [])]) {
-      const personnel = nouveauPersonnel({ animations: true });
-      const env = {
-        ...process.env,
-        ...personnel.env,
-        // The compositor's frame counter, written by the page's console to standard output.
-        WEBKIT_SHOW_FPS: '1',
-        ORV_TEST_CONSOLE: '1',
-        ORV_TEST_ID_APPLICATION: `fr.orv-lumesse.banc-repos-${process.pid}`,
-        ...(configuration.composition ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
-      };
-      try {
-        if (sujet === 'dossiers') await enregistrerDossiers(personnel, env);
-        resultats.push(
-          sujet === 'vide'
-            ? await mesurer('vide', fenetreVide, ['--repos'], env, ecran)
-            : await mesurer(sujet, executable, [], env, ecran),
-        );
-      } finally {
-        personnel.supprimer();
-      }
+    for (const nom of ['vide', 'programme', ...(configuration.dossiers ? ['dossiers'] : [])])
+      resultats.push(await sujet(nom));
+    // The later rounds of the sweep, each again the baseline then the program.
+    const tours = [{ vide: resultats[0].actif, programme: resultats[1].actif }];
+    for (let i = 1; i < configuration.tours; i++) {
+      const vide = (await sujet('vide', { balayageSeul: true })).actif;
+      tours.push({ vide, programme: (await sujet('programme', { balayageSeul: true })).actif });
     }
-    return resultats;
+    return { resultats, tours };
   } finally {
     ecran.arreter();
   }
@@ -368,10 +517,12 @@ function dansAffichage(configuration) {
       },
     },
   );
-  const [vide, programme, dossiers = null] = JSON.parse(sortie.trim().split('\n').at(-1));
+  const { resultats, tours } = JSON.parse(sortie.trim().split('\n').at(-1));
+  const [vide, programme, dossiers = null] = resultats;
   if (vide?.nom !== 'vide' || programme?.nom !== 'programme') throw new Error('mesure incomplète');
-  if (configuration.dossiers && dossiers?.nom !== 'dossiers') throw new Error('mesure incomplète');
-  return { vide, programme, dossiers };
+  if (configuration.dossiers && !dossiers?.apresRetrait) throw new Error('mesure incomplète');
+  if (tours.length !== configuration.tours) throw new Error('mesure incomplète');
+  return { vide, programme, dossiers, tours };
 }
 
 const pc = (x) => `${(x * 100).toFixed(1)} %`;
@@ -381,7 +532,7 @@ const ligne = (nom, programme, vide, rapport, cible = '') =>
   );
 
 for (const configuration of configurations) {
-  const { vide, programme, dossiers } = dansAffichage(configuration);
+  const { vide, programme, dossiers, tours } = dansAffichage(configuration);
   console.log(
     `\n${configuration.ecran}, composition ${configuration.composition ? 'active' : 'désactivée'}` +
       (rapide ? ' (passe rapide, chiffres non jugés)' : ''),
@@ -412,6 +563,12 @@ for (const configuration of configurations) {
     `${(programme.uss / vide.uss).toFixed(2)}×`,
   );
   ligne(
+    'au repos : mémoire écrite (privée modifiée)',
+    `${programme.ecrite.toFixed(0)} Mo`,
+    `${vide.ecrite.toFixed(0)} Mo`,
+    `${(programme.ecrite / vide.ecrite).toFixed(2)}×`,
+  );
+  ligne(
     'fenêtre réduite : processeur (cœur)',
     pc(programme.reduite.coeurs),
     pc(vide.reduite.coeurs),
@@ -425,20 +582,39 @@ for (const configuration of configurations) {
     'objectif : aucune',
   );
   if (programme.actif) {
+    // One line per round when there are several, then the medians and the median ratio.
+    const rapports = tours.map((t) => t.programme.coeurs / t.vide.coeurs);
+    if (tours.length > 1)
+      tours.forEach((t, i) =>
+        ligne(
+          `pointeur en mouvement, tour ${i + 1} : processeur`,
+          pc(t.programme.coeurs),
+          pc(t.vide.coeurs),
+          `${rapports[i].toFixed(2)}×`,
+        ),
+      );
+    const programmeActif = mediane(tours.map((t) => t.programme.coeurs));
+    const videActif = mediane(tours.map((t) => t.vide.coeurs));
+    const suffixe = tours.length > 1 ? ` (médiane de ${tours.length} tours)` : '';
     ligne(
-      'pointeur en mouvement : processeur',
-      pc(programme.actif.coeurs),
-      pc(vide.actif.coeurs),
-      pc(programme.actif.coeurs - vide.actif.coeurs),
+      `pointeur en mouvement : processeur${tours.length > 1 ? ' (médianes)' : ''}`,
+      pc(programmeActif),
+      pc(videActif),
+      pc(programmeActif - videActif),
     );
     ligne(
-      'pointeur en mouvement : processeur (rapport)',
+      `pointeur en mouvement : processeur (rapport)${suffixe}`,
       '',
       '',
-      `${(programme.actif.coeurs / vide.actif.coeurs).toFixed(2)}×`,
+      `${mediane(rapports).toFixed(2)}×`,
       'objectif ≤ 1,5×',
     );
-    ligne('pointeur en mouvement : images à l’écran', `${programme.actif.ecran}`, `${vide.actif.ecran}`, '');
+    ligne(
+      'pointeur en mouvement : images à l’écran',
+      `${mediane(tours.map((t) => t.programme.ecran))}`,
+      `${mediane(tours.map((t) => t.vide.ecran))}`,
+      '',
+    );
   }
   if (dossiers) {
     const nombre = DOSSIERS.toLocaleString('fr-FR');
@@ -456,6 +632,12 @@ for (const configuration of configurations) {
       `${(dossiers.uss / vide.uss).toFixed(2)}×`,
     );
     ligne(
+      `${nombre} dossiers, au repos : mémoire écrite`,
+      `${dossiers.ecrite.toFixed(0)} Mo`,
+      `${vide.ecrite.toFixed(0)} Mo`,
+      `${(dossiers.ecrite / vide.ecrite).toFixed(2)}×`,
+    );
+    ligne(
       `${nombre} dossiers / aucun : mémoire (PSS)`,
       `${dossiers.pss.toFixed(0)} Mo`,
       `${programme.pss.toFixed(0)} Mo`,
@@ -469,5 +651,34 @@ for (const configuration of configurations) {
         `${(dossiers.actif.coeurs / vide.actif.coeurs).toFixed(2)}×`,
         'objectif ≤ 1,5×',
       );
+    const retrait = dossiers.apresRetrait;
+    console.log(
+      `${retrait.supprimes} dossiers supprimés un à un par la station en ${retrait.secondes.toFixed(0)} s ` +
+        `(corbeille vidée tous les ${PAR_CORBEILLE}), mémoire relue après ${temps.apresRetrait / 1000} s sans rien faire`,
+    );
+    for (const [nom, champ] of [
+      ['PSS', 'pss'],
+      ['USS', 'uss'],
+      ['écrite', 'ecrite'],
+    ]) {
+      ligne(
+        `dossiers supprimés : mémoire (${nom})`,
+        `${retrait[champ].toFixed(0)} Mo`,
+        `${vide[champ].toFixed(0)} Mo`,
+        `${(retrait[champ] / vide[champ]).toFixed(2)}×`,
+      );
+      ligne(
+        `dossiers supprimés / ${nombre} dossiers (${nom})`,
+        `${retrait[champ].toFixed(0)} Mo`,
+        `${dossiers[champ].toFixed(0)} Mo`,
+        `${(retrait[champ] / dossiers[champ]).toFixed(2)}×`,
+      );
+      ligne(
+        `dossiers supprimés / aucun dossier (${nom})`,
+        `${retrait[champ].toFixed(0)} Mo`,
+        `${programme[champ].toFixed(0)} Mo`,
+        `${(retrait[champ] / programme[champ]).toFixed(2)}×`,
+      );
+    }
   }
 }
