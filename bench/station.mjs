@@ -55,6 +55,8 @@ await avecPage({}, async ({ page, erreurs }) => {
         const debut = performance.now();
         s.frapper(texte);
         let fin = performance.now();
+        // The key's own render is measured already: only the changes made after it extend the keystroke.
+        observateur.takeRecords();
         for (let calme = 0, vu = change; calme < 2;) {
           await tour();
           if (change === vu) calme++;

@@ -213,6 +213,82 @@ describe('StationDossiers: a long list', () => {
   });
 });
 
+describe('StationDossiers: a search in a long list laid out', () => {
+  const liste = (n: number) =>
+    Array.from({ length: n }, (_, i) => reel(`r${i}`, `Prénom${String(i).padStart(3, '0')}`));
+  const chercher = (texte: string) =>
+    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), { target: { value: texte } });
+
+  /** Lays the cards' grid out as four 136 px cards a row, 14 px apart, its top at `haut` in a 768 px window. */
+  function grilleAuHaut(haut: number) {
+    const boite = HTMLElement.prototype.getBoundingClientRect;
+    vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockImplementation(function (this: HTMLElement) {
+      if (!this.classList.contains('st-grille')) return boite.call(this);
+      const height = Math.ceil(this.querySelectorAll('.st-carte-bloc').length / 4) * 150 - 14;
+      return {
+        top: haut,
+        height,
+        bottom: haut + height,
+        left: 0,
+        right: 800,
+        width: 800,
+        x: 0,
+        y: haut,
+      } as DOMRect;
+    });
+  }
+
+  it.each([
+    // (768 + 600 − 100) px at 886 / 24 px a card, and one more for the gap under the last row.
+    { haut: 100, premiers: 36 },
+    // Scrolled past the list's top: nothing learnt, the first part stays as it was.
+    { haut: -400, premiers: 24 },
+  ])(
+    'with the grid at $haut px, a new search draws $premiers cards at once, and so does going back to an earlier one',
+    ({ haut, premiers }) => {
+      const { Observateur, vus } = observateurFactice();
+      vi.stubGlobal('IntersectionObserver', Observateur);
+      grilleAuHaut(haut);
+      try {
+        station({ dossiers: liste(90) });
+        expect(cartes()).toHaveLength(24);
+        chercher('prénom');
+        expect(cartes()).toHaveLength(premiers);
+        act(() => vus.at(-1)!([{ isIntersecting: true }]));
+        expect(cartes()).toHaveLength(premiers + 24);
+        chercher('prénom08');
+        expect(noms()).toEqual(Array.from({ length: 10 }, (_, i) => `Prénom08${i} TEST`));
+        chercher('prénom');
+        expect(cartes()).toHaveLength(premiers);
+      } finally {
+        vi.restoreAllMocks();
+        vi.unstubAllGlobals();
+      }
+    },
+  );
+
+  it('fills the places already drawn with the records found, each card showing its own record', () => {
+    const { Observateur } = observateurFactice();
+    vi.stubGlobal('IntersectionObserver', Observateur);
+    try {
+      const { appels } = station({ dossiers: liste(60) });
+      const premiere = cartes()[0]!;
+      chercher('prénom05');
+      expect(noms()).toEqual(Array.from({ length: 10 }, (_, i) => `Prénom05${i} TEST`));
+      // The same element, now the card of the first record found: a search builds no new card.
+      expect(cartes()[0]).toBe(premiere);
+      fireEvent.click(cartes()[3]!);
+      expect(appels.onOuvrir).toHaveBeenCalledWith(53);
+      fireEvent.click(screen.getByLabelText('Supprimer le dossier Prénom053 TEST'));
+      expect(appels.onSupprimer).toHaveBeenCalledWith(53, false);
+      chercher('');
+      expect(noms().slice(0, 3)).toEqual(['Prénom000 TEST', 'Prénom001 TEST', 'Prénom002 TEST']);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+});
+
 describe('StationDossiers: search', () => {
   const dossiers = [
     reel('a', 'Zoé', { dateModif: '2025-05-01' }, { nom: 'AB1234' }),

@@ -51,7 +51,6 @@ export function StationDossiers(props: StationDossiersProps) {
     const demo = estDemo(r.dossier);
     return (
       <CarteDossier
-        key={`${r.index}:${cle ?? ''}`}
         dossier={r.dossier}
         index={r.index}
         resume={resumeDe(r.dossier)}

@@ -1,10 +1,11 @@
 // The drawer of archived records: their count, the alert about archives past their
 // keeping time, the order and the options; unfolded, the cards the search finds.
 
-import type { ReactNode } from 'react';
+import { Fragment, type ReactNode } from 'react';
 import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
+import { cleDossierStation } from './drapeaux';
 import type { Resultat } from './recherche';
 import type { useStation } from './useStation';
 import type { useVueStation } from './useVueStation';
@@ -75,7 +76,11 @@ export function TiroirArchives({ etat, vue, carte }: TiroirArchivesProps) {
       </div>
       {etat.tiroirOuvert ? (
         archivesTrouvees.length > 0 ? (
-          <div className="st-grille st-grille-archives">{archivesTrouvees.map((r) => carte(r, true))}</div>
+          <div className="st-grille st-grille-archives">
+            {archivesTrouvees.map((r) => (
+              <Fragment key={`${r.index}:${cleDossierStation(r.dossier) ?? ''}`}>{carte(r, true)}</Fragment>
+            ))}
+          </div>
         ) : (
           <p className="st-note">{t('archLume.tiroirVideRecherche')}</p>
         )

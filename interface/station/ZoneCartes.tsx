@@ -7,7 +7,6 @@ import { useLangue } from '../services/useLangue';
 import { cheminIcone } from '../design/constantes';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
-import { cleDossierStation } from './drapeaux';
 import type { StationDossiersProps } from './proprietesStation';
 import type { Resultat } from './recherche';
 import type { useStation } from './useStation';
@@ -30,13 +29,12 @@ export function ZoneCartes({ station, etat, vue, carte, fichierCharge }: ZoneCar
   if (montres.length > 0) {
     contenu = (
       <>
-        <div className="st-grille">
+        <div ref={affichage.liste} className="st-grille">
+          {/* Keyed by place, not by record: a search that finds other records fills the
+              places drawn with them, changing the texts and colours of a card instead of
+              building a new one; a place whose record and props stay is not drawn again. */}
           {places.slice(0, affichage.n).map(({ r }, position) => (
-            <div
-              key={`${r.index}:${cleDossierStation(r.dossier) ?? ''}`}
-              className="st-carte-place"
-              onFocus={affichage.surFocus(position)}
-            >
+            <div key={position} className="st-carte-place" onFocus={affichage.surFocus(position)}>
               {carte(r, false)}
             </div>
           ))}
