@@ -35,6 +35,9 @@ const scriptsEnFichiers: Plugin = {
     id.startsWith('\0' + prefixeScript) ? scriptsServis.get(id.slice(prefixeScript.length + 1)) : undefined,
 };
 
+// The development server's port, chosen by scripts/boucle-developpement.sh.
+const portDeveloppement = Number(process.env.ORV_PORT_DEVELOPPEMENT ?? 5173);
+
 // The interface is built into static files that the native build compresses
 // and compiles into the executable; nothing is fetched at run time.
 export default defineConfig(({ command }) => ({
@@ -55,11 +58,12 @@ export default defineConfig(({ command }) => ({
   plugins: [versionDansLaPage, ...(command === 'serve' ? [react(), scriptsEnFichiers] : [])],
   // The development loop (scripts/developper.sh): the development build of the
   // shell gives the page these files under the program's own origin, so the
-  // hot-reload client must be told where the server's socket is.
+  // hot-reload client must be told where the server's socket is. The loop picks
+  // a free port and hands it to both the server and the shell.
   server: {
-    port: 5173,
+    port: portDeveloppement,
     strictPort: true,
     host: 'localhost',
-    hmr: { protocol: 'ws', host: 'localhost', clientPort: 5173 },
+    hmr: { protocol: 'ws', host: 'localhost', clientPort: portDeveloppement },
   },
 }));

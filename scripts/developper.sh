@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The development loop: Vite's development server on port 5173 serves the
+# The development loop: Vite's development server, on a port free at start, serves the
 # interface with hot reload and React Fast Refresh, and the development build
 # of the shell (build/orv-lumesse-dev) shows it with the product's bridge,
 # policy and commands. A change saved under interface/ shows in the window at

@@ -24,10 +24,18 @@ fi
 scripts/verifier-node.sh
 
 # npm packages exactly as locked; reinstalled only when the lock file changed.
+# They install while the native parts that need none of them compile; the
+# interface's build, which needs them, waits for them.
 empreinte=$(sha256sum package-lock.json | cut -d' ' -f1)
+installation=
 if [ "$(cat node_modules/.orv-empreinte-verrou 2>/dev/null || true)" != "$empreinte" ]; then
-  npm ci --no-audit --no-fund
-  echo "$empreinte" > node_modules/.orv-empreinte-verrou
+  (
+    npm ci --no-audit --no-fund
+    echo "$empreinte" > node_modules/.orv-empreinte-verrou
+  ) &
+  installation=$!
+  # Never left running behind a failed step.
+  trap 'wait "$installation" 2>/dev/null || true' EXIT
 fi
 
 # The tests are configured in as soon as they are wanted, and stay in: starting
@@ -37,6 +45,15 @@ if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_TESTS="$([ -n "$programme_seul" ] && echo OFF || echo ON)"
 elif [ -z "$programme_seul" ] && [ "$tests_configures" = OFF ]; then
   cmake -S . -B build -DORV_TESTS=ON
+fi
+if [ -n "$installation" ]; then
+  if [ -n "$programme_seul" ]; then
+    cmake --build build --target orv_noyau
+  else
+    cmake --build build --target orv_noyau tests_natifs
+  fi
+  wait "$installation"
+  trap - EXIT
 fi
 if [ -n "$programme_seul" ]; then
   cmake --build build --target orv-lumesse

@@ -135,6 +135,9 @@ describe('copying in the real window', () => {
        const statut = () => document.querySelector('#hote-essai [role=status]').textContent.trim();
        for (let i = 0; i < 60 && !statut(); i++) await new Promise((r) => setTimeout(r, 50));
        const z = document.querySelector('#hote-essai textarea');
+       // The panel focuses and selects its text once it has drawn it, after its status
+       // shows: on a loaded machine, some frames later.
+       for (let i = 0; i < 60 && z && document.activeElement !== z; i++) await new Promise((r) => setTimeout(r, 50));
        return {
          pilule: statut(),
          zone: z && { valeur: z.value, focus: document.activeElement === z, selection: [z.selectionStart, z.selectionEnd] },

@@ -1,10 +1,11 @@
 // The development loop as scripts/developper.sh runs it once everything is built:
-// Vite's development server on port 5173 and the development build of the shell
-// showing its page under the program's own origin. The page reaches the bridge as the
+// Vite's development server on a port free at start, named in the terminal, and the
+// development build of the shell showing its page from that port under the program's
+// own origin. The page reaches the bridge as the
 // product's does, the hot-reload client connects through the page's security policy,
 // a saved stylesheet is swapped in the open window, a saved component too without
 // reloading the page (React Fast Refresh), and closing the window stops the server:
-// nothing of the loop is left running, and nothing listens on 5173 any more.
+// nothing of the loop is left running, and nothing listens on its port any more.
 
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -55,7 +56,7 @@ function processusDe(home) {
 }
 
 // Whatever happens, nothing started under the test's HOME outlives the test and holds
-// the test runner's output open (or port 5173 for the next test).
+// the test runner's output open (or its port).
 const homes = [];
 after(() => {
   for (const home of homes)
@@ -68,9 +69,9 @@ after(() => {
     }
 });
 
-const ecoute5173 = () =>
+const ecoute = (port) =>
   new Promise((ok) => {
-    const s = connect(5173, 'localhost');
+    const s = connect(port, 'localhost');
     s.on('connect', () => {
       s.destroy();
       ok(true);
@@ -117,6 +118,8 @@ test('the development loop shows the live interface, refreshes it in place and s
       /pont-dev orv:\/\/lumesse true/,
       `the bridge answers the page under its own origin (${journal})`,
     );
+    const port = Number(/serveur de développement : http:\/\/localhost:(\d+)\n/.exec(journal)?.[1]);
+    assert.ok(port > 0, `the loop names its server's port (${journal})`);
 
     // Saving a stylesheet (same bytes: the working tree is left as it was) is pushed to
     // the open page without reloading it.
@@ -168,7 +171,7 @@ test('the development loop shows the live interface, refreshes it in place and s
       15000,
       'la fin des processus de la boucle',
     );
-    assert.equal(await ecoute5173(), false, 'nothing listens on 5173');
+    assert.equal(await ecoute(port), false, `nothing listens on ${port}`);
   } finally {
     // Stopped as a developer stops it in the terminal, its own cleanup awaited.
     try {

@@ -53,13 +53,17 @@ test("l'intro se joue une fois puis laisse la page utilisable", async () => {
   };
   let cours = await suivre();
   // On a heavily loaded machine the media framework's first start can outlast the
-  // intro's safety delay: the overlay then closes on its own, as it must. The film
-  // is then asked to play once more, on a fresh load of the page with the framework
-  // warm, and that run must show it played.
-  if (
-    !cours.etapes.some((e) => e.etape === 'lecture') &&
-    cours.etapes.some((e) => e.detail?.cause === 'delai')
-  ) {
+  // intro's safety delay: the overlay then closes on its own, as it must, and the
+  // film may still report its start just after. The film is then asked to play once
+  // more, on a fresh load of the page with the framework warm, and that run must
+  // show it played.
+  const rang = (c, etape) => c.etapes.findIndex((e) => e.etape === etape);
+  const fermeeAvantLecture = (c) => {
+    const fermee = rang(c, 'fermee');
+    const lecture = rang(c, 'lecture');
+    return fermee >= 0 && c.etapes[fermee].detail?.cause === 'delai' && (lecture < 0 || lecture > fermee);
+  };
+  if (fermeeAvantLecture(cours)) {
     await pilote.executer('location.reload(); return true;');
     await attendre(500);
     cours = await suivre();

@@ -5,7 +5,8 @@
 // would, its native dialogs answered with real keys (xdotool); captures of the real
 // window are kept.
 
-import { test, before, after } from 'node:test';
+import { before, after } from 'node:test';
+import { test } from '../outils/parts.mjs';
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';

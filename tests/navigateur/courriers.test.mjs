@@ -7,7 +7,8 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { describe, it } from 'node:test';
+import { describe } from 'node:test';
+import { it } from '../outils/parts.mjs';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
 import { CAPTURES, avecPage, fautesCritiques, navigateurParFichier } from './outils.mjs';
 

@@ -9,7 +9,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { describe, it } from 'node:test';
+import { describe } from 'node:test';
+import { it } from '../outils/parts.mjs';
 import { dossierDocuments } from './dossiersDocuments.mjs';
 import { AUJOURDHUI } from './dossierRealiste.mjs';
 import { avecPage, navigateurParFichier } from './outils.mjs';

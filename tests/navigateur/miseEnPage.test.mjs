@@ -6,7 +6,8 @@
 // of each screen is kept.
 
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { describe } from 'node:test';
+import { it } from '../outils/parts.mjs';
 import { controlesCouverts } from './controlesCouverts.mjs';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
 import { avecPage, fautesGraves, navigateurParFichier } from './outils.mjs';

@@ -3,7 +3,8 @@
 // test bundle injected into the built page (paquetPersistance.mjs).
 
 import assert from 'node:assert/strict';
-import { describe, it } from 'node:test';
+import { describe } from 'node:test';
+import { it } from '../outils/parts.mjs';
 import { avecPage, navigateurParFichier } from './outils.mjs';
 import { paquetPersistance } from './paquetPersistance.mjs';
 

@@ -7,7 +7,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { describe, it } from 'node:test';
+import { describe } from 'node:test';
+import { it } from '../outils/parts.mjs';
 import { AUJOURDHUI, dossierRealiste } from './dossierRealiste.mjs';
 import { avecPage, navigateurParFichier } from './outils.mjs';
 

@@ -5,7 +5,8 @@
 
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { describe, it } from 'node:test';
+import { describe } from 'node:test';
+import { it } from '../outils/parts.mjs';
 import { avecPage, navigateurParFichier } from './outils.mjs';
 import { pageAvecPaquet } from './paquet.mjs';
 
