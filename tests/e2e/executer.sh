@@ -10,6 +10,10 @@ if [ "${ORV_DANS_AFFICHAGE:-}" != 1 ]; then
   exec 3>&1
   exec xvfb-run -a -s "-screen 0 ${ORV_ECRAN:-1920x1080}x24 -nolisten tcp" dbus-run-session -- "$0" "$@" 1>&2
 fi
+# The display has no graphics card: Mesa draws in software with one thread per
+# core by default, and programs side by side then fight over every core. Two
+# threads each draw the same images for less work in all.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 # No accessibility bus in tests: it only adds noise to the output.
 export GTK_A11Y=none NO_AT_BRIDGE=1
 openbox --sm-disable >/dev/null 2>&1 &
