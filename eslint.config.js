@@ -10,6 +10,7 @@
 // never imports one above it, and no two folders import each other, even by a detour.
 import parseurTypeScript from '@typescript-eslint/parser';
 import reactHooks from 'eslint-plugin-react-hooks';
+import { readFileSync } from 'node:fs';
 import dossiers from './scripts/lint/cycleDossiers.mjs';
 
 const tests = ['interface/**/*.test.{ts,tsx}', 'interface/**/test[A-Z]*.{ts,tsx}'];
@@ -24,6 +25,13 @@ const react = {
   message: 'a pure module takes no React: its hook or component does',
 };
 const ecrans = ['budget', 'coffre', 'courriers', 'foyer-lumesse', 'outils', 'partage', 'station', 'galerie'];
+
+// The unit tests that run in a page; the other .test.ts files run in Node (vitest.config.ts).
+const testsAvecPage = JSON.parse(
+  readFileSync(new URL('./tests/outils/testsAvecPage.json', import.meta.url), 'utf8'),
+);
+// Replacing a module, a clock or a global, which a file sharing its modules with the next cannot undo.
+const remplacements = ['mock', 'doMock', 'hoisted', 'spyOn', 'stubGlobal', 'stubEnv', 'useFakeTimers'];
 
 /** A `no-restricted-imports` rule from its forbidden names and path patterns. */
 const interdits = (paths, patterns) => ['error', { paths, patterns }];
@@ -47,6 +55,23 @@ export default [
     files: ['interface/**/*.{ts,tsx}'],
     ignores: tests,
     rules: { 'dossiers/cycle-dossiers': 'error' },
+  },
+  // The rule tests share one module cache per worker (vitest.config.ts): what one
+  // file replaces would still be replaced in the files after it.
+  {
+    files: ['interface/**/*.test.ts'],
+    ignores: testsAvecPage,
+    rules: {
+      'no-restricted-properties': [
+        'error',
+        ...remplacements.map((property) => ({
+          object: 'vi',
+          property,
+          message:
+            'a rule test runs in Node beside other files: list it in tests/outils/testsAvecPage.json to replace this',
+        })),
+      ],
+    },
   },
   // The model, and each folder's rule modules (lower-case names, hooks aside),
   // compute: no React, no frame.

@@ -1,30 +1,12 @@
 import { configDefaults, defineConfig } from 'vitest/config';
+import testsAvecPage from './tests/outils/testsAvecPage.json';
 
 // Tests of pure rules draw nothing: they run in Node, which starts much faster
-// than a page. Components (.tsx) and the tests below, which use the page
-// (its document, storage, links, media or parser), run in jsdom. A new test
-// that fails in Node on "document is not defined" or the like belongs in this list.
-const pageRequise = [
-  'interface/courriers/corpsLettre.test.ts',
-  'interface/courriers/impression.test.ts',
-  'interface/demarrage/deriveHalos.test.ts',
-  'interface/demarrage/interceptionLiens.test.ts',
-  'interface/services/langue.test.ts',
-  'interface/demarrage/lecteursAuRepos.test.ts',
-  'interface/demarrage/livrees.test.ts',
-  'interface/demarrage/ouverture-lumesse.test.ts',
-  'interface/demarrage/polices/couverturePolices.test.ts',
-  'interface/services/pontNatif.test.ts',
-  'interface/demarrage/zoom.test.ts',
-  'interface/persistance/accueil.test.ts',
-  'interface/persistance/dossierComplet.test.ts',
-  'interface/persistance/dossierSauvegarde.test.ts',
-  'interface/persistance/exportsComplets.test.ts',
-  'interface/persistance/portefeuille.test.ts',
-  'interface/persistance/sauvegarde.test.ts',
-  'interface/persistance/stockageNatif.test.ts',
-  'interface/persistance/syncSauvegarde.test.ts',
-];
+// than a page. Components (.tsx) and the tests listed in testsAvecPage.json, which
+// use the page (its document, storage, links, media or parser), run in jsdom. A new
+// test that fails in Node on "document is not defined" or the like belongs in that
+// list. The lint step reads it too: the Node tests share their modules (below), so
+// they must mock nothing.
 
 export default defineConfig({
   test: {
@@ -37,15 +19,19 @@ export default defineConfig({
         test: {
           name: 'regles',
           include: ['interface/**/*.test.ts'],
-          exclude: [...configDefaults.exclude, ...pageRequise],
+          exclude: [...configDefaults.exclude, ...testsAvecPage],
           environment: 'node',
+          // Pure rules keep no state between calls, mock nothing and touch no global:
+          // their files share one module cache per worker instead of importing the
+          // whole model again for each of them (a quarter of the time and work).
+          isolate: false,
         },
       },
       {
         extends: true,
         test: {
           name: 'interface',
-          include: ['interface/**/*.test.tsx', ...pageRequise],
+          include: ['interface/**/*.test.tsx', ...testsAvecPage],
           environment: 'jsdom',
           setupFiles: ['tests/outils/attentesDom.ts'],
         },

@@ -7,11 +7,13 @@
 #include <brotli/encode.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sha256.hpp"
@@ -61,6 +63,33 @@ struct Entree {
   std::string hash_script;  // 'sha256-…' for scripts
 };
 
+// Fills the entry of one file of the interface, compressing it unless its
+// compressed stream is already there. False when Brotli fails.
+bool preparer(const fs::path& chemin, const fs::path& source, const fs::path& dossier_compresse,
+              std::size_t rang, Entree& entree) {
+  entree.cle = "/" + fs::relative(chemin, source).generic_string();
+  auto octets = lire(chemin);
+  auto empreinte = sha256(octets);
+  entree.empreinte_hexa = hexa(empreinte);
+  entree.taille = octets.size();
+  if (entree.cle.ends_with(".js")) entree.hash_script = "'sha256-" + base64(empreinte) + "'";
+  entree.compresse = dossier_compresse / (entree.empreinte_hexa + ".br");
+  if (!fs::exists(entree.compresse)) {
+    std::vector<std::uint8_t> tampon(BrotliEncoderMaxCompressedSize(octets.size()) + 16);
+    std::size_t taille = tampon.size();
+    if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, octets.size(),
+                               octets.data(), &taille, tampon.data()))
+      return false;
+    // Two files of the same content share a stream: each writes its own draft.
+    fs::path provisoire = entree.compresse;
+    provisoire += "." + std::to_string(rang) + ".tmp";
+    std::ofstream(provisoire, std::ios::binary).write(reinterpret_cast<const char*>(tampon.data()), taille);
+    fs::rename(provisoire, entree.compresse);
+  }
+  entree.taille_compressee = fs::file_size(entree.compresse);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,33 +101,32 @@ int main(int argc, char** argv) {
   const fs::path dossier_compresse = sortie / "fichiers";
   fs::create_directories(dossier_compresse);
 
-  std::vector<Entree> entrees;
-  for (const auto& e : fs::recursive_directory_iterator(source)) {
-    if (!e.is_regular_file()) continue;
-    Entree entree;
-    entree.cle = "/" + fs::relative(e.path(), source).generic_string();
-    auto octets = lire(e.path());
-    auto empreinte = sha256(octets);
-    entree.empreinte_hexa = hexa(empreinte);
-    entree.taille = octets.size();
-    if (entree.cle.ends_with(".js")) entree.hash_script = "'sha256-" + base64(empreinte) + "'";
-    entree.compresse = dossier_compresse / (entree.empreinte_hexa + ".br");
-    if (!fs::exists(entree.compresse)) {
-      std::vector<std::uint8_t> tampon(BrotliEncoderMaxCompressedSize(octets.size()) + 16);
-      std::size_t taille = tampon.size();
-      if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
-                                 octets.size(), octets.data(), &taille, tampon.data())) {
-        std::cerr << "compression impossible : " << e.path() << "\n";
-        return 1;
-      }
-      fs::path provisoire = entree.compresse;
-      provisoire += ".tmp";
-      std::ofstream(provisoire, std::ios::binary).write(reinterpret_cast<const char*>(tampon.data()), taille);
-      fs::rename(provisoire, entree.compresse);
+  std::vector<fs::path> fichiers;
+  for (const auto& e : fs::recursive_directory_iterator(source))
+    if (e.is_regular_file()) fichiers.push_back(e.path());
+
+  // Brotli at its best quality takes seconds for the largest scripts: the files
+  // are compressed on as many threads as the machine has, each into its own
+  // entry, so the result does not depend on their order.
+  std::vector<Entree> entrees(fichiers.size());
+  std::vector<std::string> erreurs(fichiers.size());
+  std::atomic<std::size_t> suivant = 0;
+  auto travailler = [&] {
+    for (std::size_t i; (i = suivant++) < fichiers.size();) {
+      if (!preparer(fichiers[i], source, dossier_compresse, i, entrees[i]))
+        erreurs[i] = "compression impossible : " + fichiers[i].string();
     }
-    entree.taille_compressee = fs::file_size(entree.compresse);
-    entrees.push_back(std::move(entree));
-  }
+  };
+  std::vector<std::thread> fils;
+  const unsigned nombre = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  for (unsigned n = 1; n < nombre; ++n) fils.emplace_back(travailler);
+  travailler();
+  for (auto& f : fils) f.join();
+  for (const auto& erreur : erreurs)
+    if (!erreur.empty()) {
+      std::cerr << erreur << "\n";
+      return 1;
+    }
   // Sorted by the bytes of the key: lookups are a binary search, and the
   // script hashes come out in ascending key order.
   std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) { return a.cle < b.cle; });
