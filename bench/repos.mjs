@@ -134,28 +134,46 @@ function coeurs(avant, apres, secondes) {
   return s / secondes;
 }
 
+// The kinds of process of a subject: its own (the shell, or the empty window), and
+// the web view's helpers, told apart by their (truncated) command names.
+const PROCESSUS = ['coquille', 'web', 'reseau'];
+function genreProcessus(p) {
+  const nom = readFileSync(`/proc/${p}/comm`, 'utf8');
+  if (nom.startsWith('WebKitWebProces')) return 'web';
+  if (nom.startsWith('WebKitNetworkPr')) return 'reseau';
+  return 'coquille';
+}
+
 /**
  * Proportional and own memory of the tree, in MB, and the part of its own that it
  * wrote (private dirty pages: its heaps). The first two move when other programs
  * using the same libraries start or end on the machine, which shares or unshares
- * their pages; what the program wrote does not.
+ * their pages; what the program wrote does not. `processus`: the same three per
+ * kind of process, to see which one keeps what.
  */
 function memoire(racine) {
-  let pss = 0;
-  let uss = 0;
-  let ecrite = 0;
+  const zero = () => ({ pss: 0, uss: 0, ecrite: 0 });
+  const total = zero();
+  const processus = Object.fromEntries(PROCESSUS.map((g) => [g, zero()]));
   for (const p of arbre(racine)) {
     try {
       const t = readFileSync(`/proc/${p}/smaps_rollup`, 'utf8');
-      const champ = (nom) => Number(new RegExp(`^${nom}:\\s+(\\d+)`, 'm').exec(t)?.[1] ?? 0);
-      pss += champ('Pss');
-      uss += champ('Private_Clean') + champ('Private_Dirty');
-      ecrite += champ('Private_Dirty');
+      const champ = (nom) => Number(new RegExp(`^${nom}:\\s+(\\d+)`, 'm').exec(t)?.[1] ?? 0) / 1024;
+      const lu = {
+        pss: champ('Pss'),
+        uss: champ('Private_Clean') + champ('Private_Dirty'),
+        ecrite: champ('Private_Dirty'),
+      };
+      const sien = processus[genreProcessus(p)];
+      for (const c of Object.keys(total)) {
+        total[c] += lu[c];
+        sien[c] += lu[c];
+      }
     } catch {
       // gone meanwhile, or a process we may not read
     }
   }
-  return { pss: pss / 1024, uss: uss / 1024, ecrite: ecrite / 1024 };
+  return { ...total, processus };
 }
 
 const mediane = (v) => {
@@ -236,8 +254,14 @@ async function memoireAuRepos(pid) {
     lectures.push(memoire(pid));
     await attendre(1000);
   }
-  const champ = (nom) => mediane(lectures.map((m) => m[nom]));
-  return { pss: champ('pss'), uss: champ('uss'), ecrite: champ('ecrite') };
+  const champs = (lire) => {
+    const m = (nom) => mediane(lectures.map((l) => lire(l)[nom]));
+    return { pss: m('pss'), uss: m('uss'), ecrite: m('ecrite') };
+  };
+  return {
+    ...champs((l) => l),
+    processus: Object.fromEntries(PROCESSUS.map((g) => [g, champs((l) => l.processus[g])])),
+  };
 }
 
 /**
@@ -308,7 +332,7 @@ async function mesurer(
     const repos = await span(temps.repos, async () => {
       memoireRepos = await memoireAuRepos(p.pid);
     });
-    const { pss, uss, ecrite } = memoireRepos;
+    const { pss, uss, ecrite, processus } = memoireRepos;
 
     const actif = temps.actif ? await balayer() : null;
 
@@ -340,7 +364,7 @@ async function mesurer(
     }
     await attendre(temps.avantReduite);
     const reduite = await span(temps.reduite);
-    return { nom, debutRepos, repos, pss, uss, ecrite, actif, apresRetrait, reduite };
+    return { nom, debutRepos, repos, pss, uss, ecrite, processus, actif, apresRetrait, reduite };
   } finally {
     for (const q of arbre(p.pid).reverse()) {
       try {
@@ -680,5 +704,25 @@ for (const configuration of configurations) {
         `${(retrait[champ] / programme[champ]).toFixed(2)}×`,
       );
     }
+    // Which process keeps what: each kind's memory in each state.
+    const etats = [
+      ['vue vide', vide],
+      ['aucun dossier', programme],
+      [`${nombre} dossiers`, dossiers],
+      ['supprimés', retrait],
+    ];
+    console.log(
+      '\npar processus (PSS / USS / écrite, Mo)'.padEnd(41) + etats.map(([n]) => n.padStart(20)).join(''),
+    );
+    for (const g of PROCESSUS)
+      console.log(
+        `  ${{ coquille: 'coquille (ou fenêtre vide)', web: 'vue web', reseau: 'réseau' }[g]}`.padEnd(40) +
+          etats
+            .map(([, m]) => {
+              const q = m.processus[g];
+              return `${q.pss.toFixed(0)} / ${q.uss.toFixed(0)} / ${q.ecrite.toFixed(0)}`.padStart(20);
+            })
+            .join(''),
+      );
   }
 }

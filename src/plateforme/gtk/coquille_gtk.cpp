@@ -18,11 +18,36 @@
 #include "plateforme/gtk/schema_gtk.hpp"
 #include "plateforme/gtk/systeme_gtk.hpp"
 #include "plateforme/gtk/telechargements_gtk.hpp"
+#include "shell/pression_memoire.hpp"
 
 namespace orv::plateforme {
 
 namespace gtk {
 namespace {
+
+// The web view's context, its process told when to give back the memory it no
+// longer uses (a caseload worked through and deleted leaves hundreds of
+// megabytes in its caches and allocators otherwise).
+WebKitWebContext* nouveau_contexte_web() {
+  const shell::SeuilsMemoire& s = shell::seuils_vue_web;
+  WebKitMemoryPressureSettings* reglages = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(reglages, s.limite_mo);
+  // The engine refuses a conservative fraction not below the strict one in place,
+  // and a strict one not above the conservative one in place: the order that
+  // never passes through such a pair.
+  if (s.strict > webkit_memory_pressure_settings_get_conservative_threshold(reglages)) {
+    webkit_memory_pressure_settings_set_strict_threshold(reglages, s.strict);
+    webkit_memory_pressure_settings_set_conservative_threshold(reglages, s.conservateur);
+  } else {
+    webkit_memory_pressure_settings_set_conservative_threshold(reglages, s.conservateur);
+    webkit_memory_pressure_settings_set_strict_threshold(reglages, s.strict);
+  }
+  webkit_memory_pressure_settings_set_poll_interval(reglages, s.intervalle_s);
+  auto* contexte = WEBKIT_WEB_CONTEXT(
+      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", reglages, nullptr));
+  webkit_memory_pressure_settings_free(reglages);
+  return contexte;
+}
 
 class CoquilleGtk : public Coquille {
  public:
@@ -169,7 +194,7 @@ class CoquilleGtk : public Coquille {
     session_.reset(webkit_network_session_new(donnees.c_str(), cache.c_str()));
     telechargements_ = std::make_unique<Telechargements>(session_.get(), systeme_);
 
-    contexte_web_.reset(webkit_web_context_new());
+    contexte_web_.reset(nouveau_contexte_web());
     webkit_web_context_set_cache_model(contexte_web_.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     schema_.enregistrer(contexte_web_.get());
 
