@@ -20,10 +20,6 @@ export const DRAPEAUX_CHROMIUM = [
   '--headless',
   '--no-sandbox',
   '--disable-gpu',
-  // Without a graphics card the compositor draws in software anyway: in the browser's
-  // own process it spares a process and the copies between them (about a sixth of
-  // the work of a test file, measured on the frame's).
-  '--in-process-gpu',
   '--disable-background-networking',
   '--disable-component-update',
   '--disable-sync',
