@@ -33,6 +33,10 @@ export default defineConfig({
           name: 'interface',
           include: ['interface/**/*.test.tsx', ...testsAvecPage],
           environment: 'jsdom',
+          // Each file gets a page of its own in a fresh context of a worker that
+          // stays up, instead of a new worker importing jsdom again: the page's
+          // set-up was two thirds of these tests' time.
+          pool: 'vmThreads',
           setupFiles: ['tests/outils/attentesDom.ts'],
         },
       },

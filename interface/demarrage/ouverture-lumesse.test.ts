@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 
 // The overlay's label follows the language service; here a stand-in dictionary
 // gives the skip button a text per language.
@@ -178,7 +178,12 @@ describe('joueOuvertureLumesse', () => {
 
   it('lets the film go once the overlay is gone: its player, its source and its bytes', async () => {
     const film = new Blob([new Uint8Array(16)], { type: 'video/mp4' });
-    vi.stubGlobal('location', { protocol: 'orv:' });
+    // The program's pages come from its own orv: scheme, not from a web server:
+    // the test's page is moved there for this test (its location cannot be replaced).
+    const pageDeTest = (globalThis as { jsdom?: { reconfigure(o: { url: string }): void } }).jsdom!;
+    const adresse = location.href;
+    pageDeTest.reconfigure({ url: 'orv://lumesse/index.html' });
+    onTestFinished(() => pageDeTest.reconfigure({ url: adresse }));
     vi.stubGlobal('fetch', () => Promise.resolve({ ok: true, blob: () => Promise.resolve(film) }));
     const liberees: string[] = [];
     vi.spyOn(URL, 'createObjectURL').mockReturnValue('blob:orv://lumesse/film');
