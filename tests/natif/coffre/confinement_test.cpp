@@ -11,6 +11,7 @@
 #include "commandes/repartir_commande.hpp"
 #include "support/coffre_test.hpp"
 #include "support/repartir_json.hpp"
+#include "support/sans_pause.hpp"
 
 namespace orv::coffre {
 namespace {
@@ -21,7 +22,7 @@ using test::lister;
 using test::octets_de;
 using Noms = std::vector<std::string>;
 
-const Pause kSansPause = [](std::chrono::milliseconds) {};
+using test::kSansPause;
 constexpr const char* kRefus = "accès refusé : un lien symbolique mène hors du coffre";
 
 TEST(ResoudreLiens, CheminsEtLiens) {

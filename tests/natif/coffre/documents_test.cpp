@@ -9,6 +9,7 @@
 #include "coffre/marqueurs.hpp"
 #include "commun/fichiers.hpp"
 #include "support/coffre_test.hpp"
+#include "support/sans_pause.hpp"
 
 namespace orv::coffre {
 namespace {
@@ -19,7 +20,7 @@ using test::lire_fichier;
 using test::lister;
 using test::octets_de;
 
-const Pause kSansPause = [](std::chrono::milliseconds) {};
+using test::kSansPause;
 
 std::vector<std::string> tries(std::vector<std::string> v) {
   std::sort(v.begin(), v.end());

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 using test::CoffreTemporaire;
 using test::lister;
 
-struct Banc {
+struct BancCoffre {
   CoffreTemporaire coffre;
   Contexte contexte{coffre.systeme, nullptr, [](std::chrono::milliseconds) {}};
 
@@ -52,7 +52,7 @@ TEST(TableCommandes, LesVingtCinqNoms) {
 }
 
 TEST(CommandesCoffre, RacineNulleOuAbsenteEtRacineDeMauvaisType) {
-  Banc b;
+  BancCoffre b;
   const std::string defaut = "\"" + (b.coffre.racine() / "k").string() + "\"";
   EXPECT_EQ(*b.json("chemin_coffre", R"({"sousDossier":"k"})"), defaut);
   EXPECT_EQ(*b.json("chemin_coffre", R"({"sousDossier":"k","racine":null})"), defaut);
@@ -63,7 +63,7 @@ TEST(CommandesCoffre, RacineNulleOuAbsenteEtRacineDeMauvaisType) {
 }
 
 TEST(CommandesCoffre, ArgumentsDecodesDansLOrdre) {
-  Banc b;
+  BancCoffre b;
   EXPECT_EQ(b.json("importer_document", R"({"nomCible":"a"})").error(),
             "command importer_document missing required key source");
   EXPECT_EQ(b.json("migrer_coffre_par_id", R"({"id":"d_1"})").error(),
@@ -80,7 +80,7 @@ TEST(CommandesCoffre, ArgumentsDecodesDansLOrdre) {
 }
 
 TEST(CommandesCoffre, OctetsAllerRetour) {
-  Banc b;
+  BancCoffre b;
   EXPECT_EQ(*b.json("ecrire_document_coffre", R"({"sousDossier":"k","nom":"a.pdf","octets":[0,16,255]})"),
             "\"a.pdf\"");
   EXPECT_EQ(*b.json("lire_document_coffre", R"({"sousDossier":"k","nom":"a.pdf"})"), "[0,16,255]");
@@ -92,7 +92,7 @@ TEST(CommandesCoffre, OctetsAllerRetour) {
 }
 
 TEST(CommandesCoffre, UnOctetInvalideNEcritRien) {
-  Banc b;
+  BancCoffre b;
   auto r = b.json("ecrire_document_coffre", R"({"sousDossier":"k","nom":"a.pdf","octets":[1,256]})");
   ASSERT_FALSE(r);
   EXPECT_NE(r.error().find("invalid args `octets` for command `ecrire_document_coffre`"), std::string::npos)
@@ -101,7 +101,7 @@ TEST(CommandesCoffre, UnOctetInvalideNEcritRien) {
 }
 
 TEST(CommandesCoffre, ImporterOuvrirCorbeilleRenommerMigrer) {
-  Banc b;
+  BancCoffre b;
   test::ecrire_fichier_test(b.coffre.d / "choisi.pdf", "x");
   const std::string source = (b.coffre.d / "choisi.pdf").string();
   EXPECT_EQ(
@@ -124,7 +124,7 @@ TEST(CommandesCoffre, ImporterOuvrirCorbeilleRenommerMigrer) {
 }
 
 TEST(CommandesCoffre, CheminNonUtf8RemplaceDansLaReponse) {
-  Banc b;
+  BancCoffre b;
   b.coffre.systeme.dossiers[plateforme::DossierConnu::Documents] = std::string("/docs\xFF");
   EXPECT_EQ(*b.json("chemin_coffre", R"({"sousDossier":""})"), "\"/docs\uFFFD/ORV Lumesse/documents\"");
   b.coffre.systeme.dossiers.clear();

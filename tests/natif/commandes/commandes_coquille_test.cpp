@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 using test::DossierTemporaire;
 using test::SystemeFactice;
 
-struct Banc {
+struct BancCoquille {
   SystemeFactice systeme;
   Contexte contexte{systeme, nullptr, [](std::chrono::milliseconds) {}};
 
@@ -25,7 +25,7 @@ struct Banc {
 };
 
 TEST(RepartirCommande, LesNomsSontComparesExactement) {
-  Banc b;
+  BancCoquille b;
   for (const char* nom : {"ouvrir_liens", "Ouvrir_lien", "", "OUVRIR_LIEN"})
     EXPECT_FALSE(b.json(nom, R"({"url":"https://a.fr"})")) << nom;
   EXPECT_TRUE(b.systeme.adresses_ouvertes.empty());
@@ -33,7 +33,7 @@ TEST(RepartirCommande, LesNomsSontComparesExactement) {
 }
 
 TEST(OuvrirLien, TransmetLAdresseTelleQuelle) {
-  Banc b;
+  BancCoquille b;
   auto r = b.json("ouvrir_lien", R"({"url":"https://exemple.fr/a b?x=é"})");
   ASSERT_TRUE(r && *r);
   EXPECT_EQ(**r, "null");
@@ -41,7 +41,7 @@ TEST(OuvrirLien, TransmetLAdresseTelleQuelle) {
 }
 
 TEST(OuvrirLien, ErreurDeLOuvreurEtSchemasRefuses) {
-  Banc b;
+  BancCoquille b;
   b.systeme.erreur_ouverture = "Aucune application pour ce lien";
   auto r = b.json("ouvrir_lien", R"({"url":"mailto:a@b.fr"})");
   ASSERT_TRUE(r);
@@ -61,7 +61,7 @@ TEST(OuvrirLien, ErreurDeLOuvreurEtSchemasRefuses) {
 // The opener would stop at a NUL and open "https://x"; no control character
 // belongs in a link, mail headers slipped into a mailto: address included.
 TEST(OuvrirLien, UnCaractereDeControleEstRefuse) {
-  Banc b;
+  BancCoquille b;
   for (const char* url : {R"(https://x\u0000y)", R"(https://x\ty)", R"(https://x\u007fy)",
                           R"(https://x\u0085y)", R"(mailto:a@b.fr\r\nBcc: c@d.fr)", R"(tel:\u001b0102)"}) {
     auto r = b.json("ouvrir_lien", std::string(R"({"url":")") + url + "\"}");
@@ -73,7 +73,7 @@ TEST(OuvrirLien, UnCaractereDeControleEstRefuse) {
 }
 
 TEST(MenuDossierOuvert, SansMenuEtMauvaisArguments) {
-  Banc b;
+  BancCoquille b;
   auto absent = b.json("menu_dossier_ouvert", "{}");
   EXPECT_EQ(absent->error(), "command menu_dossier_ouvert missing required key ouvert");
   auto nombre = b.json("menu_dossier_ouvert", R"({"ouvert":1})");
@@ -83,7 +83,7 @@ TEST(MenuDossierOuvert, SansMenuEtMauvaisArguments) {
 }
 
 TEST(MenuDossierOuvert, PasseLEtatAuMenuEtRendSonEchec) {
-  Banc b;
+  BancCoquille b;
   std::vector<bool> recus;
   bool casse = false;
   b.contexte.menu_dossier_ouvert = [&](bool ouvert) -> Resultat<void> {
@@ -131,7 +131,7 @@ std::string encoder_composant(std::string_view s) {
 TEST_P(EcrireFichier, DecodageDeLaRequete) {
   const auto& c = GetParam();
   DossierTemporaire d;
-  Banc b;
+  BancCoquille b;
   Requete r;
   if (c.brut)
     r = requete_brute("ecrire_fichier", "contenu");
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EcrireFichier, DecodeLesEchappementsEtGardeLePlus) {
   DossierTemporaire d;
-  Banc b;
+  BancCoquille b;
   const std::string prefixe = encoder_composant(d.chemin().string() + "/");
   for (const auto& [entete, nom] : std::vector<std::pair<std::string, std::string>>{
            {"Mes%20sauvegardes%3a%5Cb.zip", "Mes sauvegardes:\\b.zip"},
@@ -216,7 +216,7 @@ TEST(EcrireFichier, DecodeLesEchappementsEtGardeLePlus) {
 // user's usual mask; one the user opened to others keeps its permissions.
 TEST(EcrireFichier, UneArchiveCreeeEstPrivee) {
   DossierTemporaire d;
-  Banc b;
+  BancCoquille b;
   test::MasqueCreation masque(022);
   auto ecrire = [&](const std::string& nom) {
     Requete r = requete_brute("ecrire_fichier", "archive");
@@ -234,7 +234,7 @@ TEST(EcrireFichier, UneArchiveCreeeEstPrivee) {
 
 TEST(EcrireFichier, RetireLesTemporairesPerimesDuDossier) {
   DossierTemporaire d;
-  Banc b;
+  BancCoquille b;
   const auto maintenant = std::chrono::system_clock::now();
   b.systeme.horloge = maintenant;
   // Leftovers of writes cut short: one stale (11 minutes), one that may still be under way.

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::lister;
 
-struct Banc {
+struct BancSauvegarde {
   test::DossierTemporaire d;
   test::SystemeFactice systeme;
   Contexte contexte{systeme, nullptr, [](std::chrono::milliseconds) {}};
@@ -23,7 +23,7 @@ struct Banc {
 };
 
 TEST(CommandesSauvegarde, ListerGenerationsClesDansLOrdre) {
-  Banc b;
+  BancSauvegarde b;
   test::ecrire_fichier_test(b.d / "Dupont \"M\"__d_1__2024-01-02_10h00m00.zip", "12345");
   EXPECT_EQ(*b.json("lister_generations", R"({"dossier":)" + b.dossier_json() + "}"),
             R"([{"fichier":"Dupont \"M\"__d_1__2024-01-02_10h00m00.zip","id":"d_1","nom":"Dupont \"M\"",)"
@@ -39,7 +39,7 @@ TEST(CommandesSauvegarde, ListerGenerationsClesDansLOrdre) {
 }
 
 TEST(CommandesSauvegarde, ElaguerDecodeDesComptesEntiers) {
-  Banc b;
+  BancSauvegarde b;
   test::ecrire_fichier_test(b.d / "a__d_1__2024-01-02_10h00m00.zip", "");
   test::ecrire_fichier_test(b.d / "a__d_1__2024-01-03_10h00m00.zip", "");
   const std::string debut = R"({"dossier":)" + b.dossier_json() + R"(,"prefixe":"__d_1__","garderRecentes":)";
@@ -56,7 +56,7 @@ TEST(CommandesSauvegarde, ElaguerDecodeDesComptesEntiers) {
 }
 
 TEST(CommandesSauvegarde, EspaceDurable) {
-  Banc b;
+  BancSauvegarde b;
   b.systeme.dossiers[plateforme::DossierConnu::DonneesItinerantes] = b.d.chemin();
   EXPECT_EQ(*b.json("lire_espace_durable", ""), "null");
   EXPECT_EQ(*b.json("lire_espace_durable", "{}"), "null");
@@ -69,7 +69,7 @@ TEST(CommandesSauvegarde, EspaceDurable) {
 }
 
 TEST(CommandesSauvegarde, DossierExisteEtMarquer) {
-  Banc b;
+  BancSauvegarde b;
   EXPECT_EQ(*b.json("dossier_existe", R"({"chemin":)" + b.dossier_json() + "}"), "true");
   EXPECT_EQ(*b.json("dossier_existe", R"({"chemin":""})"), "false");
   EXPECT_EQ(b.json("dossier_existe", "{}").error(), "command dossier_existe missing required key chemin");
@@ -82,7 +82,7 @@ TEST(CommandesSauvegarde, DossierExisteEtMarquer) {
 }
 
 TEST(CommandesSauvegarde, Retrouver) {
-  Banc b;
+  BancSauvegarde b;
   b.systeme.dossiers[plateforme::DossierConnu::Documents] = b.d.chemin();
   fs::create_directories(b.d / "s");
   test::ecrire_fichier_test(b.d / "s" / ".sauvegarde-orv.json", "");

@@ -14,17 +14,17 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-struct Banc {
+struct BancStockage {
   test::DossierTemporaire d;
   test::SystemeFactice systeme;
   Contexte contexte{systeme, nullptr, [](std::chrono::milliseconds) {}};
 
-  Banc() { systeme.dossiers[plateforme::DossierConnu::DonneesItinerantes] = d.chemin(); }
+  BancStockage() { systeme.dossiers[plateforme::DossierConnu::DonneesItinerantes] = d.chemin(); }
   Reponse json(std::string nom, std::string_view corps) { return test::repartir_json(contexte, nom, corps); }
 };
 
 TEST(CommandesStockage, EcrireRetirerPuisLireEnJson) {
-  Banc b;
+  BancStockage b;
   const json ecritures = {{"ecritures",
                            {{"velaune:dossier:d_1", R"({"profil":{"nom":"Léa \"L\""}})"},
                             {"vl_langue", "fr"},
@@ -44,7 +44,7 @@ TEST(CommandesStockage, EcrireRetirerPuisLireEnJson) {
 }
 
 TEST(CommandesStockage, ArgumentsMalFormesRefusesSansRienEcrire) {
-  Banc b;
+  BancStockage b;
   const std::vector<std::pair<std::string, std::string>> cas = {
       {"{}", "command ecrire_stockage missing required key ecritures"},
       {R"({"ecritures":[]})",

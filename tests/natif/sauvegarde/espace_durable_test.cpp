@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "support/dossier_temporaire.hpp"
+#include "support/sans_pause.hpp"
 #include "support/systeme_factice.hpp"
 
 namespace orv::sauvegarde {
@@ -17,7 +18,7 @@ using test::lire_fichier;
 using test::lister;
 using Noms = std::vector<std::string>;
 
-const coffre::Pause kSansPause = [](std::chrono::milliseconds) {};
+using test::kSansPause;
 
 // 2024-03-05 18:02:09 UTC.
 constexpr std::chrono::sys_seconds kMoment{std::chrono::seconds{1709661729}};

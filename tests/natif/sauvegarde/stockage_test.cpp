@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "support/dossier_temporaire.hpp"
+#include "support/sans_pause.hpp"
 #include "support/systeme_factice.hpp"
 
 namespace orv::sauvegarde {
@@ -15,7 +16,7 @@ using test::lister;
 using Noms = std::vector<std::string>;
 using Cles = std::vector<std::pair<std::string, std::string>>;
 
-const coffre::Pause kSansPause = [](std::chrono::milliseconds) {};
+using test::kSansPause;
 
 struct Stockage : testing::Test {
   test::DossierTemporaire d;

@@ -82,10 +82,10 @@ struct Envoi {
   std::optional<std::uint64_t> sequence = std::nullopt;  // the next of the page's when not given
 };
 
-struct Banc {
-  Banc() = default;
+struct BancPont {
+  BancPont() = default;
   // The disk commands on their own thread, their replies posted to `boucle`.
-  explicit Banc(test::BoucleFactice& boucle, MoyensPont::Repartir repartir = commandes::repartir_commande)
+  explicit BancPont(test::BoucleFactice& boucle, MoyensPont::Repartir repartir = commandes::repartir_commande)
       : moyens{[](std::chrono::milliseconds) {}, [this] { return "jeton-" + std::to_string(++tirages); },
                std::move(repartir), boucle.posteur()} {}
 
@@ -137,7 +137,7 @@ struct Banc {
 };
 
 TEST(Pont, CommandeDuProgrammeEtNomInconnu) {
-  Banc b;
+  BancPont b;
   b.envoyer("ouvrir_lien", R"({"url":"https://exemple.fr"})");
   b.envoyer("Ouvrir_lien", R"({"url":"https://exemple.fr"})");
   b.envoyer("ouvrir_lien", R"({"url":)");
@@ -150,7 +150,7 @@ TEST(Pont, CommandeDuProgrammeEtNomInconnu) {
 
 TEST(Pont, LeCorpsBrutPorteLesEntetesJusquALaCommande) {
   test::DossierTemporaire d;
-  Banc b;
+  BancPont b;
   b.envoyer("ecrire_fichier", "octets",
             {.type = "application/octet-stream", .entetes = {{"X-Orv-Chemin", (d / "a.zip").string()}}});
   ASSERT_EQ(b.reponses.size(), 1u);
@@ -159,7 +159,7 @@ TEST(Pont, LeCorpsBrutPorteLesEntetesJusquALaCommande) {
 }
 
 TEST(Pont, CommandesPlateformeRefuseesOuExecutees) {
-  Banc b;
+  BancPont b;
   b.envoyer("plugin:window|set_title", R"({"title":"x"})");
   b.envoyer("plugin:fs|read_text_file", R"({"path":"/etc/passwd"})");
   b.envoyer("plugin:webview|set_webview_zoom", R"({"value":1.5})", {.locale = false});
@@ -175,7 +175,7 @@ TEST(Pont, CommandesPlateformeRefuseesOuExecutees) {
 }
 
 TEST(Pont, LeMessageRepondQuandLUtilisateurAChoisi) {
-  Banc b;
+  BancPont b;
   b.envoyer("plugin:dialog|message",
             R"({"message":"Supprimer ?","title":"ORV","kind":"warning","buttons":"YesNo"})");
   ASSERT_EQ(b.fenetre.messages.size(), 1u);
@@ -193,7 +193,7 @@ TEST(Pont, LeMessageRepondQuandLUtilisateurAChoisi) {
 }
 
 TEST(Pont, LesEcoutesSuiventLaPageEtLEmissionVaALaFenetre) {
-  Banc b;
+  BancPont b;
   b.envoyer("plugin:event|listen", R"({"event":"fenetre:fermeture-demandee"})");
   ASSERT_TRUE(b.reponses.back());
   EXPECT_TRUE(b.pont.page_ecoute(kEvenementFermeture));
@@ -215,7 +215,7 @@ TEST(Pont, LesEcoutesSuiventLaPageEtLEmissionVaALaFenetre) {
 
 TEST(Pont, EcritureTexteSousLeDossierPersonnelSeulement) {
   test::DossierTemporaire d;
-  Banc b;
+  BancPont b;
   b.systeme.dossiers[plateforme::DossierConnu::Personnel] = d.chemin();
   const std::string dedans = (d / "portefeuille.json").string();
   b.envoyer("plugin:fs|write_text_file", R"({"path":")" + dedans + R"(","contents":"{}"})");
@@ -232,7 +232,7 @@ TEST(Pont, EcritureTexteLaOuLUtilisateurLaChoisieHorsDuDossierPersonnel) {
   test::DossierTemporaire d;
   std::filesystem::create_directories(d / "maison");
   std::filesystem::create_directories(d / "cle");
-  Banc b;
+  BancPont b;
   b.systeme.dossiers[plateforme::DossierConnu::Personnel] = d / "maison";
   const std::string choisi = (d / "cle" / "portefeuille.json").string();
   const std::string autre = (d / "cle" / "autre.json").string();
@@ -252,7 +252,7 @@ TEST(Pont, EcritureTexteLaOuLUtilisateurLaChoisieHorsDuDossierPersonnel) {
 }
 
 TEST(Pont, SeuleLaPageDuProgrammeEstServie) {
-  Banc b;
+  BancPont b;
   // The script the page gets at its document start holds this load's token.
   EXPECT_NE(b.script.find("\"jeton-1\""), std::string::npos);
   EXPECT_NE(b.script.find("\"/__pont/\""), std::string::npos);
@@ -273,7 +273,7 @@ TEST(Pont, SeuleLaPageDuProgrammeEstServie) {
 }
 
 TEST(Pont, LeJetonDUnChargementPrecedentNeVautPlusUneFoisLeNouveauArrive) {
-  Banc b;
+  BancPont b;
   b.recharger();
   // The old page may still send until the new one has sent anything (a
   // load that turned into a download leaves the old page in place)…
@@ -305,7 +305,7 @@ std::string encoder_arguments(const std::string& json) {
 
 TEST(Pont, LesOctetsPassentBrutsEntreLaPageEtLaCoquilleEtEnJsonPourLesAutres) {
   test::DossierTemporaire d;
-  Banc b;
+  BancPont b;
   const std::string racine = (d / "coffre").string();
   std::string tous;
   for (int i = 0; i < 256; ++i) tous.push_back(static_cast<char>(i));
@@ -344,7 +344,7 @@ TEST(Pont, LesOctetsPassentBrutsEntreLaPageEtLaCoquilleEtEnJsonPourLesAutres) {
 
 TEST(Pont, DesArgumentsDOctetsBrutsIllisiblesNEcriventRien) {
   test::DossierTemporaire d;
-  Banc b;
+  BancPont b;
   const std::string racine = (d / "coffre").string();
   const auto envoyer = [&](std::string arguments) {
     b.envoyer("ecrire_document_coffre", "octets",
@@ -372,7 +372,7 @@ TEST(Pont, DesArgumentsDOctetsBrutsIllisiblesNEcriventRien) {
 
 TEST(Pont, LesOctetsBrutsGardentLOrdreDEnvoi) {
   test::DossierTemporaire d;
-  Banc b;
+  BancPont b;
   const std::string args =
       R"({"sousDossier":"k","nom":"a.bin","racine":")" + (d / "coffre").string() + R"("})";
   // The read, sent second, arrives first: it waits for the write.
@@ -400,7 +400,7 @@ TEST(Pont, LesOctetsBrutsGardentLOrdreDEnvoi) {
 TEST(Pont, SurLeFilDisqueLesCommandesGardentLOrdreDEnvoi) {
   test::DossierTemporaire d;
   test::BoucleFactice boucle;
-  Banc b(boucle);
+  BancPont b(boucle);
   b.systeme.dossiers[plateforme::DossierConnu::DonneesItinerantes] = d.chemin();
   struct Attendu {
     std::string nom, corps, reponse;
@@ -436,15 +436,15 @@ TEST(Pont, UneCommandeDisqueLongueNeRetientPasLeFilPrincipal) {
   std::promise<void> libere;
   auto liberee = libere.get_future().share();
   std::thread::id fil_ecriture;
-  Banc b(boucle,
-         [&](const commandes::Requete& r, commandes::Contexte& c) -> std::optional<commandes::Reponse> {
-           if (r.nom != "ecrire_fichier") return commandes::repartir_commande(r, c);
-           fil_ecriture = std::this_thread::get_id();
-           // On the main thread this would wait for a release that never comes.
-           if (liberee.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
-             return commandes::Reponse(echec("jamais libérée"));
-           return commandes::Reponse("null");
-         });
+  BancPont b(boucle,
+             [&](const commandes::Requete& r, commandes::Contexte& c) -> std::optional<commandes::Reponse> {
+               if (r.nom != "ecrire_fichier") return commandes::repartir_commande(r, c);
+               fil_ecriture = std::this_thread::get_id();
+               // On the main thread this would wait for a release that never comes.
+               if (liberee.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+                 return commandes::Reponse(echec("jamais libérée"));
+               return commandes::Reponse("null");
+             });
   b.envoyer("ecrire_fichier", std::string(1 << 20, 'x'), {.type = "application/octet-stream"});
   b.envoyer("plugin:webview|set_webview_zoom", R"({"value":2})");
   b.envoyer("dossier_existe", R"({"chemin":"/"})");
@@ -476,7 +476,7 @@ TEST_P(CorpsDeLaRequete, UnCorpsIncompletNEstJamaisEcrit) {
   const auto& c = GetParam();
   test::DossierTemporaire d;
   test::ecrire_fichier_test(d / "a.zip", "ancienne archive");
-  Banc b;
+  BancPont b;
   b.envoyer("ecrire_fichier", c.corps,
             {.type = "application/octet-stream",
              .entetes = {{"x-orv-chemin", (d / "a.zip").string()}},
@@ -512,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "cas" + std::to_string(info.index); });
 
 TEST(Pont, UneExceptionDevientUneReponseDErreurEtLeProgrammeContinue) {
-  Banc b;
+  BancPont b;
   int appels = 0;
   b.moyens.repartir = [&](const commandes::Requete& r,
                           commandes::Contexte& c) -> std::optional<commandes::Reponse> {
@@ -549,7 +549,7 @@ TEST(Pont, UneExceptionDevientUneReponseDErreurEtLeProgrammeContinue) {
 
 TEST(Pont, CheminInitialDesDialogues) {
   test::DossierTemporaire d;
-  Banc b;
+  BancPont b;
   // Longer than the system allows: the folder test once threw, ending the program.
   const std::string long_ = "/" + std::string(5000, 'x');
   b.envoyer("plugin:dialog|open", R"({"directory":true,"defaultPath":")" + long_ + R"("})");
@@ -575,7 +575,7 @@ TEST(Pont, CheminInitialDesDialogues) {
 TEST(Pont, EcritureTexteAvecNulRefusee) {
   test::DossierTemporaire d;
   fs::create_directory(d / "maison");
-  Banc b;
+  BancPont b;
   b.systeme.dossiers[plateforme::DossierConnu::Personnel] = d / "maison";
   // A folder outside home, a NUL, then a way back under home: the scope saw
   // the whole text, the write opened the text before the NUL.
