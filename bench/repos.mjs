@@ -31,16 +31,17 @@
 // (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 50 records, a
 // one-second sweep, as the test suite runs it.)
 // Measurement only, to find what the sweep costs: ORV_BANC_SURVOL=name,name,… (names
-// of bench/survol-variantes.mjs) measures the sweep alone where it is judged, in
+// of bench/survol/variantes.mjs) measures the sweep alone where it is judged, in
 // ORV_BANC_SURVOL_TOURS rounds (5 by default), each round the empty view, the program,
 // then the program with each of those scripts run in its page; each with the share of
-// each kind of process.
+// each kind of process. ORV_BANC_SURVOL_CAPTURES: a folder for images of the screen
+// before each sweep, raw RGB (bench/survol/comparer-captures.mjs compares two subjects' images).
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
-import { VARIANTES, prefixeMesure } from './survol-variantes.mjs';
+import { VARIANTES, prefixeMesure } from './survol/variantes.mjs';
 import {
   nouveauPersonnel,
   executable,
@@ -277,6 +278,47 @@ async function fenetresDe(pid, env) {
   throw new Error(`aucune fenêtre pour le processus ${pid}`);
 }
 
+/**
+ * Images of the screen before the sweep, the pointer away from the page then resting
+ * on a few points of the sweep's path, as raw RGB files `prefixe`-N.rgb.
+ */
+async function capturer(prefixe, env) {
+  const [largeur, hauteur] = env.ORV_ECRAN.split('x').map(Number);
+  const points = [
+    [largeur - 1, hauteur - 1],
+    [0.5, 0.3],
+    [0.1, 0.85],
+    [0.7, 0.5],
+  ].map(([x, y], i) => (i === 0 ? [x, y] : [Math.round(largeur * x), Math.round(hauteur * y)]));
+  for (const [i, [x, y]] of points.entries()) {
+    execFileSync('xdotool', ['mousemove', String(x), String(y)], { env });
+    // Past the tooltips' delay and their transition.
+    await attendre(1500);
+    execFileSync(
+      'ffmpeg',
+      [
+        '-loglevel',
+        'error',
+        '-y',
+        '-f',
+        'x11grab',
+        '-video_size',
+        env.ORV_ECRAN,
+        '-i',
+        env.DISPLAY,
+        '-frames:v',
+        '1',
+        '-f',
+        'rawvideo',
+        '-pix_fmt',
+        'rgb24',
+        `${prefixe}-${i}.rgb`,
+      ],
+      { env },
+    );
+  }
+}
+
 /** The median memory of the tree over the rest span, one reading a second. */
 async function memoireAuRepos(pid) {
   const lectures = [];
@@ -307,7 +349,7 @@ async function mesurer(
   argsCommande,
   env,
   ecran,
-  { balayageSeul = false, retrait = null } = {},
+  { balayageSeul = false, retrait = null, captures = null } = {},
 ) {
   const debut = performance.now();
   const p = spawn(commande, argsCommande, { env, stdio: ['ignore', 'pipe', 'ignore'] });
@@ -357,6 +399,7 @@ async function mesurer(
         await new Promise((fin) => spawn('xdotool', pas, { env, stdio: 'ignore' }).on('exit', fin));
       });
     };
+    if (captures) await capturer(captures, env);
     if (balayageSeul) return { nom, debutRepos, actif: await balayer() };
 
     let memoireRepos;
@@ -554,6 +597,9 @@ async function mesurerDansAffichage(configuration) {
             await sujet(nom === 'vide' ? 'vide' : 'programme', {
               balayageSeul: true,
               variante: VARIANTES[nom] ? nom : undefined,
+              captures: process.env.ORV_BANC_SURVOL_CAPTURES
+                ? join(process.env.ORV_BANC_SURVOL_CAPTURES, `${nom}-${i + 1}`)
+                : null,
             })
           ).actif;
         tours.push(tour);

@@ -124,6 +124,18 @@ const inventaire = `${REGLES}
     }));
   }, 14000);`;
 
+// The window's scroll bar gone (the page keeps one at all times).
+const sansBarre = feuille('html, body { overflow: hidden !important; scrollbar-width: none !important; }');
+
+// The scroll bar only when there is something to scroll, and whether the page's
+// layout width moves with it (it does not with overlay scroll bars).
+const barreAuto = `
+  const largeurs = () => ({ client: document.documentElement.clientWidth, fenetre: innerWidth,
+    hauteur: document.documentElement.scrollHeight, vue: document.documentElement.clientHeight });
+  const avant = largeurs();
+  ${feuille('html { overflow-y: auto !important; }')}
+  setTimeout(() => ecrireMesure({ avant, apres: largeurs() }), 14000);`;
+
 const VARIANTES_SEULES = {
   inventaire,
   'sans-survol': sansSurvol,
@@ -135,6 +147,9 @@ const VARIANTES_SEULES = {
   'sans-halos': sansHalos,
   'sans-transitions': sansTransitions,
   'page-vide': pageVide,
+  'sans-barre': sansBarre,
+  'barre-auto': barreAuto,
+  'page-vide-sans-barre': `{${pageVide}}{${sansBarre}}`,
 };
 
 /**
