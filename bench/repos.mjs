@@ -30,11 +30,18 @@
 //   bench/repos.sh        (builds, then runs this)
 // (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 50 records, a
 // one-second sweep, as the test suite runs it.)
+// Measurement only, to find what the sweep costs: ORV_BANC_SURVOL=name,name,… (names
+// of bench/survol/variantes.mjs) measures the sweep alone where it is judged, in
+// ORV_BANC_SURVOL_TOURS rounds (5 by default), each round the empty view, the program,
+// then the program with each of those scripts run in its page; each with the share of
+// each kind of process. ORV_BANC_SURVOL_CAPTURES: a folder for images of the screen
+// before each sweep, raw RGB (bench/survol/comparer-captures.mjs compares two subjects' images).
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
+import { VARIANTES, prefixeMesure } from './survol/variantes.mjs';
 import {
   nouveauPersonnel,
   executable,
@@ -73,12 +80,23 @@ const temps = rapide
 // The records' memory is measured in the first configuration only: it depends on
 // neither the screen's size nor the compositing.
 // The sweep's rounds: several where its target is judged, one elsewhere.
-const configurations = rapide
-  ? [{ ecran: '1280x860', composition: true, dossiers: true, tours: 1 }]
-  : ['1280x860', '1600x1000'].flatMap((ecran) => [
-      { ecran, composition: true, dossiers: ecran === '1280x860', tours: 1 },
-      { ecran, composition: false, tours: ecran === '1600x1000' ? 5 : 1 },
-    ]);
+const survol = process.env.ORV_BANC_SURVOL?.split(',').filter(Boolean) ?? null;
+for (const v of survol ?? []) if (!VARIANTES[v]) throw new Error(`variante inconnue : ${v}`);
+const configurations = survol
+  ? [
+      {
+        ecran: '1600x1000',
+        composition: false,
+        tours: Number(process.env.ORV_BANC_SURVOL_TOURS ?? 5),
+        variantes: survol,
+      },
+    ]
+  : rapide
+    ? [{ ecran: '1280x860', composition: true, dossiers: true, tours: 1 }]
+    : ['1280x860', '1600x1000'].flatMap((ecran) => [
+        { ecran, composition: true, dossiers: ecran === '1280x860', tours: 1 },
+        { ecran, composition: false, tours: ecran === '1600x1000' ? 5 : 1 },
+      ]);
 const DOSSIERS = rapide ? 50 : 1000;
 // The bin is emptied every so many records, as someone clearing a station would:
 // each record put in it rewrites the whole bin.
@@ -132,6 +150,19 @@ function coeurs(avant, apres, secondes) {
   let s = 0;
   for (const [p, t] of apres) s += t - (avant.get(p) ?? 0);
   return s / secondes;
+}
+
+/** The same, for each kind of process. */
+function coeursParGenre(avant, apres, secondes) {
+  const parGenre = Object.fromEntries(PROCESSUS.map((g) => [g, 0]));
+  for (const [p, t] of apres) {
+    try {
+      parGenre[genreProcessus(p)] += (t - (avant.get(p) ?? 0)) / secondes;
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return parGenre;
 }
 
 // The kinds of process of a subject: its own (the shell, or the empty window), and
@@ -247,6 +278,47 @@ async function fenetresDe(pid, env) {
   throw new Error(`aucune fenêtre pour le processus ${pid}`);
 }
 
+/**
+ * Images of the screen before the sweep, the pointer away from the page then resting
+ * on a few points of the sweep's path, as raw RGB files `prefixe`-N.rgb.
+ */
+async function capturer(prefixe, env) {
+  const [largeur, hauteur] = env.ORV_ECRAN.split('x').map(Number);
+  const points = [
+    [largeur - 1, hauteur - 1],
+    [0.5, 0.3],
+    [0.1, 0.85],
+    [0.7, 0.5],
+  ].map(([x, y], i) => (i === 0 ? [x, y] : [Math.round(largeur * x), Math.round(hauteur * y)]));
+  for (const [i, [x, y]] of points.entries()) {
+    execFileSync('xdotool', ['mousemove', String(x), String(y)], { env });
+    // Past the tooltips' delay and their transition.
+    await attendre(1500);
+    execFileSync(
+      'ffmpeg',
+      [
+        '-loglevel',
+        'error',
+        '-y',
+        '-f',
+        'x11grab',
+        '-video_size',
+        env.ORV_ECRAN,
+        '-i',
+        env.DISPLAY,
+        '-frames:v',
+        '1',
+        '-f',
+        'rawvideo',
+        '-pix_fmt',
+        'rgb24',
+        `${prefixe}-${i}.rgb`,
+      ],
+      { env },
+    );
+  }
+}
+
 /** The median memory of the tree over the rest span, one reading a second. */
 async function memoireAuRepos(pid) {
   const lectures = [];
@@ -277,7 +349,7 @@ async function mesurer(
   argsCommande,
   env,
   ecran,
-  { balayageSeul = false, retrait = null } = {},
+  { balayageSeul = false, retrait = null, captures = null } = {},
 ) {
   const debut = performance.now();
   const p = spawn(commande, argsCommande, { env, stdio: ['ignore', 'pipe', 'ignore'] });
@@ -307,6 +379,7 @@ async function mesurer(
       const t1 = performance.now();
       return {
         coeurs: coeurs(a, b, (t1 - t0) / 1000),
+        parGenre: coeursParGenre(a, b, (t1 - t0) / 1000),
         ecran: e1 - e0,
         compose: imagesComposees(t0, t1),
       };
@@ -326,6 +399,7 @@ async function mesurer(
         await new Promise((fin) => spawn('xdotool', pas, { env, stdio: 'ignore' }).on('exit', fin));
       });
     };
+    if (captures) await capturer(captures, env);
     if (balayageSeul) return { nom, debutRepos, actif: await balayer() };
 
     let memoireRepos;
@@ -474,8 +548,14 @@ function scriptRetrait({ signal, sortie }) {
 
 async function mesurerDansAffichage(configuration) {
   const ecran = compteurEcran(process.env);
-  const sujet = async (nom, options = {}) => {
+  const sujet = async (nom, { variante, ...options } = {}) => {
     const personnel = nouveauPersonnel({ animations: true });
+    let script = {};
+    const mesurePage = join(personnel.home, 'mesure-page.json');
+    if (variante) {
+      script = { ORV_TEST_SCRIPT: join(personnel.home, 'variante.js') };
+      writeFileSync(script.ORV_TEST_SCRIPT, prefixeMesure(mesurePage) + VARIANTES[variante]);
+    }
     const env = {
       ...process.env,
       ...personnel.env,
@@ -484,9 +564,15 @@ async function mesurerDansAffichage(configuration) {
       ORV_TEST_CONSOLE: '1',
       ORV_TEST_ID_APPLICATION: `fr.orv-lumesse.banc-repos-${process.pid}`,
       ...(configuration.composition ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
+      ...script,
     };
     try {
       if (nom === 'vide') return await mesurer('vide', fenetreVide, ['--repos'], env, ecran, options);
+      if (variante) {
+        const r = await mesurer(nom, executable, [], env, ecran, options);
+        r.actif.mesurePage = existsSync(mesurePage) ? JSON.parse(readFileSync(mesurePage, 'utf8')) : null;
+        return r;
+      }
       if (nom !== 'dossiers') return await mesurer(nom, executable, [], env, ecran, options);
       await enregistrerDossiers(personnel, env);
       const retrait = {
@@ -501,6 +587,25 @@ async function mesurerDansAffichage(configuration) {
     }
   };
   try {
+    if (configuration.variantes) {
+      // Each round the baseline, the program, then the program with each script.
+      const tours = [];
+      for (let i = 0; i < configuration.tours; i++) {
+        const tour = {};
+        for (const nom of ['vide', 'programme', ...configuration.variantes])
+          tour[nom] = (
+            await sujet(nom === 'vide' ? 'vide' : 'programme', {
+              balayageSeul: true,
+              variante: VARIANTES[nom] ? nom : undefined,
+              captures: process.env.ORV_BANC_SURVOL_CAPTURES
+                ? join(process.env.ORV_BANC_SURVOL_CAPTURES, `${nom}-${i + 1}`)
+                : null,
+            })
+          ).actif;
+        tours.push(tour);
+      }
+      return { tours };
+    }
     const resultats = [];
     // Alternated, the baseline first: the machine's state drifts alike for both.
     for (const nom of ['vide', 'programme', ...(configuration.dossiers ? ['dossiers'] : [])])
@@ -525,7 +630,7 @@ if (process.env.ORV_BANC_REPOS_CONFIGURATION) {
 
 // ---------------------------------------------------------------- the report
 
-function dansAffichage(configuration) {
+function sortieAffichage(configuration) {
   // The standard output carries the result; the display's services write to standard error.
   const sortie = execFileSync(
     `${racineDepot}/tests/e2e/executer.sh`,
@@ -541,7 +646,11 @@ function dansAffichage(configuration) {
       },
     },
   );
-  const { resultats, tours } = JSON.parse(sortie.trim().split('\n').at(-1));
+  return JSON.parse(sortie.trim().split('\n').at(-1));
+}
+
+function dansAffichage(configuration) {
+  const { resultats, tours } = sortieAffichage(configuration);
   const [vide, programme, dossiers = null] = resultats;
   if (vide?.nom !== 'vide' || programme?.nom !== 'programme') throw new Error('mesure incomplète');
   if (configuration.dossiers && !dossiers?.apresRetrait) throw new Error('mesure incomplète');
@@ -555,7 +664,45 @@ const ligne = (nom, programme, vide, rapport, cible = '') =>
     nom.padEnd(40) + programme.padStart(12) + vide.padStart(12) + rapport.padStart(12) + '   ' + cible,
   );
 
+/** The sweep's breakdown: each subject's median ratio to the empty view, and its processes. */
+function rapportSurvol(configuration) {
+  const { tours } = sortieAffichage(configuration);
+  const noms = ['vide', 'programme', ...configuration.variantes];
+  console.log(
+    `\n${configuration.ecran}, composition désactivée : pointeur en mouvement, ${tours.length} tours` +
+      ' (processeur en cœur ; rapport à la vue vide du même tour)',
+  );
+  console.log(
+    ''.padEnd(22) +
+      ['total', 'coquille', 'vue web', 'réseau', 'rapport'].map((t) => t.padStart(10)).join('') +
+      '   par tour, images à l’écran',
+  );
+  for (const nom of noms) {
+    const rapports = tours.map((t) => t[nom].coeurs / t.vide.coeurs);
+    const m = (lire) => pc(mediane(tours.map((t) => lire(t[nom]))));
+    console.log(
+      nom.padEnd(22) +
+        [
+          m((a) => a.coeurs),
+          ...PROCESSUS.map((g) => m((a) => a.parGenre[g])),
+          `${mediane(rapports).toFixed(2)}×`,
+        ]
+          .map((t) => t.padStart(10))
+          .join('') +
+        '   ' +
+        rapports.map((r) => r.toFixed(2)).join(' ') +
+        `   ${mediane(tours.map((t) => t[nom].ecran))}`,
+    );
+    const page = tours.map((t) => t[nom].mesurePage).filter(Boolean);
+    if (page.length) console.log(`  écouteurs de la page : ${JSON.stringify(page)}`);
+  }
+}
+
 for (const configuration of configurations) {
+  if (configuration.variantes) {
+    rapportSurvol(configuration);
+    continue;
+  }
   const { vide, programme, dossiers, tours } = dansAffichage(configuration);
   console.log(
     `\n${configuration.ecran}, composition ${configuration.composition ? 'active' : 'désactivée'}` +
