@@ -21,7 +21,7 @@ struct SeuilsMemoire {
 // 330–350 MB within twenty seconds of the work stopping. A caseload still open
 // after a search and a scroll through part of the list settles there too (about
 // 400 MB without the release); one scrolled to its end keeps every card drawn,
-// 520–550 MB that no release can give back, and the release then comes again
+// 480–550 MB that no release can give back, and the release then comes again
 // every ten seconds. A higher line does not spare that: every card drawn stays
 // above 450 MB as well. Compiled scripts go only above 900 MB.
 inline constexpr SeuilsMemoire seuils_vue_web{1000, 0.33, 0.9, 10};
