@@ -18,10 +18,12 @@ struct SeuilsMemoire {
 // thousand records at rest about 260 MB; working through them (searching,
 // scrolling, deleting) takes it to 450–900 MB, of which it kept 470 MB once
 // every record was deleted. Releasing from 330 MB brings that down to about
-// 330 MB within ten seconds of the work stopping. A caseload still open after
-// such work stays near 380–410 MB, and the release comes again every ten
-// seconds: no slower search or scrolling measured, about one percent of a core
-// more at rest. Compiled scripts go only above 900 MB.
+// 330–350 MB within twenty seconds of the work stopping. A caseload still open
+// after a search and a scroll through part of the list settles there too (about
+// 400 MB without the release); one scrolled to its end keeps every card drawn,
+// 480–550 MB that no release can give back, and the release then comes again
+// every ten seconds. A higher line does not spare that: every card drawn stays
+// above 450 MB as well. Compiled scripts go only above 900 MB.
 inline constexpr SeuilsMemoire seuils_vue_web{1000, 0.33, 0.9, 10};
 
 // Whether the engine takes these thresholds: it keeps its own defaults for any
