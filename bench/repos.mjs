@@ -49,6 +49,7 @@ import {
   lancer,
   scriptResultat,
   OUTILS_PAGE,
+  pixelsEcran,
 } from '../tests/e2e/harnais.mjs';
 
 const ici = fileURLToPath(import.meta.url);
@@ -294,28 +295,7 @@ async function capturer(prefixe, env) {
     execFileSync('xdotool', ['mousemove', String(x), String(y)], { env });
     // Past the tooltips' delay and their transition.
     await attendre(1500);
-    execFileSync(
-      'ffmpeg',
-      [
-        '-loglevel',
-        'error',
-        '-y',
-        '-f',
-        'x11grab',
-        '-video_size',
-        env.ORV_ECRAN,
-        '-i',
-        env.DISPLAY,
-        '-frames:v',
-        '1',
-        '-f',
-        'rawvideo',
-        '-pix_fmt',
-        'rgb24',
-        `${prefixe}-${i}.rgb`,
-      ],
-      { env },
-    );
+    writeFileSync(`${prefixe}-${i}.rgb`, pixelsEcran(env, env.ORV_ECRAN, { pointeur: true }));
   }
 }
 

@@ -12,6 +12,7 @@ import {
   installerProgrammeFactice,
   lignesRecues,
   ouvrirProgramme,
+  pixelsEcran,
   racineDepot,
 } from './harnais.mjs';
 
@@ -295,29 +296,7 @@ test('une page qui se bloque pendant un rechargement est relancée, sans attendr
   // the process, so what the screen shows is what is checked.
   const BANDE = [255, 0, 255];
   const pixelDeLaPage = () => {
-    const sortie = execFileSync(
-      'ffmpeg',
-      [
-        '-loglevel',
-        'error',
-        '-f',
-        'x11grab',
-        '-draw_mouse',
-        '0',
-        '-video_size',
-        '1x1',
-        '-i',
-        `${process.env.DISPLAY}+700,300`,
-        '-frames:v',
-        '1',
-        '-f',
-        'rawvideo',
-        '-pix_fmt',
-        'rgb24',
-        '-',
-      ],
-      { stdio: ['ignore', 'pipe', 'pipe'] },
-    );
+    const sortie = pixelsEcran(process.env, '1x1', { origine: '+700,300' });
     return [...sortie.subarray(0, 3)];
   };
   await pilote.executer(

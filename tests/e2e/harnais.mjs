@@ -645,6 +645,23 @@ const sansIntro = () => attendreQue(() => !document.getElementById('lume-ouvertu
 `;
 
 /** xdotool with this environment's display; gives its output, trimmed. */
+/**
+ * The pixels of the X screen of `env` in a `taille` ("WxH") box from `origine` ("+x,y",
+ * the top left corner by default), raw RGB, three bytes a pixel; the pointer drawn
+ * over them only if asked.
+ */
+export function pixelsEcran(env, taille, { origine = '', pointeur = false } = {}) {
+  return execFileSync(
+    'ffmpeg',
+    [
+      ...['-loglevel', 'error', '-f', 'x11grab', '-draw_mouse', pointeur ? '1' : '0'],
+      ...['-video_size', taille, '-i', `${env.DISPLAY}${origine}`],
+      ...['-frames:v', '1', '-f', 'rawvideo', '-pix_fmt', 'rgb24', '-'],
+    ],
+    { env, stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 64 * 1024 * 1024 },
+  );
+}
+
 export const xdotool = (env, ...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
 
 /** The search pattern of exactly this window title. */
