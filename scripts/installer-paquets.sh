@@ -20,7 +20,7 @@ tests=(
   # running the real window in tests
   xvfb xauth openbox dbus dbus-x11 webkit2gtk-driver xdotool x11-utils libglib2.0-bin
   # browser tests and file-format checks
-  chromium unzip zip
+  chromium-headless-shell unzip zip
   # printed pages checked as PDF and turned into images
   poppler-utils
   # assets made by our own scripts (the Chinese face's subset: scripts/polices.mjs)

@@ -1,6 +1,8 @@
 // Browser tests of the built interface: serves build/interface-dist (made beforehand by
-// `npx vite build`) on 127.0.0.1 and drives Debian's Chromium through playwright-core.
-// No browser is ever downloaded.
+// `npx vite build`) on 127.0.0.1 and drives Debian's Chromium through playwright-core,
+// in its headless shell: the same engine without the browser's own interface, whose
+// toolbar and address-bar pages cost every new context a second or two of processor
+// time before the page under test is even asked for. No browser is ever downloaded.
 
 import { existsSync, mkdirSync, readFileSync, statSync, createReadStream } from 'node:fs';
 import { createServer } from 'node:http';
@@ -13,7 +15,7 @@ import { chromium } from 'playwright-core';
 const depot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const DIST = process.env.ORV_DIST ?? join(depot, 'build/interface-dist');
 export const CAPTURES = join(depot, 'build/captures');
-export const CHROMIUM = '/usr/bin/chromium';
+export const CHROMIUM = '/usr/bin/chromium-headless-shell';
 /** The program's version, written once in package.json. */
 export const versionApp = JSON.parse(readFileSync(join(depot, 'package.json'), 'utf8')).version;
 export const DRAPEAUX_CHROMIUM = [
@@ -25,6 +27,9 @@ export const DRAPEAUX_CHROMIUM = [
   '--disable-sync',
   '--no-first-run',
   '--disable-quic',
+  // The shell hints glyphs to whole pixels by default, which widens text beside the
+  // desktop's browsers and web view: fractional advances, as they draw it.
+  '--font-render-hinting=none',
 ];
 
 const TYPES = {
@@ -187,7 +192,7 @@ export async function avecPage(options, essai) {
   if (!existsSync(join(dist, cheminOuvert || 'index.html'))) {
     throw new Error(`${dist}/${cheminOuvert || 'index.html'} manque : lancer « npx vite build » d'abord`);
   }
-  if (!existsSync(CHROMIUM)) throw new Error(`${CHROMIUM} manque (paquet Debian chromium)`);
+  if (!existsSync(CHROMIUM)) throw new Error(`${CHROMIUM} manque (paquet Debian chromium-headless-shell)`);
   const serveur = await servir(dist);
   let navigateurPropre;
   let contexte;
