@@ -19,8 +19,10 @@ export GTK_A11Y=none NO_AT_BRIDGE=1
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
+# Ready once it says which requests it supports (its check window comes a moment
+# before): activating a window needs one of them. A loaded machine may take a while.
 i=0
-while [ $i -lt 50 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do
+while [ $i -lt 300 ] && ! xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; do
   sleep 0.1
   i=$((i + 1))
 done
