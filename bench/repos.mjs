@@ -63,11 +63,12 @@ const temps = rapide
   ? {
       avantRepos: 8000,
       calme: 500,
-      repos: 2000,
-      avantReduite: 1000,
-      reduite: 2000,
-      actif: 1000,
-      apresRetrait: 2000,
+      // One memory reading, a half-second sweep: each measure taken once.
+      repos: 1000,
+      avantReduite: 500,
+      reduite: 1000,
+      actif: 500,
+      apresRetrait: 1000,
     }
   : {
       avantRepos: 15000,
