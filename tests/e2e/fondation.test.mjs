@@ -9,6 +9,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
+  activerFenetre,
   attendre,
   attendreQue as attendreCondition,
   fermerProgramme,
@@ -109,7 +110,7 @@ describe('avec les animations du bureau', () => {
         await attendre(250);
       }
     };
-    xdotool('windowactivate', '--sync', fenetre);
+    await activerFenetre(process.env, fenetre);
     await attendreQue('document.hasFocus() && !document.hidden', 'la fenêtre n’a pas le focus');
     let avant = await poseHalos();
     await servir(1500);
@@ -121,7 +122,7 @@ describe('avec les animations du bureau', () => {
     await attendre(1500);
     assert.equal(await poseHalos(), avant, 'le fond dérive fenêtre réduite');
 
-    xdotool('windowactivate', '--sync', fenetre);
+    await activerFenetre(process.env, fenetre);
     await attendreQue('document.hasFocus() && !document.hidden', 'la fenêtre ne revient pas');
     avant = await poseHalos();
     await servir(1500);
@@ -137,7 +138,7 @@ describe('avec les animations du bureau', () => {
     } finally {
       autre.kill();
     }
-    xdotool('windowactivate', '--sync', fenetre);
+    await activerFenetre(process.env, fenetre);
   });
 
   test('le fond garde son allure : halos flous de référence et halos dessinés, côte à côte', async () => {
