@@ -544,7 +544,11 @@ async function mesurerDansAffichage(configuration) {
       WEBKIT_SHOW_FPS: '1',
       ORV_TEST_CONSOLE: '1',
       ORV_TEST_ID_APPLICATION: `fr.orv-lumesse.banc-repos-${process.pid}`,
-      ...(configuration.composition ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
+      // Each mode asked for, on both sides: left to itself, the program draws without
+      // compositing on a software renderer, and the empty view composites.
+      ...(configuration.composition
+        ? { WEBKIT_FORCE_COMPOSITING_MODE: '1' }
+        : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
       ...script,
     };
     try {
