@@ -435,7 +435,13 @@ export class Pilote {
     await this.executerAsync(
       `await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 50))));`,
     );
-    const [x, y, largeur, hauteur] = fenetrePrincipale(this.env, this.home);
+    // A window of another program closing meanwhile on the same display breaks
+    // xdotool's walk of the window tree: the walk is taken again.
+    const [x, y, largeur, hauteur] = await attendreQue(
+      () => fenetrePrincipale(this.env, this.home),
+      "le programme n'a pas de fenêtre visible",
+      15000,
+    );
     return grabEcran(this.env, `${largeur}x${hauteur}`, `+${x},${y}`, false, [
       ...['-f', 'image2pipe', '-vcodec', 'png'],
     ]);
@@ -521,7 +527,7 @@ export { attendre };
 /**
  * Where the window of the program running with this HOME stands on the screen, and its
  * size: [x, y, width, height] of the largest of its visible windows (a dialog it shows
- * is smaller).
+ * is smaller), or null while it shows none.
  */
 function fenetrePrincipale(env, home) {
   const geometries = [];
@@ -531,6 +537,7 @@ function fenetrePrincipale(env, home) {
       ids = execFileSync('xdotool', ['search', '--onlyvisible', '--pid', String(pid)], {
         env,
         encoding: 'utf8',
+        stdio: ['ignore', 'pipe', 'ignore'],
       })
         .trim()
         .split('\n')
@@ -540,7 +547,16 @@ function fenetrePrincipale(env, home) {
     }
     for (const id of ids) {
       // xwininfo, whose absolute corner is the client's own (xdotool's counts the frame twice).
-      const texte = execFileSync('xwininfo', ['-id', id], { env, encoding: 'utf8' });
+      let texte;
+      try {
+        texte = execFileSync('xwininfo', ['-id', id], {
+          env,
+          encoding: 'utf8',
+          stdio: ['ignore', 'pipe', 'ignore'],
+        });
+      } catch {
+        continue; // closed since the search
+      }
       const champ = (nom) => Number(new RegExp(`${nom}:\\s+(-?\\d+)`).exec(texte)?.[1]);
       const g = {
         X: champ('Absolute upper-left X'),
@@ -551,7 +567,7 @@ function fenetrePrincipale(env, home) {
       geometries.push([g.X, g.Y, g.WIDTH, g.HEIGHT]);
     }
   }
-  if (!geometries.length) throw new Error("le programme n'a pas de fenêtre visible");
+  if (!geometries.length) return null;
   const [x, y, largeur, hauteur] = geometries.sort((a, b) => b[2] * b[3] - a[2] * a[3])[0];
   // A window as large as a small screen runs past its bottom by its title bar.
   const ecran = execFileSync('xwininfo', ['-root'], { env, encoding: 'utf8' });
