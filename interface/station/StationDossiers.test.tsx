@@ -7,7 +7,7 @@ import type { Dossier } from '../modele/types';
 import { ajouterDrapeauPerso, cyclerDrapeau, modeleVide, type ModeleDrapeaux } from './drapeaux';
 import { nouveauDossierPro } from './dossierPro';
 import { StationDossiers, type StationDossiersProps } from './StationDossiers';
-import { observateurFactice } from '../design/observateurFactice';
+import { grilleFactice, type GrilleFactice } from '../design/grilleFactice';
 
 afterEach(cleanup);
 
@@ -168,124 +168,121 @@ describe('StationDossiers: workspace agenda', () => {
 describe('StationDossiers: a long list', () => {
   const liste = (n: number) =>
     Array.from({ length: n }, (_, i) => reel(`r${i}`, `Prénom${String(i).padStart(3, '0')}`));
-
-  it('without a way to watch the end of the list, draws every card a search finds', () => {
-    station({ dossiers: liste(60) });
-    expect(cartes()).toHaveLength(60);
-    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
-      target: { value: 'prénom00' },
-    });
-    expect(cartes()).toHaveLength(10);
-    expect(document.querySelectorAll('.st-carte-bloc')).toHaveLength(10);
-    fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), { target: { value: '' } });
-    expect(cartes()).toHaveLength(60);
-  });
-
-  it('draws its first cards, the next ones as the end comes in sight or the focus nears it, and starts again on a search', () => {
-    const { Observateur, vus } = observateurFactice();
-    vi.stubGlobal('IntersectionObserver', Observateur);
-    try {
-      station({ dossiers: liste(60) });
-      expect(cartes()).toHaveLength(24);
-      expect(document.querySelector('.st-suite')?.getAttribute('aria-hidden')).toBe('true');
-      act(() => vus.at(-1)!([{ isIntersecting: false }]));
-      expect(cartes()).toHaveLength(24);
-      act(() => vus.at(-1)!([{ isIntersecting: true }]));
-      expect(cartes()).toHaveLength(48);
-      // Tab onto one of the last cards drawn: the next ones are there before the focus leaves the list.
-      act(() => cartes()[46]!.focus());
-      expect(cartes()).toHaveLength(60);
-      expect(document.querySelector('.st-suite')).toBeNull();
-      expect(new Set(cartes().map((c) => c.getAttribute('aria-label'))).size).toBe(60);
-
-      fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
-        target: { value: 'prénom' },
-      });
-      expect(cartes()).toHaveLength(24);
-      fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), {
-        target: { value: 'prénom01' },
-      });
-      expect(cartes()).toHaveLength(10);
-      expect(document.querySelector('.st-suite')).toBeNull();
-    } finally {
-      vi.unstubAllGlobals();
-    }
-  });
-});
-
-describe('StationDossiers: a search in a long list laid out', () => {
-  const liste = (n: number) =>
-    Array.from({ length: n }, (_, i) => reel(`r${i}`, `Prénom${String(i).padStart(3, '0')}`));
   const chercher = (texte: string) =>
     fireEvent.change(screen.getByLabelText('Rechercher un dossier par nom'), { target: { value: texte } });
+  const places = () =>
+    Array.from(document.querySelectorAll<HTMLElement>('.st-grille [data-place]'), (p) =>
+      Number(p.dataset.place),
+    );
+  /** The places from `debut` to `fin`, excluded. */
+  const de = (debut: number, fin: number) => Array.from({ length: fin - debut }, (_, i) => debut + i);
+  /** The frame after a scroll, when the list checks what the window needs. */
+  const imageSuivante = () =>
+    act(() => new Promise<void>((fin) => requestAnimationFrame(() => setTimeout(fin, 0))));
 
-  /** Lays the cards' grid out as four 136 px cards a row, 14 px apart, its top at `haut` in a 768 px window. */
-  function grilleAuHaut(haut: number) {
-    const boite = HTMLElement.prototype.getBoundingClientRect;
-    vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockImplementation(function (this: HTMLElement) {
-      if (!this.classList.contains('st-grille')) return boite.call(this);
-      const height = Math.ceil(this.querySelectorAll('.st-carte-bloc').length / 4) * 150 - 14;
-      return {
-        top: haut,
-        height,
-        bottom: haut + height,
-        left: 0,
-        right: 800,
-        width: 800,
-        x: 0,
-        y: haut,
-      } as DOMRect;
-    });
-  }
+  // Four cards a row, 136 px high and 14 px apart (a row every 150 px), the list's top
+  // 100 px down the page, a window 768 px high.
+  let grille: GrilleFactice | null = null;
+  const disposer = (hauteur: (rangee: number) => number = () => 136) =>
+    (grille = grilleFactice({ selecteur: '.st-grille', colonnes: 4, hauteur, ecart: 14, haut: 100 }));
+  afterEach(() => {
+    grille?.retablir();
+    grille = null;
+  });
 
-  it.each([
-    // (768 + 600 − 100) px at 886 / 24 px a card, and one more for the gap under the last row.
-    { haut: 100, premiers: 36 },
-    // Scrolled past the list's top: nothing learnt, the first part stays as it was.
-    { haut: -400, premiers: 24 },
-  ])(
-    'with the grid at $haut px, a new search draws $premiers cards at once, and so does going back to an earlier one',
-    ({ haut, premiers }) => {
-      const { Observateur, vus } = observateurFactice();
-      vi.stubGlobal('IntersectionObserver', Observateur);
-      grilleAuHaut(haut);
-      try {
-        station({ dossiers: liste(90) });
-        expect(cartes()).toHaveLength(24);
-        chercher('prénom');
-        expect(cartes()).toHaveLength(premiers);
-        act(() => vus.at(-1)!([{ isIntersecting: true }]));
-        expect(cartes()).toHaveLength(premiers + 24);
-        chercher('prénom08');
-        expect(noms()).toEqual(Array.from({ length: 10 }, (_, i) => `Prénom08${i} TEST`));
-        chercher('prénom');
-        expect(cartes()).toHaveLength(premiers);
-      } finally {
-        vi.restoreAllMocks();
-        vi.unstubAllGlobals();
-      }
-    },
-  );
+  it('without a way to watch the list’s size, draws every card a search finds', () => {
+    station({ dossiers: liste(60) });
+    expect(cartes()).toHaveLength(60);
+    chercher('prénom00');
+    expect(cartes()).toHaveLength(10);
+    expect(document.querySelectorAll('.st-carte-bloc')).toHaveLength(10);
+    chercher('');
+    expect(cartes()).toHaveLength(60);
+  });
 
-  it('fills the places already drawn with the records found, each card showing its own record', () => {
-    const { Observateur } = observateurFactice();
-    vi.stubGlobal('IntersectionObserver', Observateur);
-    try {
-      const { appels } = station({ dossiers: liste(60) });
-      const premiere = cartes()[0]!;
-      chercher('prénom05');
-      expect(noms()).toEqual(Array.from({ length: 10 }, (_, i) => `Prénom05${i} TEST`));
-      // The same element, now the card of the first record found: a search builds no new card.
-      expect(cartes()[0]).toBe(premiere);
-      fireEvent.click(cartes()[3]!);
-      expect(appels.onOuvrir).toHaveBeenCalledWith(53);
-      fireEvent.click(screen.getByLabelText('Supprimer le dossier Prénom053 TEST'));
-      expect(appels.onSupprimer).toHaveBeenCalledWith(53, false);
-      chercher('');
-      expect(noms().slice(0, 3)).toEqual(['Prénom000 TEST', 'Prénom001 TEST', 'Prénom002 TEST']);
-    } finally {
-      vi.unstubAllGlobals();
-    }
+  it('draws the rows in sight and 600 px around them, the first and last rows; the others hold their places', () => {
+    const g = disposer();
+    station({ dossiers: liste(200) });
+    // Rows meeting −700 to 1,268 px from the list's top: 0 to 8; and the last one.
+    expect(places()).toEqual([...de(0, 36), ...de(196, 200)]);
+    expect(g.hautDe(196)).toBe(100 + 49 * 150);
+    expect(document.querySelector('.st-espace')?.getAttribute('aria-hidden')).toBe('true');
+    const items = screen.getAllByRole('listitem');
+    expect(
+      items.map((i) => [i.getAttribute('aria-posinset'), i.getAttribute('aria-setsize')]).at(-1),
+    ).toEqual(['200', '200']);
+    expect(noms().slice(34)).toEqual([
+      'Prénom034 TEST',
+      'Prénom035 TEST',
+      ...de(196, 200).map((i) => `Prénom${i} TEST`),
+    ]);
+  });
+
+  it('follows the scroll: the rows far above let go, those coming near drawn, every row at its place', async () => {
+    const g = disposer();
+    station({ dossiers: liste(200) });
+    g.defiler(4000);
+    await imageSuivante();
+    // Rows meeting 3,300 to 5,268 px: 22 to 35.
+    expect(places()).toEqual([...de(0, 4), ...de(88, 144), ...de(196, 200)]);
+    expect(g.hautDe(88)).toBe(100 + 22 * 150);
+    // A little further, within what is drawn ahead: nothing changes.
+    g.defiler(4150);
+    await imageSuivante();
+    expect(places()).toEqual([...de(0, 4), ...de(88, 144), ...de(196, 200)]);
+    g.defiler(0);
+    await imageSuivante();
+    expect(places()).toEqual([...de(0, 36), ...de(196, 200)]);
+  });
+
+  it('keeps the focused card, and the rows on either side of it, when the window goes far from it', async () => {
+    const g = disposer();
+    station({ dossiers: liste(200) });
+    act(() => screen.getByLabelText('Ouvrir le dossier de Prénom013 TEST').focus());
+    g.defiler(4000);
+    await imageSuivante();
+    // Row 3 and its neighbours, 2 and 4.
+    expect(places()).toEqual([...de(0, 4), ...de(8, 20), ...de(88, 144), ...de(196, 200)]);
+    expect(document.activeElement?.getAttribute('aria-label')).toBe('Ouvrir le dossier de Prénom013 TEST');
+    expect(g.hautDe(8)).toBe(100 + 2 * 150);
+    act(() => screen.getByLabelText('Rechercher un dossier par nom').focus());
+    expect(places()).toEqual([...de(0, 4), ...de(88, 144), ...de(196, 200)]);
+  });
+
+  it('keeps the card in sight where it was on the screen when the rows drawn above it are not as high as estimated', async () => {
+    // Rows from 40 on are 176 px high, those before 136: the estimate is wrong for each.
+    const g = disposer((r) => (r >= 40 ? 176 : 136));
+    station({ dossiers: liste(240) });
+    const aLEcran = (place: number) => g.hautDe(place)! - g.defilement();
+    // Straight to the rows past 40, as the scroll bar's thumb dragged down takes the window.
+    g.defiler(8000);
+    await imageSuivante();
+    const place = places().find((p) => p > 4 && aLEcran(p) >= 0)!;
+    const avant = { ecran: aLEcran(place), page: g.hautDe(place)! };
+    // Up by 1,200 px: rows never drawn come in above, taller or shorter than their spacer said.
+    g.defiler(g.defilement() - 1200);
+    await imageSuivante();
+    expect(g.hautDe(place)).not.toBe(avant.page);
+    expect(aLEcran(place)).toBe(avant.ecran + 1200);
+  });
+
+  it('draws at once the cards a search finds in the window, and fills the places drawn with them', () => {
+    disposer();
+    const { appels } = station({ dossiers: liste(200) });
+    const premiere = cartes()[0]!;
+    chercher('prénom1');
+    expect(places()).toEqual([...de(0, 36), ...de(96, 100)]);
+    expect(noms().slice(0, 2)).toEqual(['Prénom100 TEST', 'Prénom101 TEST']);
+    // The same element, now the card of the first record found: a search builds no new card.
+    expect(cartes()[0]).toBe(premiere);
+    chercher('prénom05');
+    expect(noms()).toEqual(Array.from({ length: 10 }, (_, i) => `Prénom05${i} TEST`));
+    fireEvent.click(cartes()[3]!);
+    expect(appels.onOuvrir).toHaveBeenCalledWith(53);
+    fireEvent.click(screen.getByLabelText('Supprimer le dossier Prénom053 TEST'));
+    expect(appels.onSupprimer).toHaveBeenCalledWith(53, false);
+    chercher('');
+    expect(noms().slice(0, 3)).toEqual(['Prénom000 TEST', 'Prénom001 TEST', 'Prénom002 TEST']);
   });
 });
 

@@ -1,4 +1,4 @@
-// The cards of the station, drawn a part at a time as the list is scrolled, or what
+// The cards of the station, those near the window drawn as the list is scrolled, or what
 // stands in their place (the welcome card, a list without active records, a search
 // that finds nothing or only archives), under the names veil when it is on.
 
@@ -22,25 +22,42 @@ export interface ZoneCartesProps {
 
 export function ZoneCartes({ station, etat, vue, carte, fichierCharge }: ZoneCartesProps) {
   const { t, tn } = useLangue();
-  const { montres, places, affichage, dossiers, listes, archivesCorrespondent, archivesTrouvees } = vue;
+  const { montres, places, fenetre, dossiers, listes, archivesCorrespondent, archivesTrouvees } = vue;
   const demosPossibles = station.onOuvrirDemo !== undefined;
   const voile = etat.voile;
   let contenu: ReactNode;
   if (montres.length > 0) {
     contenu = (
-      <>
-        <div ref={affichage.liste} className="st-grille">
-          {/* Keyed by place, not by record: a search that finds other records fills the
-              places drawn with them, changing the texts and colours of a card instead of
-              building a new one; a place whose record and props stay is not drawn again. */}
-          {places.slice(0, affichage.n).map(({ r }, position) => (
-            <div key={position} className="st-carte-place" onFocus={affichage.surFocus(position)}>
-              {carte(r, false)}
-            </div>
-          ))}
-        </div>
-        {affichage.reste ? <div ref={affichage.suite} className="st-suite" aria-hidden="true" /> : null}
-      </>
+      <div
+        ref={fenetre.liste}
+        className="st-grille"
+        style={{ minHeight: fenetre.hauteur }}
+        role="list"
+        onFocus={fenetre.surFocus}
+        onBlur={fenetre.surSortie}
+      >
+        {/* Keyed by place, not by record: a search that finds other records fills the
+            places drawn with them, changing the texts and colours of a card instead of
+            building a new one; a place whose record and props stay is not drawn again.
+            The places far from the window are left out, their spacers holding their
+            height; each place says where it stands in the whole list. */}
+        {fenetre.morceaux.flatMap((m) =>
+          'espace' in m
+            ? [<div key={m.cle} className="st-espace" style={{ height: m.espace }} aria-hidden="true" />]
+            : places.slice(m.debut, m.fin).map(({ r }, k) => (
+                <div
+                  key={m.debut + k}
+                  className="st-carte-place"
+                  role="listitem"
+                  aria-setsize={places.length}
+                  aria-posinset={m.debut + k + 1}
+                  {...fenetre.place(m.debut + k)}
+                >
+                  {carte(r, false)}
+                </div>
+              )),
+        )}
+      </div>
     );
   } else if (dossiers.filter(Boolean).length === 0) {
     contenu = (

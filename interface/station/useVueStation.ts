@@ -14,14 +14,14 @@ import { evenementsAgenda, prochainsEvenements } from './dossierPro';
 import { cleDossierStation, drapeauxDepuis } from './drapeaux';
 import type { StationDossiersProps } from './proprietesStation';
 import { estDemo, listesStation, rechercher } from './recherche';
-import { useAffichageProgressif } from '../design/useAffichageProgressif';
+import { useFenetreListe } from '../design/useFenetreListe';
 import { useResumes } from './useResumes';
 import type { useStation } from './useStation';
 import { comptesStation, filtrerParDrapeaux, placesDesCartes } from './vueStation';
 
 const aucunDossier: readonly Dossier[] = [];
 
-/** Cards drawn in the first render of a long list, and at each step as the reader scrolls on. */
+/** Cards drawn in the first render of a long list, before the page tells how many the window holds. */
 const premiersAffiches = 24;
 
 export function useVueStation(props: StationDossiersProps, etat: ReturnType<typeof useStation>) {
@@ -50,12 +50,8 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
     return trierArchives(r, ordreArchives, (x) => x.dossier);
   }, [listes, recherche, modele, filtreNiveau, filtrePerso, ordreArchives]);
   const places = useMemo(() => placesDesCartes(montres), [montres]);
-  // A long list draws the cards in sight and the next ones as the reader gets near them.
-  const affichage = useAffichageProgressif(
-    places.length,
-    premiersAffiches,
-    `${recherche}|${filtreNiveau}|${filtrePerso ?? ''}`,
-  );
+  // A long list draws the cards in sight and those near them; the others hold their places.
+  const fenetre = useFenetreListe(places.length, premiersAffiches);
   const rechercheActive = recherche.trim() !== '';
   const archivesCorrespondent = rechercheActive && archivesTrouvees.length > 0;
 
@@ -98,7 +94,7 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
     listes,
     montres,
     places,
-    affichage,
+    fenetre,
     archivesTrouvees,
     archivesCorrespondent,
     agenda,

@@ -20,6 +20,7 @@ import { ecrireDossier, supprimerDossierStocke } from '../../interface/persistan
 import { AccueilPro } from '../../interface/station/AccueilPro';
 import { AssistantNouveauDossier } from '../../interface/station/AssistantNouveauDossier';
 import { archiverDansListe, ressortirDansListe } from '../../interface/station/archives';
+import { construireDossier, formInitial, personneVide } from '../../interface/station/assistant';
 import { nomAffichageDossier } from '../../interface/station/carte';
 import { DialogueArchiver } from '../../interface/station/DialogueArchiver';
 import { DialogueRessortirArchive } from '../../interface/station/DialogueRessortirArchive';
@@ -134,6 +135,32 @@ function exemples(n: number, maintenant = new Date()): Dossier[] {
     );
   }
   return liste;
+}
+
+/**
+ * n records as the wizard hands them to the frame, which normalises and identifies them:
+ * a person each (names numbered in the list's order, most recent first), some with a
+ * reference, a partner or a child, a pay and a rent.
+ */
+function commeAssistant(n: number, maintenant = new Date()): Dossier[] {
+  return Array.from({ length: n }, (_, i) => {
+    const form = {
+      ...formInitial(),
+      civilite: i % 2 ? 'Madame' : 'Monsieur',
+      prenom: `Prénom${String(i).padStart(3, '0')}`,
+      nom: noms[i % noms.length]!,
+      refDossier: i % 5 === 0 ? `AB ${10 + (i % 90)} ${String(i).padStart(3, '0')}` : '',
+      situation: i % 3 === 0 ? 'Couple marié' : null,
+      avecAdulte2: i % 3 === 0,
+      a2prenom: i % 3 === 0 ? 'Alex' : '',
+      enfants:
+        i % 4 === 0 ? [{ ...personneVide(), prenom: 'Sam', naissance: '2015-03-02', netAttendu: '' }] : [],
+      netAttendu1: String(1100 + ((i * 37) % 900)),
+      charges: { loyer: String(400 + ((i * 53) % 500)) },
+    };
+    const d = identifierDossier(normaliserDossier(construireDossier(form)));
+    return { ...d, dateModif: new Date(maintenant.getTime() - i * 60_000).toISOString() };
+  });
 }
 
 interface OptionsBanc {
@@ -376,6 +403,7 @@ function demonter() {
 Object.assign(globalThis, {
   __station: {
     exemples,
+    commeAssistant,
     monter,
     monterPremierEcran,
     bases,

@@ -233,6 +233,274 @@ describe('records station in Chromium', () => {
   });
 });
 
+describe('a caseload in Chromium', () => {
+  /** Mounts the station with n records made as the wizard makes them. */
+  const monterCharge = (page, n) =>
+    page.evaluate((n) => {
+      const s = globalThis.__station;
+      s.monter('station', { dossiers: s.commeAssistant(n) });
+    }, n);
+  /**
+   * The cards drawn: their places, each one's top in the page, whether the rows drawn
+   * cover the window, the page's height, and what each place tells a screen reader.
+   */
+  const releve = (page) =>
+    page.evaluate(() => {
+      const places = [...document.querySelectorAll('#banc-station .st-grille [data-place]')];
+      const haut = (p) => p.firstElementChild.getBoundingClientRect().top + scrollY;
+      const dansLaFenetre = places
+        .map((p) => p.firstElementChild.getBoundingClientRect())
+        .filter((b) => b.bottom > 0 && b.top < innerHeight);
+      const grille = document.querySelector('#banc-station .st-grille').getBoundingClientRect();
+      return {
+        places: places.map((p) => Number(p.dataset.place)),
+        hauts: Object.fromEntries(places.map((p) => [p.dataset.place, haut(p)])),
+        // From the window's top (or the list's) to its bottom (or the list's), no gap without
+        // cards but the 14 px between two rows.
+        couverte:
+          dansLaFenetre.length > 0 &&
+          Math.min(...dansLaFenetre.map((b) => b.top)) <= Math.max(0, grille.top) + 15 &&
+          Math.max(...dansLaFenetre.map((b) => b.bottom)) >= Math.min(innerHeight, grille.bottom) - 15,
+        hauteur: document.documentElement.scrollHeight,
+        y: scrollY,
+        lecteur: places.map((p) => [
+          p.getAttribute('role'),
+          p.getAttribute('aria-posinset'),
+          p.getAttribute('aria-setsize'),
+        ]),
+      };
+    });
+  /** Scrolls by `dy` with the wheel and waits for the frame that follows. */
+  const rouler = async (page, dy) => {
+    await page.mouse.wheel(0, dy);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  };
+
+  it('300 records as the wizard makes them: a window of cards drawn, each at the place it has in the whole list, drawn again there', async () => {
+    await avecPage({ ouvrir: false }, async ({ page, url, erreurs }) => {
+      await injecter(page, url);
+      // The list as an engine that cannot watch its size draws it: every card, where it belongs.
+      await page.evaluate(() => {
+        const observateur = window.ResizeObserver;
+        delete window.ResizeObserver;
+        const s = globalThis.__station;
+        s.monter('station', { dossiers: s.commeAssistant(300) });
+        window.ResizeObserver = observateur;
+      });
+      const entiere = await releve(page);
+      assert.equal(entiere.places.length, 300);
+
+      await monterCharge(page, 300);
+      await page.mouse.move(640, 500);
+      const aSaPlace = (r, quand) => {
+        assert.ok(r.couverte, `la fenêtre est couverte de cartes (${quand}, à ${r.y} px)`);
+        // The last row, always drawn, comes after rows never drawn yet on the way down.
+        for (const [place, y] of Object.entries(r.hauts))
+          if (place < 296 || quand !== 'en descendant')
+            assert.ok(
+              Math.abs(entiere.hauts[place] - y) <= 1,
+              `carte ${place} à ${y}, pas ${entiere.hauts[place]} (${quand})`,
+            );
+        // The rows never drawn yet below the window take the height of those drawn.
+        assert.ok(
+          Math.abs(r.hauteur - entiere.hauteur) <= 60,
+          `page de ${r.hauteur}, pas ${entiere.hauteur} (${quand})`,
+        );
+      };
+      const debut = await releve(page);
+      aSaPlace(debut, 'au début');
+      const comptes = [debut.places.length];
+      // Down to the end of the list, a window at a time.
+      for (let i = 0, r = debut; i < 60 && !r.places.includes(280); i++) {
+        await rouler(page, 700);
+        r = await releve(page);
+        comptes.push(r.places.length);
+        aSaPlace(r, 'en descendant');
+      }
+      await rouler(page, 5000);
+      const fin = await releve(page);
+      aSaPlace(fin, 'à la fin');
+      // Every row has been drawn once: the page is as high as the whole list.
+      assert.ok(Math.abs(fin.hauteur - entiere.hauteur) <= 1);
+      // The last rows and the first row, nothing between them.
+      assert.ok(fin.places.includes(299) && !fin.places.includes(150), fin.places.join(' '));
+      assert.ok(fin.places.length <= 80, `${fin.places.length} cartes dessinées`);
+      assert.ok(Math.max(...comptes) <= 90, comptes.join(' '));
+      assert.deepEqual(fin.lecteur.slice(0, 2), [
+        ['listitem', '1', '300'],
+        ['listitem', '2', '300'],
+      ]);
+      assert.deepEqual(fin.lecteur.at(-1), ['listitem', '300', '300']);
+      assert.equal(await page.getByRole('listitem').count(), fin.places.length);
+
+      // Back up: every card drawn again at its place.
+      for (let i = 0; i < 60 && (await page.evaluate(() => scrollY)) > 0; i++) {
+        await rouler(page, -900);
+        aSaPlace(await releve(page), `en remontant, pas ${i}`);
+      }
+      const retour = (await releve(page)).places;
+      assert.ok(debut.places.every((p) => retour.includes(p)) && retour.length <= 90, retour.join(' '));
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  it('Tab walks every card in order, the window following the focus; the focused card stays drawn; Shift+Tab enters at the last card', async () => {
+    await avecPage({ ouvrir: false }, async ({ page, url, erreurs }) => {
+      await injecter(page, url);
+      await monterCharge(page, 240);
+      const attendus = await page.evaluate(() =>
+        globalThis.__station.commeAssistant(240).map((d) => d.libelle),
+      );
+      // The names of the cards whose open button takes the focus, until it leaves the list.
+      await page.evaluate(() => {
+        const vu = { noms: [], entre: false, sorti: false };
+        globalThis.__tab = vu;
+        document.addEventListener('focusin', (e) => {
+          const dans = !!e.target.closest('[data-place]');
+          if (!dans && vu.entre) vu.sorti = true;
+          vu.entre ||= dans;
+          if (!vu.sorti && e.target.classList.contains('st-carte-nom')) vu.noms.push(e.target.textContent);
+        });
+        // Out of the list, the focus goes no further.
+        document.addEventListener('keydown', (e) => vu.sorti && e.preventDefault(), true);
+      });
+      await page.getByLabel('Rechercher un dossier par nom').focus();
+      for (let lot = 0; lot < 40 && !(await page.evaluate(() => globalThis.__tab.sorti)); lot++)
+        for (let i = 0; i < 50; i++) await page.keyboard.press('Tab');
+      assert.deepEqual(await page.evaluate(() => globalThis.__tab.noms), attendus);
+      const dessinees = await page.evaluate(() => document.querySelectorAll('[data-place]').length);
+      assert.ok(dessinees <= 80, `${dessinees} cartes dessinées`);
+
+      // Back to the top, then Shift+Tab from what follows the list: its last card.
+      assert.equal(await page.evaluate(() => document.activeElement.closest('[data-place]')), null);
+      await page.evaluate(() => {
+        globalThis.__tab.sorti = false;
+        window.scrollTo(0, 0);
+      });
+      await rouler(page, 0);
+      await page.keyboard.press('Shift+Tab');
+      assert.equal(
+        await page.evaluate(() => document.activeElement.closest('[data-place]')?.dataset.place),
+        '239',
+      );
+
+      // A card focused, then the list scrolled far from it with the wheel: it stays, focused.
+      await page.evaluate(() => window.scrollTo(0, 0));
+      await rouler(page, 0);
+      await page.getByRole('button', { name: 'Ouvrir le dossier de Prénom005 RICHARD' }).focus();
+      await page.mouse.move(640, 500);
+      for (let i = 0; i < 10; i++) await rouler(page, 1500);
+      assert.deepEqual(
+        await page.evaluate(() => [
+          document.activeElement.getAttribute('aria-label'),
+          document.activeElement.closest('[data-place]')?.dataset.place,
+          !!document.querySelector('[data-place="100"]'),
+        ]),
+        ['Ouvrir le dossier de Prénom005 RICHARD', '5', false],
+      );
+      await page.keyboard.press('Tab');
+      assert.equal(
+        await page.evaluate(() => document.activeElement.closest('[data-place]')?.dataset.place),
+        '5',
+      );
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  it('1,000 records: a window of cards drawn, a search that finds a card far down and its clearing, no critical or serious fault scrolled', async () => {
+    await avecPage({ ouvrir: false }, async ({ page, url, erreurs }) => {
+      await injecter(page, url);
+      await monterCharge(page, 1000);
+      await page.addScriptTag({ path: axe });
+      const fautes = () =>
+        page.evaluate(async () => {
+          const r = await globalThis.axe.run('#banc-station');
+          return r.violations
+            .filter((v) => v.impact === 'critical' || v.impact === 'serious')
+            .map((v) => `${v.id}: ${v.nodes.length}`);
+        });
+      const debut = await releve(page);
+      assert.ok(debut.couverte && debut.places.length <= 60, `${debut.places.length} cartes dessinées`);
+      assert.deepEqual(debut.lecteur.at(-1), ['listitem', '1000', '1000']);
+      assert.deepEqual(await fautes(), []);
+
+      // The last card but one, far below anything drawn, found by its name.
+      const champ = page.getByLabel('Rechercher un dossier par nom');
+      await champ.fill('Prénom998');
+      const trouve = page.getByRole('button', { name: /^Ouvrir le dossier de Prénom998 / });
+      assert.ok(await trouve.isVisible());
+      assert.deepEqual((await releve(page)).lecteur, [['listitem', '1', '1']]);
+      await champ.fill('');
+      const rendue = await releve(page);
+      assert.ok(rendue.couverte && rendue.places.length <= 60, rendue.places.join(' '));
+      assert.deepEqual(rendue.lecteur.at(-1), ['listitem', '1000', '1000']);
+      assert.ok(await page.getByRole('button', { name: /^Ouvrir le dossier de Prénom000 / }).isVisible());
+
+      // Halfway down: the rows there drawn, the others left out, the page still whole.
+      await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight / 2));
+      await rouler(page, 0);
+      const milieu = await releve(page);
+      assert.ok(milieu.couverte && milieu.places.length <= 90, milieu.places.join(' '));
+      assert.ok(
+        milieu.places.some((p) => p > 400 && p < 600),
+        milieu.places.join(' '),
+      );
+      assert.ok(Math.abs(milieu.hauteur - rendue.hauteur) <= 60, `${milieu.hauteur} / ${rendue.hauteur}`);
+      assert.deepEqual(await fautes(), []);
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  it('scrolled into the list at 1024×640, at 150 % and right to left: the cards cover the window, no horizontal scroll; captures kept', async () => {
+    await avecPage({ ouvrir: false }, async ({ page, url, capture, erreurs }) => {
+      await injecter(page, url);
+      for (const [largeur, hauteur, dir, nom] of [
+        [1024, 640, 'ltr', 'station-defilee-1024'],
+        [683, 427, 'ltr', 'station-defilee-150'],
+        [1024, 640, 'rtl', 'station-defilee-rtl'],
+      ]) {
+        await page.setViewportSize({ width: largeur, height: hauteur });
+        await page.evaluate((d) => {
+          document.documentElement.setAttribute('dir', d);
+          window.scrollTo(0, 0);
+        }, dir);
+        await monterCharge(page, 300);
+        await page.mouse.move(largeur / 2, hauteur / 2);
+        for (let i = 0; i < 12; i++) await rouler(page, 900);
+        const r = await releve(page);
+        assert.ok(r.couverte, nom);
+        assert.ok(r.places.length < 80, `${nom} : ${r.places.length} cartes`);
+        assert.equal(
+          await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth + 1),
+          false,
+          nom,
+        );
+        await capture(nom);
+        // Another width: the list laid out again keeps the card that was at the window's top in sight.
+        const enHaut = await page.evaluate(
+          () =>
+            [...document.querySelectorAll('[data-place]')].find(
+              (p) => p.firstElementChild.getBoundingClientRect().bottom > 0 && Number(p.dataset.place) > 3,
+            ).dataset.place,
+        );
+        await page.setViewportSize({ width: largeur + 300, height: hauteur });
+        await rouler(page, 0);
+        await rouler(page, 0);
+        const apres = await page.evaluate((place) => {
+          const b = document
+            .querySelector(`[data-place="${place}"]`)
+            ?.firstElementChild.getBoundingClientRect();
+          return b ? b.bottom > 0 && b.top < innerHeight : false;
+        }, enHaut);
+        assert.ok(apres, `${nom} : la carte ${enHaut} reste en vue`);
+        assert.ok((await releve(page)).couverte, `${nom}, plus large`);
+      }
+      // Laid out again with more cards a row, the list settles: it is not drawn over and over.
+      assert.deepEqual(erreurs, []);
+    });
+  });
+});
+
 describe('new-record wizard and workspace in Chromium', () => {
   it('captures the four steps; "passer l’assistant" hands "Mon dossier" with 8 charges and the four contacts', async () => {
     await avecPage({ ouvrir: false }, async ({ page, url, erreurs, capture }) => {
