@@ -47,8 +47,12 @@ async function demarrage() {
   const envVide = { ...process.env, ...personnel.env };
   const programme = [];
   const vide = [];
-  await chronometrer(executable, envProgramme); // warm-up of both
-  await chronometrer(fenetreVide, envVide);
+  // A warm-up of both, for figures that are judged: the quick mode's single round
+  // goes through the same starts without it.
+  if (!rapide) {
+    await chronometrer(executable, envProgramme);
+    await chronometrer(fenetreVide, envVide);
+  }
   for (let i = 0; i < essais; i++) {
     programme.push(await chronometrer(executable, envProgramme));
     vide.push(await chronometrer(fenetreVide, envVide));

@@ -65,11 +65,12 @@ const temps = rapide
   ? {
       avantRepos: 8000,
       calme: 500,
-      repos: 2000,
-      avantReduite: 1000,
-      reduite: 2000,
-      actif: 1000,
-      apresRetrait: 2000,
+      // One memory reading, a half-second sweep: each measure taken once.
+      repos: 1000,
+      avantReduite: 500,
+      reduite: 1000,
+      actif: 500,
+      apresRetrait: 1000,
     }
   : {
       avantRepos: 15000,
@@ -552,7 +553,11 @@ async function mesurerDansAffichage(configuration) {
       WEBKIT_SHOW_FPS: '1',
       ORV_TEST_CONSOLE: '1',
       ORV_TEST_ID_APPLICATION: `fr.orv-lumesse.banc-repos-${process.pid}`,
-      ...(configuration.composition ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
+      // Each mode asked for, on both sides: left to itself, the program draws without
+      // compositing on a software renderer, and the empty view composites.
+      ...(configuration.composition
+        ? { WEBKIT_FORCE_COMPOSITING_MODE: '1' }
+        : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
       ...variante?.env,
       ...script,
     };

@@ -147,8 +147,12 @@ writeFileSync(
 );
 const envStation = { ...env, ORV_TEST_SCRIPT: scriptStation };
 const envVide = { ...process.env, ...personnel.env };
-await chronometrer(executable, envStation); // warm-up of both
-await chronometrer(fenetreVide, envVide);
+// A warm-up of both, for figures that are judged: the quick mode's single round
+// goes through the same starts without it.
+if (!rapide) {
+  await chronometrer(executable, envStation);
+  await chronometrer(fenetreVide, envVide);
+}
 const programme = [];
 const vide = [];
 for (let i = 0; i < essais; i++) {

@@ -11,5 +11,6 @@ set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=${ORV_BANC_CONSTRUCTION:-$racine/build}
 "$racine/scripts/construire-cibles.sh" "$construction" orv-lumesse-test
-ORV_EXECUTABLE="$construction/orv-lumesse-test" exec "$racine/tests/e2e/executer.sh" \
+# On the window's smallest screen, as the suite's campaign runs (tests/CMakeLists.txt).
+ORV_ECRAN=${ORV_ECRAN:-1024x640} ORV_EXECUTABLE="$construction/orv-lumesse-test" exec "$racine/tests/e2e/executer.sh" \
   node "$racine/tests/e2e/coupuresLongues.mjs"

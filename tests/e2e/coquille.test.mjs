@@ -2,7 +2,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync, existsSync, writeFileSync, mkdirSync } from 'node:fs';
+import { readFileSync, readdirSync, existsSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   attendre,
@@ -218,6 +218,52 @@ test('les pannes de démarrage se terminent avec le code 101 et un message', asy
     assert.match(menu.sortie, /Failed to setup app: panne du menu/);
   } finally {
     panne.supprimer();
+  }
+});
+
+/** How many compositing threads the web view's processes of the program of this HOME run. */
+function filsDeComposition(home) {
+  let n = 0;
+  for (const pid of readdirSync('/proc')) {
+    if (!/^\d+$/.test(pid)) continue;
+    try {
+      if (!readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(`HOME=${home}`)) continue;
+      if (readFileSync(`/proc/${pid}/comm`, 'utf8').trim() !== 'WebKitWebProces') continue;
+      for (const t of readdirSync(`/proc/${pid}/task`))
+        if (/Compositor/.test(readFileSync(`/proc/${pid}/task/${t}/comm`, 'utf8'))) n++;
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return n;
+}
+
+test('sur un rendu logiciel la page est dessinée sans composition, sauf si l’environnement la demande', async () => {
+  // The virtual display has no graphics card: OpenGL is Mesa's software renderer.
+  assert.equal(filsDeComposition(personnel.home), 0);
+  const autre = nouveauPersonnel();
+  try {
+    let vue = 0;
+    const fin = lancer(
+      {
+        ...process.env,
+        ...autre.env,
+        ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-composition',
+        WEBKIT_FORCE_COMPOSITING_MODE: '1',
+      },
+      [],
+      {
+        surDepart: (p) =>
+          attendreQue(() => filsDeComposition(autre.home) > 0, 'aucune composition demandée', 60000)
+            .then((n) => (vue = n))
+            .catch(() => {})
+            .finally(() => p.kill('SIGTERM')),
+      },
+    );
+    await fin;
+    assert.ok(vue > 0, 'la composition demandée par l’environnement n’a pas été gardée');
+  } finally {
+    autre.supprimer();
   }
 });
 

@@ -8,8 +8,15 @@ if [ "${ORV_DANS_AFFICHAGE:-}" != 1 ]; then
   # The session bus's services write to standard output: it goes to standard
   # error, and the command keeps the real standard output on descriptor 3.
   exec 3>&1
+  # xvfb-run picks the first display number without a lock file, and two started at
+  # the same moment can pick the same one: each display is chosen, and its server
+  # started, under a lock of ours, given back once the command runs inside it.
+  exec 9>>"${TMPDIR:-/tmp}/orv-lumesse-affichage.lock"
+  flock 9
   exec xvfb-run -a -s "-screen 0 ${ORV_ECRAN:-1920x1080}x24 -nolisten tcp" dbus-run-session -- "$0" "$@" 1>&2
 fi
+flock -u 9 2>/dev/null || true
+exec 9>&-
 # The display has no graphics card: Mesa draws in software with one thread per
 # core by default, and programs side by side then fight over every core. Two
 # threads each draw the same images for less work in all.
@@ -19,8 +26,10 @@ export GTK_A11Y=none NO_AT_BRIDGE=1
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
+# Ready once it says which requests it supports (its check window comes a moment
+# before): activating a window needs one of them. A loaded machine may take a while.
 i=0
-while [ $i -lt 50 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do
+while [ $i -lt 300 ] && ! xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; do
   sleep 0.1
   i=$((i + 1))
 done

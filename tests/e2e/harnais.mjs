@@ -425,9 +425,26 @@ export class Pilote {
     return this.requete('GET', `/session/${this.session}/title`);
   }
 
+  /**
+   * The program's window as the screen shows it (its menu bar, and a dialog over it),
+   * as PNG, once the page has drawn what it was last asked to. The driver's own
+   * screenshot waits for an image the web view presents, and a page drawn without
+   * compositing presents none while it stays still.
+   */
   async capture() {
-    const b64 = await this.requete('GET', `/session/${this.session}/screenshot`);
-    return Buffer.from(b64, 'base64');
+    await this.executerAsync(
+      `await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 50))));`,
+    );
+    // A window of another program closing meanwhile on the same display breaks
+    // xdotool's walk of the window tree: the walk is taken again.
+    const [x, y, largeur, hauteur] = await attendreQue(
+      () => fenetrePrincipale(this.env, this.home),
+      "le programme n'a pas de fenêtre visible",
+      15000,
+    );
+    return grabEcran(this.env, `${largeur}x${hauteur}`, `+${x},${y}`, false, [
+      ...['-f', 'image2pipe', '-vcodec', 'png'],
+    ]);
   }
 
   async fermerSession() {
@@ -506,6 +523,82 @@ export async function attendreQue(condition, message, delai = 45000) {
 }
 
 export { attendre };
+
+/**
+ * Where the window of the program running with this HOME stands on the screen, and its
+ * size: [x, y, width, height] of the largest of its visible windows (a dialog it shows
+ * is smaller), or null while it shows none.
+ */
+function fenetrePrincipale(env, home) {
+  const geometries = [];
+  for (const pid of processusDuProgramme(home)) {
+    let ids = [];
+    try {
+      ids = execFileSync('xdotool', ['search', '--onlyvisible', '--pid', String(pid)], {
+        env,
+        encoding: 'utf8',
+        stdio: ['ignore', 'pipe', 'ignore'],
+      })
+        .trim()
+        .split('\n')
+        .filter(Boolean);
+    } catch {
+      // no window of its own
+    }
+    for (const id of ids) {
+      // xwininfo, whose absolute corner is the client's own (xdotool's counts the frame twice).
+      let texte;
+      try {
+        texte = execFileSync('xwininfo', ['-id', id], {
+          env,
+          encoding: 'utf8',
+          stdio: ['ignore', 'pipe', 'ignore'],
+        });
+      } catch {
+        continue; // closed since the search
+      }
+      const champ = (nom) => Number(new RegExp(`${nom}:\\s+(-?\\d+)`).exec(texte)?.[1]);
+      const g = {
+        X: champ('Absolute upper-left X'),
+        Y: champ('Absolute upper-left Y'),
+        WIDTH: champ('Width'),
+        HEIGHT: champ('Height'),
+      };
+      geometries.push([g.X, g.Y, g.WIDTH, g.HEIGHT]);
+    }
+  }
+  if (!geometries.length) return null;
+  const [x, y, largeur, hauteur] = geometries.sort((a, b) => b[2] * b[3] - a[2] * a[3])[0];
+  // A window as large as a small screen runs past its bottom by its title bar.
+  const ecran = execFileSync('xwininfo', ['-root'], { env, encoding: 'utf8' });
+  const bord = (nom) => Number(new RegExp(`${nom}:\\s+(\\d+)`).exec(ecran)?.[1]);
+  return [x, y, Math.min(largeur, bord('Width') - x), Math.min(hauteur, bord('Height') - y)];
+}
+
+/**
+ * How much detail a PNG capture holds: the mean step in grey level between
+ * neighbouring pixels of a row, over its middle (the window's edges left out). Text
+ * gives many sharp steps; a blurred or blank window almost none.
+ */
+export function detailCapture(png) {
+  const largeur = png.readUInt32BE(16);
+  const hauteur = png.readUInt32BE(20);
+  const gris = execFileSync(
+    'ffmpeg',
+    ['-loglevel', 'error', '-f', 'png_pipe', '-i', '-', '-f', 'rawvideo', '-pix_fmt', 'gray', '-'],
+    { input: png, maxBuffer: 64 * 1024 * 1024 },
+  );
+  let somme = 0;
+  let n = 0;
+  for (let y = Math.floor(hauteur / 6); y < Math.floor((hauteur * 5) / 6); y++) {
+    const ligne = y * largeur;
+    for (let x = Math.floor(largeur / 6); x < Math.floor((largeur * 5) / 6); x++) {
+      somme += Math.abs(gris[ligne + x + 1] - gris[ligne + x]);
+      n++;
+    }
+  }
+  return somme / n;
+}
 
 /** The ids of the visible X windows whose title matches `motif` (a regular expression). */
 export function fenetresVisibles(env, motif) {
@@ -644,24 +737,29 @@ const entete = () => document.querySelector('.tlume-entete .tlume-nom')?.textCon
 const sansIntro = () => attendreQue(() => !document.getElementById('lume-ouverture') && document.querySelector('.tlume-barre'));
 `;
 
-/** xdotool with this environment's display; gives its output, trimmed. */
 /**
  * The pixels of the X screen of `env` in a `taille` ("WxH") box from `origine` ("+x,y",
  * the top left corner by default), raw RGB, three bytes a pixel; the pointer drawn
  * over them only if asked.
  */
 export function pixelsEcran(env, taille, { origine = '', pointeur = false } = {}) {
+  return grabEcran(env, taille, origine, pointeur, ['-f', 'rawvideo', '-pix_fmt', 'rgb24']);
+}
+
+/** One image of a box of the X screen, written by ffmpeg in the given output format. */
+function grabEcran(env, taille, origine, pointeur, sortie) {
   return execFileSync(
     'ffmpeg',
     [
       ...['-loglevel', 'error', '-f', 'x11grab', '-draw_mouse', pointeur ? '1' : '0'],
       ...['-video_size', taille, '-i', `${env.DISPLAY}${origine}`],
-      ...['-frames:v', '1', '-f', 'rawvideo', '-pix_fmt', 'rgb24', '-'],
+      ...['-frames:v', '1', ...sortie, '-'],
     ],
     { env, stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 64 * 1024 * 1024 },
   );
 }
 
+/** xdotool with this environment's display; gives its output, trimmed. */
 export const xdotool = (env, ...args) => execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
 
 /** The search pattern of exactly this window title. */

@@ -11,8 +11,11 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
+  activerFenetre,
   attendre,
   attendreQue,
+  detailCapture,
+  fenetre,
   fenetresVisibles,
   fermerProgramme,
   ouvrirProgramme,
@@ -108,6 +111,22 @@ test('heading and counters, then a capture of the real window with 30 records', 
   const dossier = join(racineDepot, 'build/captures');
   mkdirSync(dossier, { recursive: true });
   writeFileSync(join(dossier, 'programme-station-30.png'), await pilote.capture());
+});
+
+test('the privacy veil leaves nothing of the records readable on the screen, and Escape lifts it', async () => {
+  await semer('(s) => s.exemples(30)');
+  await dans(`while (cartes() < 30) await image(); return true;`);
+  const nette = detailCapture(await pilote.capture());
+  await dans(`bouton("Masquer l'écran").click(); while (!$('.vgl-voile')) await image(); return true;`);
+  const capture = await pilote.capture();
+  mkdirSync(join(racineDepot, 'build/captures'), { recursive: true });
+  writeFileSync(join(racineDepot, 'build/captures/programme-station-voile.png'), capture);
+  const voilee = detailCapture(capture);
+  // The tint alone halves the contrast of what lies under it and leaves every name sharp.
+  assert.ok(voilee < nette / 4, `détail sous le voile ${voilee.toFixed(2)}, sans ${nette.toFixed(2)}`);
+  await activerFenetre(process.env, await fenetre(process.env, 'ORV Lumesse'));
+  xdotool(process.env, 'key', 'Escape');
+  assert.equal(await dans(`return venu(() => !$('.vgl-voile'));`), true);
 });
 
 test('reference search, the two-step delete into the bin, and the restore', async () => {

@@ -120,13 +120,14 @@ class CoquilleGtk : public Coquille {
       return;
     }
     demarre_ = true;
-    choisir_peinture();
+    const bool sans_composition = choisir_peinture();
     preparer_vue_web();
     const auto& c = contexte_.configuration.fenetres.front();
     principale_ = std::make_unique<FenetreGtk>(
         application_.get(), c, contexte_.icone_rgba,
         ParametresVue{contexte_web_.get(), session_.get(), contenu_.get(), essai_.automatisation,
-                      essai_.console, config::origine(contexte_.configuration), essai_.impression},
+                      essai_.console, config::origine(contexte_.configuration), essai_.impression,
+                      sans_composition},
         enregistrements_);
     suivre_les_chargements();
     executer_script_de_test();

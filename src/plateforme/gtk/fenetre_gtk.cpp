@@ -49,6 +49,9 @@ FenetreGtk::FenetreGtk(GtkApplication* application, const config::ConfigurationF
   webkit_settings_set_enable_javascript(reglages.get(), TRUE);
   webkit_settings_set_javascript_can_access_clipboard(reglages.get(), TRUE);
   if (p.console) webkit_settings_set_enable_write_console_messages_to_stdout(reglages.get(), TRUE);
+  if (p.sans_composition)
+    webkit_settings_set_hardware_acceleration_policy(reglages.get(),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   vue_ =
       WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", p.contexte_web, "network-session",
                                    p.session, "user-content-manager", p.contenu, "settings", reglages.get(),

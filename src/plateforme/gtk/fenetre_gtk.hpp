@@ -21,6 +21,7 @@ struct ParametresVue {
   bool console;            // the page's console messages on standard output
   std::string origine;     // pages of this origin only are shown in the window
   std::string impression;  // test build: a PDF file the print dialog proposes
+  bool sans_composition;   // the page drawn without compositing (a software renderer)
 };
 
 // The main window holding the web view.

@@ -30,16 +30,25 @@ std::string moteur_gl() {
 
 }  // namespace
 
-void choisir_peinture() {
-  // Both choices already made by the environment: no need to open a GL context.
-  if (g_getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING") && g_getenv("GSK_RENDERER")) return;
-  if (!shell::rendu_logiciel(moteur_gl())) return;
+bool choisir_peinture() {
+  // Compositing the environment turns on or off stays as it says.
+  const bool composition_decidee =
+      g_getenv("WEBKIT_FORCE_COMPOSITING_MODE") || g_getenv("WEBKIT_DISABLE_COMPOSITING_MODE");
+  // Every choice already made by the environment: no need to open a GL context.
+  if (g_getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING") && g_getenv("GSK_RENDERER") && composition_decidee)
+    return false;
+  if (!shell::rendu_logiciel(moteur_gl())) return false;
   // The web view paints in memory, and the window is drawn by GTK's cairo renderer:
   // its OpenGL renderer on an emulated graphics card kept about a hundred megabytes
   // of compiled shaders and textures in the shell's own process. Either choice made
   // by the environment stays.
   g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
   g_setenv("GSK_RENDERER", "cairo", FALSE);
+  // Without compositing the web view paints the page straight into the window's
+  // image: scrolling, opening a record or a tab cost it two to four times less
+  // processor time than blending its layers through the emulated card, and its
+  // process keeps about a hundred and twenty megabytes less.
+  return !composition_decidee;
 }
 
 }  // namespace orv::plateforme
