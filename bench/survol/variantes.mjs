@@ -159,6 +159,10 @@ const halosSerres = `${REGLES}
 // Only the halos drawn: the page's content hidden, the drift kept.
 const seulsHalos = feuille('body > * { display: none !important; }');
 
+// The buttons' sheen, which crosses a button for 0.7 s each time the pointer enters
+// it, left out.
+const sansReflet = feuille('.btn::after { display: none !important; }');
+
 const sansTransitions = feuille(
   '*, *::before, *::after { transition: none !important; animation: none !important; }',
 );
@@ -215,6 +219,7 @@ const VARIANTES_SEULES = {
   'halos-premultiplies': halosPremultiplies,
   'seuls-halos': seulsHalos,
   'halos-serres': halosSerres,
+  'sans-reflet': sansReflet,
   'sans-transitions': sansTransitions,
   'page-vide': pageVide,
   'sans-barre': sansBarre,
