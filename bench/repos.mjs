@@ -30,18 +30,20 @@
 //   bench/repos.sh        (builds, then runs this)
 // (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 50 records, a
 // one-second sweep, as the test suite runs it.)
-// Measurement only, to find what the sweep costs: ORV_BANC_SURVOL=name,name,… (names
-// of bench/survol/variantes.mjs) measures the sweep alone where it is judged, in
-// ORV_BANC_SURVOL_TOURS rounds (5 by default), each round the empty view, the program,
-// then the program with each of those scripts run in its page; each with the share of
-// each kind of process. ORV_BANC_SURVOL_CAPTURES: a folder for images of the screen
-// before each sweep, raw RGB (bench/survol/comparer-captures.mjs compares two subjects' images).
+// Measurement only, to find what the sweep costs: ORV_BANC_SURVOL=name,name,… (subjects
+// of bench/survol/variantes.mjs: a page script, a shell environment, or several joined
+// by "+") measures the sweep alone where it is judged, in ORV_BANC_SURVOL_TOURS rounds
+// (5 by default), each round the empty view, the program, then each of those subjects;
+// each with the share of each kind of process. ORV_BANC_SURVOL_AVANT: another build of
+// the test program, the subject "avant" (a change's before, measured in the same rounds
+// as its after). ORV_BANC_SURVOL_CAPTURES: a folder for images of the screen before each
+// sweep, raw RGB (bench/survol/comparer-captures.mjs compares two subjects' images).
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
-import { VARIANTES, prefixeMesure } from './survol/variantes.mjs';
+import { prefixeMesure, sujetSurvol } from './survol/variantes.mjs';
 import {
   nouveauPersonnel,
   executable,
@@ -83,7 +85,12 @@ const temps = rapide
 // neither the screen's size nor the compositing.
 // The sweep's rounds: several where its target is judged, one elsewhere.
 const survol = process.env.ORV_BANC_SURVOL?.split(',').filter(Boolean) ?? null;
-for (const v of survol ?? []) if (!VARIANTES[v]) throw new Error(`variante inconnue : ${v}`);
+// Another build of the test program, measured beside this one as the subject "avant":
+// a change's before and after in the same rounds.
+const executableAvant = process.env.ORV_BANC_SURVOL_AVANT ?? null;
+for (const v of survol ?? [])
+  if (sujetSurvol(v).sujet === 'avant' && !executableAvant)
+    throw new Error(`${v} : ORV_BANC_SURVOL_AVANT ne nomme aucun programme`);
 const configurations = survol
   ? [
       {
@@ -529,13 +536,15 @@ function scriptRetrait({ signal, sortie }) {
 
 async function mesurerDansAffichage(configuration) {
   const ecran = compteurEcran(process.env);
+  // `variante`: a subject of the sweep's breakdown (bench/survol/variantes.mjs), its
+  // page script and its environment.
   const sujet = async (nom, { variante, ...options } = {}) => {
     const personnel = nouveauPersonnel({ animations: true });
     let script = {};
     const mesurePage = join(personnel.home, 'mesure-page.json');
-    if (variante) {
+    if (variante?.script) {
       script = { ORV_TEST_SCRIPT: join(personnel.home, 'variante.js') };
-      writeFileSync(script.ORV_TEST_SCRIPT, prefixeMesure(mesurePage) + VARIANTES[variante]);
+      writeFileSync(script.ORV_TEST_SCRIPT, prefixeMesure(mesurePage) + variante.script);
     }
     const env = {
       ...process.env,
@@ -549,12 +558,14 @@ async function mesurerDansAffichage(configuration) {
       ...(configuration.composition
         ? { WEBKIT_FORCE_COMPOSITING_MODE: '1' }
         : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
+      ...variante?.env,
       ...script,
     };
     try {
       if (nom === 'vide') return await mesurer('vide', fenetreVide, ['--repos'], env, ecran, options);
       if (variante) {
-        const r = await mesurer(nom, executable, [], env, ecran, options);
+        const programme = variante.sujet === 'avant' ? executableAvant : executable;
+        const r = await mesurer(nom, programme, [], env, ecran, options);
         r.actif.mesurePage = existsSync(mesurePage) ? JSON.parse(readFileSync(mesurePage, 'utf8')) : null;
         return r;
       }
@@ -577,16 +588,18 @@ async function mesurerDansAffichage(configuration) {
       const tours = [];
       for (let i = 0; i < configuration.tours; i++) {
         const tour = {};
-        for (const nom of ['vide', 'programme', ...configuration.variantes])
+        for (const nom of ['vide', 'programme', ...configuration.variantes]) {
+          const variante = sujetSurvol(nom);
           tour[nom] = (
-            await sujet(nom === 'vide' ? 'vide' : 'programme', {
+            await sujet(variante.sujet === 'vide' ? 'vide' : 'programme', {
               balayageSeul: true,
-              variante: VARIANTES[nom] ? nom : undefined,
+              variante,
               captures: process.env.ORV_BANC_SURVOL_CAPTURES
                 ? join(process.env.ORV_BANC_SURVOL_CAPTURES, `${nom}-${i + 1}`)
                 : null,
             })
           ).actif;
+        }
         tours.push(tour);
       }
       return { tours };

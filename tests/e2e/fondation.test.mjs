@@ -103,6 +103,9 @@ describe('avec les animations du bureau', () => {
 
   test('le fond dérive tant qu’on se sert de la fenêtre, et reste immobile réduite ou laissée pour une autre', async () => {
     const fenetre = xdotool('search', '--onlyvisible', '--name', '^ORV Lumesse$').split('\n')[0];
+    // The drift's steps come as much as 4.7 s apart, where a halo turns back
+    // (interface/demarrage/derive.ts): it is watched at least that long each time.
+    const UN_PAS = 5000;
     // The pointer wanders over the window, as a hand on the mouse does.
     const servir = async (ms) => {
       for (let t = 0; t < ms; t += 250) {
@@ -113,19 +116,19 @@ describe('avec les animations du bureau', () => {
     await activerFenetre(process.env, fenetre);
     await attendreQue('document.hasFocus() && !document.hidden', 'la fenêtre n’a pas le focus');
     let avant = await poseHalos();
-    await servir(1500);
+    await servir(UN_PAS);
     assert.notEqual(await poseHalos(), avant, 'le fond ne dérive pas');
 
     xdotool('windowminimize', '--sync', fenetre);
     await attendreQue('document.hidden', 'la page réduite ne se sait pas cachée');
     avant = await poseHalos();
-    await attendre(1500);
+    await attendre(UN_PAS);
     assert.equal(await poseHalos(), avant, 'le fond dérive fenêtre réduite');
 
     await activerFenetre(process.env, fenetre);
     await attendreQue('document.hasFocus() && !document.hidden', 'la fenêtre ne revient pas');
     avant = await poseHalos();
-    await servir(1500);
+    await servir(UN_PAS);
     assert.notEqual(await poseHalos(), avant, 'le fond ne reprend pas');
 
     // Another program's window takes the focus; the pointer still moves over ours.
@@ -133,7 +136,7 @@ describe('avec les animations du bureau', () => {
     try {
       await attendreQue('!document.hasFocus()', 'la fenêtre garde le focus');
       avant = await poseHalos();
-      await servir(1500);
+      await servir(UN_PAS);
       assert.equal(await poseHalos(), avant, 'le fond dérive fenêtre laissée');
     } finally {
       autre.kill();
