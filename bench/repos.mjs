@@ -28,8 +28,8 @@
 //    (what the records held should come back).
 //
 //   bench/repos.sh        (builds, then runs this)
-// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 50 records, a
-// one-second sweep, as the test suite runs it.)
+// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 6 records, the
+// bin emptied every 3, a half-second sweep, as the test suite runs it.)
 // Measurement only, to find what the sweep costs: ORV_BANC_SURVOL=name,name,… (subjects
 // of bench/survol/variantes.mjs: a page script, a shell environment, or several joined
 // by "+") measures the sweep alone where it is judged, in ORV_BANC_SURVOL_TOURS rounds
@@ -106,10 +106,11 @@ const configurations = survol
         { ecran, composition: true, dossiers: ecran === '1280x860', tours: 1 },
         { ecran, composition: false, tours: ecran === '1600x1000' ? 5 : 1 },
       ]);
-const DOSSIERS = rapide ? 50 : 1000;
+// A short pass still goes through every step: the bin emptied along the way and at the end.
+const DOSSIERS = rapide ? 6 : 1000;
 // The bin is emptied every so many records, as someone clearing a station would:
 // each record put in it rewrites the whole bin.
-const PAR_CORBEILLE = 50;
+const PAR_CORBEILLE = rapide ? 3 : 50;
 
 // ---------------------------------------------------------------- processes
 
