@@ -32,23 +32,25 @@
 //    empty view of the same round.
 //
 //   bench/repos.sh        (builds, then runs this)
-// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 50 records, a
-// one-second sweep, as the test suite runs it.)
+// (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 6 records, the
+// bin emptied every 3, a half-second sweep, as the test suite runs it.)
 // ORV_BANC_DOSSIERS_SEULS=1: the records' memory alone (no sweep, no other screen
 // size). Measurement only, ORV_BANC_DOSSIERS_COMPARER=<executable>: another build of the
 // program (an earlier commit's) measured with the records too, in the same rounds.
-// Measurement only, to find what the sweep costs: ORV_BANC_SURVOL=name,name,… (names
-// of bench/survol/variantes.mjs) measures the sweep alone where it is judged, in
-// ORV_BANC_SURVOL_TOURS rounds (5 by default), each round the empty view, the program,
-// then the program with each of those scripts run in its page; each with the share of
-// each kind of process. ORV_BANC_SURVOL_CAPTURES: a folder for images of the screen
-// before each sweep, raw RGB (bench/survol/comparer-captures.mjs compares two subjects' images).
+// Measurement only, to find what the sweep costs: ORV_BANC_SURVOL=name,name,… (subjects
+// of bench/survol/variantes.mjs: a page script, a shell environment, or several joined
+// by "+") measures the sweep alone where it is judged, in ORV_BANC_SURVOL_TOURS rounds
+// (5 by default), each round the empty view, the program, then each of those subjects;
+// each with the share of each kind of process. ORV_BANC_SURVOL_AVANT: another build of
+// the test program, the subject "avant" (a change's before, measured in the same rounds
+// as its after). ORV_BANC_SURVOL_CAPTURES: a folder for images of the screen before each
+// sweep, raw RGB (bench/survol/comparer-captures.mjs compares two subjects' images).
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
-import { VARIANTES, prefixeMesure } from './survol/variantes.mjs';
+import { prefixeMesure, sujetSurvol } from './survol/variantes.mjs';
 import {
   nouveauPersonnel,
   executable,
@@ -91,7 +93,12 @@ const temps = rapide
 // neither the screen's size nor the compositing.
 // The sweep's rounds: several where its target is judged, one elsewhere.
 const survol = process.env.ORV_BANC_SURVOL?.split(',').filter(Boolean) ?? null;
-for (const v of survol ?? []) if (!VARIANTES[v]) throw new Error(`variante inconnue : ${v}`);
+// Another build of the test program, measured beside this one as the subject "avant":
+// a change's before and after in the same rounds.
+const executableAvant = process.env.ORV_BANC_SURVOL_AVANT ?? null;
+for (const v of survol ?? [])
+  if (sujetSurvol(v).sujet === 'avant' && !executableAvant)
+    throw new Error(`${v} : ORV_BANC_SURVOL_AVANT ne nomme aucun programme`);
 const dossiersSeuls = process.env.ORV_BANC_DOSSIERS_SEULS === '1';
 const comparer = process.env.ORV_BANC_DOSSIERS_COMPARER || null;
 const toursDossiers = rapide ? 1 : Number(process.env.ORV_BANC_DOSSIERS_TOURS ?? 3);
@@ -111,10 +118,11 @@ const configurations = survol
         { ecran, composition: true, dossiers: ecran === '1280x860', tours: 1 },
         { ecran, composition: false, tours: ecran === '1600x1000' ? 5 : 1 },
       ]);
-const DOSSIERS = rapide ? 50 : 1000;
+// A short pass still goes through every step: the bin emptied along the way and at the end.
+const DOSSIERS = rapide ? 6 : 1000;
 // The bin is emptied every so many records, as someone clearing a station would:
 // each record put in it rewrites the whole bin.
-const PAR_CORBEILLE = 50;
+const PAR_CORBEILLE = rapide ? 3 : 50;
 
 // ---------------------------------------------------------------- processes
 
@@ -594,13 +602,15 @@ function scriptEtats(etats) {
 
 async function mesurerDansAffichage(configuration) {
   const ecran = compteurEcran(process.env);
+  // `variante`: a subject of the sweep's breakdown (bench/survol/variantes.mjs), its
+  // page script and its environment.
   const sujet = async (nom, { variante, ...options } = {}) => {
     const personnel = nouveauPersonnel({ animations: true });
     let script = {};
     const mesurePage = join(personnel.home, 'mesure-page.json');
-    if (variante) {
+    if (variante?.script) {
       script = { ORV_TEST_SCRIPT: join(personnel.home, 'variante.js') };
-      writeFileSync(script.ORV_TEST_SCRIPT, prefixeMesure(mesurePage) + VARIANTES[variante]);
+      writeFileSync(script.ORV_TEST_SCRIPT, prefixeMesure(mesurePage) + variante.script);
     }
     const env = {
       ...process.env,
@@ -614,12 +624,14 @@ async function mesurerDansAffichage(configuration) {
       ...(configuration.composition
         ? { WEBKIT_FORCE_COMPOSITING_MODE: '1' }
         : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }),
+      ...variante?.env,
       ...script,
     };
     try {
       if (nom === 'vide') return await mesurer('vide', fenetreVide, ['--repos'], env, ecran, options);
       if (variante) {
-        const r = await mesurer(nom, executable, [], env, ecran, options);
+        const programme = variante.sujet === 'avant' ? executableAvant : executable;
+        const r = await mesurer(nom, programme, [], env, ecran, options);
         r.actif.mesurePage = existsSync(mesurePage) ? JSON.parse(readFileSync(mesurePage, 'utf8')) : null;
         return r;
       }
@@ -649,16 +661,18 @@ async function mesurerDansAffichage(configuration) {
       const tours = [];
       for (let i = 0; i < configuration.tours; i++) {
         const tour = {};
-        for (const nom of ['vide', 'programme', ...configuration.variantes])
+        for (const nom of ['vide', 'programme', ...configuration.variantes]) {
+          const variante = sujetSurvol(nom);
           tour[nom] = (
-            await sujet(nom === 'vide' ? 'vide' : 'programme', {
+            await sujet(variante.sujet === 'vide' ? 'vide' : 'programme', {
               balayageSeul: true,
-              variante: VARIANTES[nom] ? nom : undefined,
+              variante,
               captures: process.env.ORV_BANC_SURVOL_CAPTURES
                 ? join(process.env.ORV_BANC_SURVOL_CAPTURES, `${nom}-${i + 1}`)
                 : null,
             })
           ).actif;
+        }
         tours.push(tour);
       }
       return { tours };

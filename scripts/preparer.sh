@@ -30,7 +30,9 @@ empreinte=$(sha256sum package-lock.json | cut -d' ' -f1)
 installation=
 if [ "$(cat node_modules/.orv-empreinte-verrou 2>/dev/null || true)" != "$empreinte" ]; then
   (
-    npm ci --no-audit --no-fund
+    # The lock file pins every version and its checksum: what the cache holds of
+    # them is used without asking the registry again.
+    npm ci --no-audit --no-fund --prefer-offline
     echo "$empreinte" > node_modules/.orv-empreinte-verrou
   ) &
   installation=$!

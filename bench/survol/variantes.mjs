@@ -1,9 +1,10 @@
 // Measurement only: the page's scripts that each take one thing away from what the
-// pointer's motion costs, for the benchmark at rest's breakdown of the sweep
-// (ORV_BANC_SURVOL in bench/repos.mjs). Each runs once in the page after its first
-// load, then again for a while, so that a stylesheet or markup added later (a screen
-// drawn once the intro is over) is caught before the sweep. None is for the product:
-// what each does changes the look or the behaviour.
+// pointer's motion costs (or add to it, or tell what runs under it), and the shell's
+// environments, for the benchmark at rest's breakdown of the sweep (ORV_BANC_SURVOL
+// in bench/repos.mjs). Each script runs once in the page after its first load, then
+// again for a while, so that a stylesheet or markup added later (a screen drawn once
+// the intro is over) is caught before the sweep. None is for the product: what each
+// does changes the look or the behaviour.
 
 /** Runs `faire` now and every half second for the first 14 s (the sweep starts after 15 s). */
 const repeter = (faire) => `
@@ -87,6 +88,24 @@ const ecouteursMesures = `
   }
   setInterval(() => ecrireMesure(compte), 1000);`;
 
+// Which transitions and animations run under the sweep: each start with its
+// element, property and time (ms after the pointer's first move), written once a second.
+const transitionsMesurees = `
+  const departs = [];
+  let premierMouvement = null;
+  document.addEventListener('pointermove', () => { premierMouvement ??= performance.now(); }, true);
+  const temps = () => (premierMouvement === null ? null : Math.round(performance.now() - premierMouvement));
+  const nomElement = (e) => {
+    const c = e.target;
+    const nom = c.tagName.toLowerCase() + (c.classList.length ? '.' + [...c.classList].join('.') : '');
+    return e.pseudoElement ? nom + e.pseudoElement : nom;
+  };
+  document.addEventListener('transitionrun', (e) =>
+    departs.push([temps(), nomElement(e), e.propertyName]), true);
+  document.addEventListener('animationstart', (e) =>
+    departs.push([temps(), nomElement(e), e.animationName]), true);
+  setInterval(() => ecrireMesure(departs), 1000);`;
+
 const sansEffets = feuille(
   '*, *::before, *::after { box-shadow: none !important; text-shadow: none !important;' +
     ' background-image: none !important; filter: none !important;' +
@@ -94,6 +113,55 @@ const sansEffets = feuille(
 );
 
 const sansHalos = feuille('body::before, body::after { display: none !important; }');
+
+// The halos drawn where they rest, their drift stopped: what its steps cost.
+const sansDerive = feuille('body::before, body::after { animation: none !important; }');
+
+// The drift stepped five times a second instead of once: what one step costs, well
+// above the noise of a shared machine.
+const deriveRapide = `
+  const derive = () => document.getAnimations().filter((a) => /^vlDerive/.test(a.animationName));
+  let t = 0;
+  setInterval(() => { t += 200; for (const a of derive()) a.currentTime = t; }, 200);`;
+
+// The halos drawn at full opacity with their colours' cover scaled by the page's
+// halo opacity instead: the same pixels without a transparency layer.
+const halosPremultiplies = `${REGLES}
+  ${repeter(`
+    const opacite = Number(getComputedStyle(document.documentElement).getPropertyValue('--halos-opacite')) || 1;
+    for (const r of toutes()) {
+      if (!/^body::(before|after)$/.test(r.selectorText)) continue;
+      const fond = r.style.getPropertyValue('background');
+      if (!fond.includes('color-mix') || r.style.getPropertyValue('opacity') === '1') continue;
+      r.style.setProperty('background', fond.replace(/(var\\(--halo\\d\\)) (\\d+(?:\\.\\d+)?)%/g,
+        (_, couleur, p) => couleur + ' ' + (Number(p) * opacite).toFixed(3) + '%'));
+      r.style.setProperty('opacity', '1');
+    }`)}`;
+
+// The halos' boxes cut down to where their colour still shows (84 % of their radius,
+// beyond which it adds less than half a level), their gradients kept at the same size:
+// the same pixels over a smaller area to repaint at each step.
+const halosSerres = `${REGLES}
+  ${repeter(`
+    for (const r of toutes()) {
+      const pseudo = /^body::(before|after)$/.exec(r.selectorText)?.[1];
+      if (!pseudo || r.style.getPropertyValue('background').includes('circle')) continue;
+      const cote = parseFloat(r.style.getPropertyValue('width'));
+      const rayon = cote / 2;
+      const serre = Math.round(2 * 0.84 * rayon);
+      const [a, b] = pseudo === 'before' ? ['top', 'left'] : ['bottom', 'right'];
+      const decale = parseFloat(r.style.getPropertyValue(a)) + (cote - serre) / 2;
+      r.style.setProperty('background', r.style.getPropertyValue('background').replace('closest-side', 'circle ' + rayon + 'px'));
+      for (const p of ['width', 'height']) r.style.setProperty(p, serre + 'px');
+      for (const p of [a, b]) r.style.setProperty(p, decale + 'px');
+    }`)}`;
+
+// Only the halos drawn: the page's content hidden, the drift kept.
+const seulsHalos = feuille('body > * { display: none !important; }');
+
+// The buttons' sheen, which crosses a button for 0.7 s each time the pointer enters
+// it, left out.
+const sansReflet = feuille('.btn::after { display: none !important; }');
 
 const sansTransitions = feuille(
   '*, *::before, *::after { transition: none !important; animation: none !important; }',
@@ -143,8 +211,15 @@ const VARIANTES_SEULES = {
   'sans-titre': sansTitre,
   'sans-ecouteurs': sansEcouteurs,
   'ecouteurs-mesures': ecouteursMesures,
+  'transitions-mesurees': transitionsMesurees,
   'sans-effets': sansEffets,
   'sans-halos': sansHalos,
+  'sans-derive': sansDerive,
+  'derive-rapide': deriveRapide,
+  'halos-premultiplies': halosPremultiplies,
+  'seuls-halos': seulsHalos,
+  'halos-serres': halosSerres,
+  'sans-reflet': sansReflet,
   'sans-transitions': sansTransitions,
   'page-vide': pageVide,
   'sans-barre': sansBarre,
@@ -178,3 +253,30 @@ export const VARIANTES = Object.fromEntries(
       .join('\n'),
   }).map(([nom, s]) => [nom, `{${s}}`]),
 );
+
+// The shell's side, set through the environment: measurement only as well.
+const ENVIRONNEMENTS = {
+  // GTK's OpenGL renderer (in software) instead of the cairo one the program picks
+  // on a display without a graphics card.
+  'peinture-gl': { GSK_RENDERER: 'gl', WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+};
+
+/**
+ * A subject of the breakdown by its name: the empty view ("vide"), the program
+ * ("programme", or nothing), or the program as another build of it has it ("avant",
+ * bench/repos.mjs's ORV_BANC_SURVOL_AVANT), then page scripts and environments, joined
+ * by "+" ("vide+peinture-gl", "sans-halos", "avant+sans-halos"). The empty view takes
+ * no page script.
+ */
+export function sujetSurvol(nom) {
+  const parties = nom.split('+');
+  const sujet = ['vide', 'programme', 'avant'].includes(parties[0]) ? parties.shift() : 'programme';
+  const scripts = [];
+  const env = {};
+  for (const p of parties) {
+    if (VARIANTES[p] && sujet !== 'vide') scripts.push(VARIANTES[p]);
+    else if (ENVIRONNEMENTS[p]) Object.assign(env, ENVIRONNEMENTS[p]);
+    else throw new Error(`variante inconnue : ${p} (dans ${nom})`);
+  }
+  return { sujet, script: scripts.length ? scripts.join('\n') : null, env };
+}

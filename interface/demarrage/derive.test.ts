@@ -1,5 +1,18 @@
+import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { REPOS_DERIVE_MS, deriveEnCours, type EtatFenetre } from './derive';
+import {
+  DERIVES,
+  REPOS_DERIVE_MS,
+  deriveEnCours,
+  eloignement,
+  prochainPas,
+  type DeriveHalo,
+  type EtatFenetre,
+} from './derive';
+import { livrees } from './livrees';
+
+const feuille = readFileSync(new URL('./page.css', import.meta.url), 'utf8');
+const [halo1, halo2] = DERIVES;
 
 describe('deriveEnCours', () => {
   const pret: EtatFenetre = {
@@ -19,4 +32,154 @@ describe('deriveEnCours', () => {
   ])('the halos drift %s: %s', (_cas, changement, maintenant, attendu) => {
     expect(deriveEnCours({ ...pret, ...changement }, maintenant)).toBe(attendu);
   });
+});
+
+describe('eloignement', () => {
+  it.each<[string, DeriveHalo, number, number]>([
+    ['at rest at the start of its round', halo1, 0, 0],
+    ['halfway out at a quarter of its round', halo1, 6000, 0.5],
+    ['at its farthest halfway through its round', halo1, 12000, 1],
+    ['halfway back at three quarters of its round', halo1, 18000, 0.5],
+    ['at rest again at the end of its round', halo1, 24000, 0],
+    ['eased: slow out of rest', halo2, 1400, 0.0195],
+    ['eased: quickest halfway out', halo2, 6300, 0.4143],
+  ])('a halo stands %s', (_cas, derive, t, attendu) => {
+    expect(eloignement(derive, t)).toBeCloseTo(attendu, 3);
+  });
+});
+
+describe('prochainPas', () => {
+  // How far a halo moves between two drift times, its way out and back counted.
+  const parcours = (d: DeriveHalo, a: number, b: number) => {
+    const demi = d.tourMs / 2;
+    let total = 0;
+    for (let t = a; t < b;) {
+      const fin = Math.min(b, (Math.floor(t / demi) + 1) * demi);
+      total += Math.abs(eloignement(d, fin - 1e-9) - eloignement(d, t));
+      t = fin;
+    }
+    return total;
+  };
+
+  it('moves no halo farther than its step, and the one that sets the pace by its whole step', () => {
+    // Two rounds of both halos, from rest and from a time between steps.
+    for (const depart of [0, 777]) {
+      let pas = 0;
+      // 168 s: the two rounds' least common multiple.
+      for (let t = depart; t < 2 * 168000; t = prochainPas(t), pas++) {
+        const suivant = prochainPas(t);
+        expect(suivant).toBeGreaterThan(t);
+        const parcourus = DERIVES.map((d) => parcours(d, t, suivant) / d.pas);
+        expect(Math.max(...parcourus)).toBeCloseTo(1, 6);
+        for (const p of parcourus) expect(p).toBeLessThanOrEqual(1 + 1e-9);
+      }
+      expect(pas).toBeGreaterThan(0);
+    }
+  });
+
+  it('takes a step past the turn at the halo’s farthest point', () => {
+    const avant = 12000 - 100;
+    const apres = prochainPas(avant);
+    expect(apres).toBeGreaterThan(12000);
+    expect(parcours(halo1, avant, apres)).toBeLessThanOrEqual(halo1.pas + 1e-9);
+  });
+});
+
+// The halos as the stylesheet draws them, to check that one step stays unseen.
+describe('the halos of the stylesheet', () => {
+  // A rule of its own, not one shared with other selectors.
+  const bloc = (selecteur: string) => {
+    const debut = feuille.indexOf(`}\n${selecteur} {`);
+    return feuille.slice(debut, feuille.indexOf('\n}', debut));
+  };
+  const px = (texte: string, propriete: string) =>
+    Number(new RegExp(`\\b${propriete}:\\s*(-?[\\d.]+)px`).exec(texte)?.[1]);
+
+  interface Halo {
+    derive: DeriveHalo;
+    couleur: string;
+    cote: number;
+    /** The box's centre in a window of the given size. */
+    centre: (largeur: number, hauteur: number) => [number, number];
+    /** The colour's cover at 0 %, 1/12, 2/12… 100 % of the radius. */
+    arrets: number[];
+    duree: number;
+    decalage: [number, number];
+    echelle: number;
+  }
+  const halo = (pseudo: string, derive: DeriveHalo): Halo => {
+    const texte = bloc(`body::${pseudo}`);
+    const cote = px(texte, 'width');
+    const couleur = /var\((--halo\d)\)/.exec(texte)![1];
+    const arrets = [...texte.matchAll(/var\(--halo\d\) ([\d.]+)%, transparent\) ([\d.]+)%/g)].map(
+      ([, part, position], i) => {
+        expect(Number(position)).toBeCloseTo((100 * i) / 12, 1);
+        return Number(part) / 100;
+      },
+    );
+    const [, nom, duree, adoucissement] = /animation: (\S+) ([\d.]+)s (\S+) infinite paused/.exec(texte)!;
+    expect([nom, adoucissement]).toEqual([derive.animation, 'ease-in-out']);
+    const images = new RegExp(
+      `@keyframes ${nom} \\{\\s*50% \\{\\s*transform: translate\\((-?\\d+)px, (-?\\d+)px\\) scale\\(([\\d.]+)\\)`,
+    ).exec(feuille)!;
+    const bord = (cote: string) => px(texte, cote) + px(texte, 'width') / 2;
+    return {
+      derive,
+      couleur,
+      cote,
+      centre:
+        pseudo === 'before'
+          ? () => [bord('left'), bord('top')]
+          : (l, h) => [l - bord('right'), h - bord('bottom')],
+      arrets: [...arrets, 0],
+      duree: Number(duree) * 1000,
+      decalage: [Number(images[1]), Number(images[2])],
+      echelle: Number(images[3]),
+    };
+  };
+  const halos = [halo('before', halo1), halo('after', halo2)];
+
+  it('drift over the rounds the drift’s rules know', () => {
+    for (const h of halos) expect(h.duree).toBe(h.derive.tourMs);
+    expect(halos.map((h) => h.arrets.length)).toEqual([13, 13]);
+  });
+
+  // The colour's cover at a pixel, the halo moved out by `e`.
+  const couverture = (h: Halo, e: number, [cx, cy]: [number, number], x: number, y: number) => {
+    const rayon = (h.cote / 2) * (1 + (h.echelle - 1) * e);
+    const r = Math.hypot(x - cx - h.decalage[0] * e, y - cy - h.decalage[1] * e) / rayon;
+    if (r >= 1) return 0;
+    const i = Math.floor(r * 12);
+    const f = r * 12 - i;
+    return h.arrets[i] * (1 - f) + h.arrets[i + 1] * f;
+  };
+  const canaux = (hex: string) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+
+  it.each(Object.keys(livrees))(
+    'change no pixel by two levels of colour in one step, in the theme %s, in a large or small window',
+    (nom) => {
+      const theme = { ...livrees.platine, ...livrees[nom] };
+      const fond = canaux(theme['--bg']);
+      const opacite = Number(theme['--halos-opacite']);
+      for (const [largeur, hauteur] of [
+        [1600, 1000],
+        [1024, 640],
+      ]) {
+        for (const h of halos) {
+          const ecart = Math.max(...canaux(theme[h.couleur]).map((c, i) => Math.abs(c - fond[i]))) * opacite;
+          const centre = h.centre(largeur, hauteur);
+          let pire = 0;
+          for (let e = 0; e + h.derive.pas <= 1 + 1e-9; e += 0.025)
+            for (let x = 0; x < largeur; x += 8)
+              for (let y = 0; y < hauteur; y += 8) {
+                const d = couverture(h, e + h.derive.pas, centre, x, y) - couverture(h, e, centre, x, y);
+                pire = Math.max(pire, Math.abs(d) * ecart);
+              }
+          expect(pire, `${h.derive.animation} à ${largeur}×${hauteur}`).toBeLessThan(2);
+          // A step well below the threshold would draw more images than needed.
+          if (nom === 'platine' && largeur === 1600) expect(pire).toBeGreaterThan(1.5);
+        }
+      }
+    },
+  );
 });

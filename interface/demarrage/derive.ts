@@ -1,23 +1,86 @@
-// When the page's two halos drift. Their drift is the stylesheet's own paused
-// animations ("vlDerive1", "vlDerive2"), moved on a step at a time: each image
-// drawn costs a redraw of the whole window, which a software-rendered display
-// pays dearly, so the drift moves only while someone is at the window.
+// When and how far the page's two halos drift. Their drift is the stylesheet's own
+// paused animations ("vlDerive1", "vlDerive2"), moved on a step at a time: each image
+// drawn costs a redraw of the whole window, which a software-rendered display pays
+// dearly, so the drift moves only while someone is at the window, and by steps as
+// large as the eye lets pass unseen.
+
+/** One halo's drift, as the stylesheet animates it. */
+export interface DeriveHalo {
+  /** The keyframes' name. */
+  readonly animation: string;
+  /** The animation's round, ms: out to its keyframe at 50 % and back, eased in and out each way. */
+  readonly tourMs: number;
+  /**
+   * The largest part of its way out (0 at rest, 1 at its farthest) that one step may
+   * move it: no pixel of the window then changes by two levels of colour (of 255),
+   * which the eye does not see as a jump on a shade this soft, in any theme. The
+   * first halo, the larger move on the steeper ramp of colour, takes sixths; the
+   * second, three tenths.
+   */
+  readonly pas: number;
+}
+
+export const DERIVES: readonly DeriveHalo[] = [
+  { animation: 'vlDerive1', tourMs: 24000, pas: 1 / 6 },
+  { animation: 'vlDerive2', tourMs: 28000, pas: 0.3 },
+];
 
 /** The animations that make the halos drift. */
-export const ANIMATIONS_DERIVE: readonly string[] = ['vlDerive1', 'vlDerive2'];
-
-/**
- * Time between two steps of the drift. Each step repaints the halos across the
- * whole window, the dearest image the page draws while someone moves the
- * pointer, so there is one a second; the drift itself is slow enough (the
- * stylesheet's 24 s and 28 s rounds) that every step stays below two levels of
- * colour (of 255) anywhere on the halos, which the eye does not see as a jump
- * on a shade this soft.
- */
-export const PAS_DERIVE_MS = 1000;
+export const ANIMATIONS_DERIVE: readonly string[] = DERIVES.map((d) => d.animation);
 
 /** The drift comes to rest once the window has not been used for this long. */
 export const REPOS_DERIVE_MS = 10000;
+
+// CSS's ease-in-out: the cubic Bézier curve from (0, 0) to (1, 1) through the
+// control points (0.42, 0) and (0.58, 1). Each coordinate grows with the curve's
+// parameter, which is found by halving.
+const bezier = (a: number, b: number, u: number) =>
+  3 * a * u * (1 - u) ** 2 + 3 * b * u * u * (1 - u) + u ** 3;
+function parametre(a: number, b: number, valeur: number): number {
+  let bas = 0;
+  let haut = 1;
+  for (let i = 0; i < 52; i++) {
+    const milieu = (bas + haut) / 2;
+    if (bezier(a, b, milieu) < valeur) bas = milieu;
+    else haut = milieu;
+  }
+  return (bas + haut) / 2;
+}
+/** The eased progress at `x` of the time (both from 0 to 1). */
+export const adoucir = (x: number) => bezier(0, 1, parametre(0.42, 0.58, x));
+/** The part of the time at which the eased progress reaches `y`. */
+const instantDe = (y: number) => bezier(0.42, 0.58, parametre(0, 1, y));
+
+/** How far out a halo stands at drift time `t` (ms): 0 at rest, 1 at its farthest. */
+export function eloignement(derive: DeriveHalo, t: number): number {
+  const demi = derive.tourMs / 2;
+  const x = (t % derive.tourMs) / demi;
+  return x < 1 ? adoucir(x) : 1 - adoucir(x - 1);
+}
+
+/** The first drift time after `t` at which the halo has moved its step's worth. */
+function pasDuHalo(derive: DeriveHalo, t: number): number {
+  const demi = derive.tourMs / 2;
+  // Within each half of the round the eased progress runs from 0 to 1, outward or
+  // back; a step that outruns the turn takes the rest of its way past it.
+  let debut = Math.floor(t / demi) * demi;
+  let parcouru = adoucir((t - debut) / demi);
+  let reste = derive.pas;
+  while (parcouru + reste > 1) {
+    reste -= 1 - parcouru;
+    debut += demi;
+    parcouru = 0;
+  }
+  return debut + instantDe(parcouru + reste) * demi;
+}
+
+/**
+ * The drift time (ms) of the step after `t`: the first at which one of the halos
+ * has moved its step's worth, so that neither moves farther in one image.
+ */
+export function prochainPas(t: number): number {
+  return Math.min(...DERIVES.map((d) => pasDuHalo(d, t)));
+}
 
 /** What the drift depends on, as the page last saw it. */
 export interface EtatFenetre {

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { PAS_DERIVE_MS, REPOS_DERIVE_MS } from './derive';
+import { REPOS_DERIVE_MS, prochainPas } from './derive';
 import { demarrerDeriveHalos, type AnimationDerive } from './deriveHalos';
 
 describe('demarrerDeriveHalos', () => {
@@ -20,6 +20,12 @@ describe('demarrerDeriveHalos', () => {
     for (const e of m.ecouteurs) e();
   };
   const temps = () => halos.map((a) => a.currentTime);
+  // The drift times of the steps from `depuis`, up to `jusqua` (ms).
+  const pas = (depuis: number, jusqua: number) => {
+    const liste = [];
+    for (let t = prochainPas(depuis); t <= jusqua; t = prochainPas(t)) liste.push(t);
+    return liste;
+  };
   const geste = () => document.dispatchEvent(new Event('pointermove'));
   const demarrer = () => demarrerDeriveHalos({ horloge: () => Date.now(), animations: () => halos });
 
@@ -51,24 +57,37 @@ describe('demarrerDeriveHalos', () => {
     vi.restoreAllMocks();
   });
 
-  it('moves both halos on a step at a time, to where their running animations would stand', () => {
-    vi.advanceTimersByTime(3000);
-    expect(temps()).toEqual([3000, 3000]);
-    vi.advanceTimersByTime(PAS_DERIVE_MS - 1);
-    expect(temps()).toEqual([3000, 3000]);
+  it('moves both halos on a step at a time, as the drift spaces its steps', () => {
+    const [premier, deuxieme] = pas(0, 60000);
+    vi.advanceTimersByTime(premier - 1);
+    expect(temps()).toEqual([0, 0]);
     vi.advanceTimersByTime(1);
-    expect(temps()).toEqual([3000 + PAS_DERIVE_MS, 3000 + PAS_DERIVE_MS]);
+    expect(temps()).toEqual([premier, premier]);
+    vi.advanceTimersByTime(deuxieme - premier);
+    expect(temps()).toEqual([deuxieme, deuxieme]);
+  });
+
+  it('makes a late step no larger', () => {
+    const [premier, deuxieme] = pas(0, 60000);
+    vi.advanceTimersByTime(premier);
+    // The page was busy: the timer fires long after its time.
+    vi.setSystemTime(Date.now() + 5000);
+    geste();
+    vi.advanceTimersByTime(deuxieme - premier);
+    expect(temps()).toEqual([deuxieme, deuxieme]);
   });
 
   it('comes to rest when nobody uses the window, with no timer left, and resumes where it was', () => {
-    vi.advanceTimersByTime(REPOS_DERIVE_MS + PAS_DERIVE_MS);
-    expect(temps()).toEqual([REPOS_DERIVE_MS - PAS_DERIVE_MS, REPOS_DERIVE_MS - PAS_DERIVE_MS]);
+    const faits = pas(0, REPOS_DERIVE_MS - 1);
+    const dernier = faits.at(-1)!;
+    vi.advanceTimersByTime(REPOS_DERIVE_MS + 20000);
+    expect(temps()).toEqual([dernier, dernier]);
     expect(vi.getTimerCount()).toBe(0);
     vi.advanceTimersByTime(60000);
     geste();
-    expect(temps()[0]).toBe(REPOS_DERIVE_MS - PAS_DERIVE_MS);
-    vi.advanceTimersByTime(PAS_DERIVE_MS);
-    expect(temps()[0]).toBe(REPOS_DERIVE_MS);
+    expect(temps()[0]).toBe(dernier);
+    vi.advanceTimersByTime(prochainPas(dernier) - dernier);
+    expect(temps()[0]).toBe(prochainPas(dernier));
   });
 
   it('keeps moving while the window is used, and places halos whose style was remade', () => {
@@ -76,10 +95,11 @@ describe('demarrerDeriveHalos', () => {
       vi.advanceTimersByTime(1000);
       geste();
     }
-    expect(temps()).toEqual([30000, 30000]);
+    const fait = pas(0, 30000).at(-1)!;
+    expect(temps()).toEqual([fait, fait]);
     halos = [{ currentTime: 0 }, { currentTime: 0 }];
-    vi.advanceTimersByTime(PAS_DERIVE_MS);
-    expect(temps()).toEqual([30000 + PAS_DERIVE_MS, 30000 + PAS_DERIVE_MS]);
+    vi.advanceTimersByTime(prochainPas(fait) - 30000);
+    expect(temps()).toEqual([prochainPas(fait), prochainPas(fait)]);
   });
 
   it.each<[string, () => void, () => void]>([
@@ -122,17 +142,18 @@ describe('demarrerDeriveHalos', () => {
       },
     ],
   ])('stands still %s, then moves on', (_cas, arret, reprise) => {
-    vi.advanceTimersByTime(2000);
+    const [premier] = pas(0, 60000);
+    vi.advanceTimersByTime(premier);
     arret();
     expect(vi.getTimerCount()).toBe(0);
     // Using a window whose halos stand still wakes nothing.
     geste();
     vi.advanceTimersByTime(20000);
-    expect(temps()).toEqual([2000, 2000]);
+    expect(temps()).toEqual([premier, premier]);
     expect(vi.getTimerCount()).toBe(0);
     reprise();
-    vi.advanceTimersByTime(PAS_DERIVE_MS);
-    expect(temps()).toEqual([2000 + PAS_DERIVE_MS, 2000 + PAS_DERIVE_MS]);
+    vi.advanceTimersByTime(prochainPas(premier) - premier);
+    expect(temps()).toEqual([prochainPas(premier), prochainPas(premier)]);
   });
 
   it('does not start under reduced motion, and stops for good when asked', () => {

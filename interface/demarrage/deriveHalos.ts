@@ -2,10 +2,10 @@
 // it, and not at all otherwise: no timer runs while the window is hidden,
 // minimised or left for another, nor under reduced motion. Each step seeks the
 // stylesheet's paused drift animations to the drift's own time, so the halos
-// stand exactly where the running animations would have them. Started once by
-// the start-up module.
+// stand exactly where the running animations would have them; the steps come as
+// the drift's rules space them (derive.ts). Started once by the start-up module.
 
-import { ANIMATIONS_DERIVE, PAS_DERIVE_MS, deriveEnCours, type EtatFenetre } from './derive';
+import { ANIMATIONS_DERIVE, deriveEnCours, prochainPas, type EtatFenetre } from './derive';
 
 const MOUVEMENT_REDUIT = '(prefers-reduced-motion: reduce)';
 const HALOS_MASQUES = '(prefers-contrast: more), (forced-colors: active)';
@@ -55,7 +55,8 @@ export function demarrerDeriveHalos(options: OptionsDerive = {}): () => void {
 
   let derniereActivite = horloge();
   let tempsDerive = 0;
-  let dernierPas: number | null = null;
+  // The drift time of the step the timer waits for.
+  let prochain: number | null = null;
   let minuteur: number | null = null;
 
   const etat = (): EtatFenetre => ({
@@ -74,21 +75,21 @@ export function demarrerDeriveHalos(options: OptionsDerive = {}): () => void {
   const arreterPas = () => {
     if (minuteur !== null) fenetre.clearTimeout(minuteur);
     minuteur = null;
-    dernierPas = null;
+    prochain = null;
   };
 
   function pas(): void {
     minuteur = null;
-    const maintenant = horloge();
-    if (!deriveEnCours(etat(), maintenant)) {
-      dernierPas = null;
+    if (!deriveEnCours(etat(), horloge())) {
+      prochain = null;
       return;
     }
-    // The drift's own time advances only while it moves: it resumes where it rested.
-    if (dernierPas !== null) tempsDerive += Math.min(maintenant - dernierPas, 2 * PAS_DERIVE_MS);
-    dernierPas = maintenant;
+    // The drift's own time advances a step at a time, and only while it moves: it
+    // resumes where it rested, and a late timer delays the step without enlarging it.
+    if (prochain !== null) tempsDerive = prochain;
     placer();
-    minuteur = fenetre.setTimeout(pas, PAS_DERIVE_MS);
+    prochain = prochainPas(tempsDerive);
+    minuteur = fenetre.setTimeout(pas, prochain - tempsDerive);
   }
 
   const reevaluer = () => {

@@ -27,9 +27,14 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
 # Ready once it says which requests it supports (its check window comes a moment
-# before): activating a window needs one of them. A loaded machine may take a while.
+# before): activating a window needs one of them. A loaded machine may take a while,
+# and a window manager that gave up meanwhile is started again.
 i=0
-while [ $i -lt 300 ] && ! xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; do
+while [ $i -lt 1200 ] && ! xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; do
+  if ! kill -0 $wm 2>/dev/null; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+  fi
   sleep 0.1
   i=$((i + 1))
 done

@@ -1,7 +1,15 @@
 // The window's own dialogs and its close request, with real X input.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { attendre, attendreQue, fenetre, fermerProgramme, ouvrirProgramme, xdotool } from './harnais.mjs';
+import {
+  activerFenetre,
+  attendre,
+  attendreQue,
+  fenetre,
+  fermerProgramme,
+  ouvrirProgramme,
+  xdotool,
+} from './harnais.mjs';
 
 let personnel, env, pilote;
 
@@ -18,12 +26,12 @@ test('une question native répond selon le bouton choisi', async () => {
       .then((r) => window.__reponses.push(r));
     window.__poser = poser; poser();`);
   let id = await fenetre(env, 'Question test');
-  xdotool(env, 'windowactivate', '--sync', id);
+  await activerFenetre(env, id);
   xdotool(env, 'key', 'Return');
   await attendre(300);
   await pilote.executer('window.__poser();');
   id = await fenetre(env, 'Question test');
-  xdotool(env, 'windowactivate', '--sync', id);
+  await activerFenetre(env, id);
   xdotool(env, 'key', 'Escape');
   for (let i = 0; i < 30 && (await pilote.executer('return window.__reponses.length;')) < 2; i++)
     await attendre(100);
@@ -44,14 +52,14 @@ test('la demande de fermeture passe à la page quand elle écoute, puis la page 
     'le cadre ne montre pas le dossier',
   );
   const id = await fenetre(env, 'ORV Lumesse');
-  xdotool(env, 'windowactivate', '--sync', id);
+  await activerFenetre(env, id);
   xdotool(env, 'key', 'alt+F4');
   // The window is still there: the page decides, and asks first.
   const question = await fenetre(env, 'Vos dossiers ne sont pas encore sauvegardés');
   assert.equal(await pilote.executer('return window.__fermetures;'), 1);
   assert.equal(await fenetre(env, 'ORV Lumesse'), id);
   // "Plus tard": the page destroys the window.
-  xdotool(env, 'windowactivate', '--sync', question);
+  await activerFenetre(env, question);
   xdotool(env, 'key', 'Escape');
   let partie = false;
   for (let i = 0; i < 50 && !partie; i++) {

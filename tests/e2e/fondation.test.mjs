@@ -103,29 +103,34 @@ describe('avec les animations du bureau', () => {
 
   test('le fond dérive tant qu’on se sert de la fenêtre, et reste immobile réduite ou laissée pour une autre', async () => {
     const fenetre = xdotool('search', '--onlyvisible', '--name', '^ORV Lumesse$').split('\n')[0];
-    // The pointer wanders over the window, as a hand on the mouse does.
-    const servir = async (ms) => {
+    // The drift's steps come as much as 4.7 s apart, where a halo turns back
+    // (interface/demarrage/derive.ts): it is watched at least that long each time.
+    const UN_PAS = 5000;
+    // The pointer wanders over the window, as a hand on the mouse does; with
+    // `depuis`, only until the halos have left that pose (a drift seen needs no more).
+    const servir = async (ms, depuis = null) => {
       for (let t = 0; t < ms; t += 250) {
         xdotool('mousemove', '--window', fenetre, String(150 + ((t / 5) % 300)), '250');
         await attendre(250);
+        if (depuis !== null && (await poseHalos()) !== depuis) return;
       }
     };
     await activerFenetre(process.env, fenetre);
     await attendreQue('document.hasFocus() && !document.hidden', 'la fenêtre n’a pas le focus');
     let avant = await poseHalos();
-    await servir(1500);
+    await servir(UN_PAS, avant);
     assert.notEqual(await poseHalos(), avant, 'le fond ne dérive pas');
 
     xdotool('windowminimize', '--sync', fenetre);
     await attendreQue('document.hidden', 'la page réduite ne se sait pas cachée');
     avant = await poseHalos();
-    await attendre(1500);
+    await attendre(UN_PAS);
     assert.equal(await poseHalos(), avant, 'le fond dérive fenêtre réduite');
 
     await activerFenetre(process.env, fenetre);
     await attendreQue('document.hasFocus() && !document.hidden', 'la fenêtre ne revient pas');
     avant = await poseHalos();
-    await servir(1500);
+    await servir(UN_PAS, avant);
     assert.notEqual(await poseHalos(), avant, 'le fond ne reprend pas');
 
     // Another program's window takes the focus; the pointer still moves over ours.
@@ -133,7 +138,7 @@ describe('avec les animations du bureau', () => {
     try {
       await attendreQue('!document.hasFocus()', 'la fenêtre garde le focus');
       avant = await poseHalos();
-      await servir(1500);
+      await servir(UN_PAS);
       assert.equal(await poseHalos(), avant, 'le fond dérive fenêtre laissée');
     } finally {
       autre.kill();

@@ -443,7 +443,10 @@ export class Pilote {
       15000,
     );
     return grabEcran(this.env, `${largeur}x${hauteur}`, `+${x},${y}`, false, [
-      ...['-f', 'image2pipe', '-vcodec', 'png'],
+      '-f',
+      'image2pipe',
+      '-vcodec',
+      'png',
     ]);
   }
 
@@ -558,13 +561,7 @@ function fenetrePrincipale(env, home) {
         continue; // closed since the search
       }
       const champ = (nom) => Number(new RegExp(`${nom}:\\s+(-?\\d+)`).exec(texte)?.[1]);
-      const g = {
-        X: champ('Absolute upper-left X'),
-        Y: champ('Absolute upper-left Y'),
-        WIDTH: champ('Width'),
-        HEIGHT: champ('Height'),
-      };
-      geometries.push([g.X, g.Y, g.WIDTH, g.HEIGHT]);
+      geometries.push(['Absolute upper-left X', 'Absolute upper-left Y', 'Width', 'Height'].map(champ));
     }
   }
   if (!geometries.length) return null;
