@@ -41,21 +41,22 @@ after(() => fermerProgramme({ personnel, pilote }));
  * (the durable mirror emptied too, so that it brings back nothing of an earlier step),
  * loads the page again and waits for the frame's station.
  */
-async function semer(fabriquer, espace = null) {
+async function semer(fabriquer, espace = null, cles = {}) {
   await pilote.executer(`${paquet}\n;return true;`);
   await pilote.executerAsync(
     `const s = globalThis.__station;
      const dossiers = (${fabriquer})(s);
-     const espace = arguments[0];
+     const [espace, cles] = arguments;
      await window.__ORV_NATIF__.invoquer('ecrire_espace_durable', { contenu: '{}' });
      localStorage.clear();
      localStorage.setItem('vl_avertissement_v1', '1');
+     for (const [cle, valeur] of Object.entries(cles)) localStorage.setItem(cle, valeur);
      for (const d of dossiers) localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
      if (espace) localStorage.setItem('velaune:dossier-pro', JSON.stringify(espace));
      localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: dossiers.map((d) => d.id), actifId: null }));
      window.__pageSemee = true;
      setTimeout(() => location.reload(), 0);`,
-    [espace],
+    [espace, cles],
   );
   const fin = Date.now() + 20000;
   for (;;) {
@@ -86,6 +87,19 @@ function dans(corps, args = []) {
      };
      const cartes = () => document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-bloc').length;
      const noms = () => [...document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-place:not([hidden]) .st-carte-nom')].map((n) => n.textContent);
+     // The list drawn as far as it is seen, its last card among them (always drawn), and
+     // left unchanged over five frames: false if it still changes after 15 s.
+     const posee = async (n) => {
+       const g = () => $('.st-grille:not(.st-grille-archives)');
+       for (const fin = Date.now() + 15000; !g()?.querySelector('[aria-posinset="' + n + '"]') && Date.now() < fin; ) await image();
+       if (!g()) return false;
+       let calmes = 0;
+       const o = new MutationObserver(() => (calmes = 0));
+       o.observe(g(), { childList: true, subtree: true, attributes: true, attributeFilter: ['style'] });
+       for (const fin = Date.now() + 15000; calmes < 5 && Date.now() < fin; calmes++) await image();
+       o.disconnect();
+       return calmes >= 5;
+     };
      ${corps}`,
     args,
   );
@@ -97,16 +111,17 @@ test('heading and counters, then a capture of the real window with 30 records', 
   await semer('(s) => s.exemples(30)');
   const r = await dans(
     `
-    while (cartes() < 30) await image();
-    await image();
-    return { un: arguments[0], trente: $('.sous-titre').textContent, cartes: noms().length };
+    const posees = await posee(30);
+    const derniere = $('.st-grille [aria-posinset="30"]');
+    return { un: arguments[0], trente: $('.sous-titre').textContent, posees, derniere: derniere.getAttribute('aria-setsize') };
   `,
     [un],
   );
   assert.deepEqual(r, {
     un: '1 dossier · une personne suivie = un dossier.',
     trente: '30 dossiers · une personne suivie = un dossier.',
-    cartes: 30,
+    posees: true,
+    derniere: '30',
   });
   const dossier = join(racineDepot, 'build/captures');
   mkdirSync(dossier, { recursive: true });
@@ -115,7 +130,7 @@ test('heading and counters, then a capture of the real window with 30 records', 
 
 test('the privacy veil leaves nothing of the records readable on the screen, and Escape lifts it', async () => {
   await semer('(s) => s.exemples(30)');
-  await dans(`while (cartes() < 30) await image(); return true;`);
+  assert.equal(await dans(`return posee(30);`), true);
   const nette = detailCapture(await pilote.capture());
   await dans(`bouton("Masquer l'écran").click(); while (!$('.vgl-voile')) await image(); return true;`);
   const capture = await pilote.capture();
@@ -350,4 +365,56 @@ test('the portfolio and every complete record exported through the native dialog
   assert.match(await message(premier), /^Export terminé : 2 dossier\(s\) complet\(s\) enregistré\(s\)\.$/);
   const zips = readdirSync(dossier).filter((n) => n.endsWith('.zip'));
   assert.equal(zips.length, 2, zips.join(', '));
+});
+
+test('thirty records at 100 and 150 %, left to right and right to left: the list settles at each step of a scroll, every card in its place and no gap in sight', async () => {
+  const vus = [];
+  for (const { langue, zoom } of [
+    { langue: 'fr', zoom: 1 },
+    { langue: 'fr', zoom: 1.5 },
+    { langue: 'ar', zoom: 1.5 },
+  ]) {
+    await semer('(s) => s.exemples(30)', null, { vl_langue: langue });
+    vus.push(
+      await dans(
+        `
+        await window.__ORV_NATIF__.invoquer('plugin:webview|set_webview_zoom', { value: arguments[0] });
+        await venu(() => Math.abs(devicePixelRatio - arguments[0]) < 0.02);
+        const grille = $('.st-grille:not(.st-grille-archives)');
+        const places = new Set();
+        const fautes = [];
+        const pas = Math.round(innerHeight / 3);
+        const bas = () => document.documentElement.scrollHeight - innerHeight;
+        const positions = [];
+        for (let y = 0; y <= bas() + pas; y += pas) positions.push(Math.min(y, bas()));
+        positions.push(0, bas(), Math.round(bas() / 2), 0);
+        for (const y of positions) {
+          scrollTo(0, y);
+          await image();
+          // Spacers stand for rows left out: none may be in sight once the frame is drawn.
+          for (const e of grille.querySelectorAll('.st-espace')) {
+            const b = e.getBoundingClientRect();
+            if (Math.min(b.bottom, innerHeight) - Math.max(b.top, 0) > 1) fautes.push('vide à ' + y);
+          }
+          if (!(await posee(30))) fautes.push('pas posée à ' + y);
+          for (const c of grille.querySelectorAll('[aria-posinset]')) {
+            const b = c.firstElementChild.getBoundingClientRect();
+            if (b.bottom > 0 && b.top < innerHeight) places.add(Number(c.getAttribute('aria-posinset')));
+          }
+        }
+        return { sens: document.documentElement.dir, fautes, places: [...places].sort((a, b) => a - b) };
+      `,
+        [zoom],
+      ),
+    );
+  }
+  await dans(
+    `await window.__ORV_NATIF__.invoquer('plugin:webview|set_webview_zoom', { value: 1 }); return true;`,
+  );
+  const tous = Array.from({ length: 30 }, (_, i) => i + 1);
+  assert.deepEqual(vus, [
+    { sens: 'ltr', fautes: [], places: tous },
+    { sens: 'ltr', fautes: [], places: tous },
+    { sens: 'rtl', fautes: [], places: tous },
+  ]);
 });
