@@ -6,6 +6,7 @@ import {
   hautsDesRangees,
   mesuresVides,
   morceaux,
+  nombreDeRangees,
   rangeesDessinees,
   rangeesEntre,
   type Mesures,
@@ -305,5 +306,101 @@ describe('colonnesDe', () => {
     { pistes: '', colonnes: 1 },
   ])('"$pistes": $colonnes', ({ pistes, colonnes }) => {
     expect(colonnesDe(pistes)).toBe(colonnes);
+  });
+});
+
+describe('the page and the rules together settle', () => {
+  // The page as the list's hook sees it: after each render the rows drawn are measured at
+  // their true heights, the item first in sight is held where it was on the screen (the
+  // window scrolled by as much as it moved, within the page), and the rows the window
+  // needs are drawn. The list's top 100 px down the page, a window 700 px high, 3 items a
+  // row 14 px apart. Gives the renders it took to reach a state that draws nothing new
+  // (Infinity past 50: the hook would loop), and where it stopped.
+  const colonnes = 3;
+  const ecart = 14;
+  const haut = 100;
+  const fenetre = 700;
+  type Etat = { bande: { debut: number; fin: number }; mesures: Mesures; y: number };
+  function assentir(vraies: (r: number) => number, n: number, marge: number, depart: Etat) {
+    let { bande, mesures, y } = depart;
+    const total = n * colonnes;
+    /** The rows as the page lays out what is drawn: their tops, what they measure, the list's height. */
+    const dessin = (b: Etat['bande'], m: Mesures) => {
+      const parties = morceaux(rangeesDessinees(nombreDeRangees(total, m.colonnes), b, null), m, total);
+      const hauts = new Map<number, number>();
+      let bas = 0;
+      let premiere = true;
+      const rangee = (h: number) => {
+        const top = premiere ? 0 : bas + ecart;
+        premiere = false;
+        bas = top + h;
+        return top;
+      };
+      for (const p of parties) {
+        if ('espace' in p) rangee(p.espace);
+        else
+          for (let r = Math.floor(p.debut / colonnes); r * colonnes < p.fin; r++)
+            hauts.set(r, rangee(vraies(r)));
+      }
+      const pleine = Math.max(bas, hautsDesRangees(m, n)[n]!);
+      return { hauts, releves: [...hauts.keys()].map((r) => [r, vraies(r)] as const), bas: pleine };
+    };
+    const dansLaPage = (v: number, bas: number) => Math.max(0, Math.min(v, haut + bas - fenetre));
+    /** The first row drawn in sight, and its top on the screen. */
+    const ancreDe = (hauts: Map<number, number>) => {
+      for (const [r, h] of hauts)
+        if (haut + h - y + vraies(r) > 0 && haut + h - y < fenetre) return { r, ecran: haut + h - y };
+      return null;
+    };
+    let page = dessin(bande, mesures);
+    y = dansLaPage(y, page.bas);
+    let ancre = ancreDe(page.hauts);
+    for (let rendus = 0; rendus <= 50; rendus++) {
+      const nouvelles = avecReleves(mesures, colonnes, 900, ecart, page.releves);
+      const hauts = hautsDesRangees(nouvelles, n);
+      const suivante = bandeSuivante(bande, hauts, y - haut, y - haut + fenetre, marge);
+      if (nouvelles === mesures && suivante === bande) return { rendus, etat: { bande, mesures, y }, hauts };
+      mesures = nouvelles;
+      bande = suivante;
+      page = dessin(bande, mesures);
+      const tenue = ancre ? page.hauts.get(ancre.r) : undefined;
+      if (ancre && tenue !== undefined) y = dansLaPage(haut + tenue - ancre.ecran, page.bas);
+      else y = dansLaPage(y, page.bas);
+      ancre = ancreDe(page.hauts);
+    }
+    return { rendus: Infinity, etat: { bande, mesures, y }, hauts: [] };
+  }
+
+  it.each([
+    { cas: 'rows all alike', vraies: () => 136 },
+    { cas: 'rows taller past the 40th', vraies: (r: number) => (r >= 40 ? 176 : 136) },
+    { cas: 'rows of very different heights', vraies: (r: number) => 100 + ((r * 37) % 7) * 60 },
+    { cas: 'heights in thirds of a pixel (a zoom of 150 %)', vraies: (r: number) => 136 + (r % 3) / 3 },
+  ])('$cas: from the first screen, through jumps and steps, at each margin', ({ vraies }) => {
+    for (const [n, marge] of [
+      [10, 200],
+      [10, 600],
+      [120, 200],
+      [120, 400],
+      [120, 600],
+    ] as const) {
+      let etat: Etat = { bande: { debut: 0, fin: 4 }, mesures: mesuresVides, y: 0 };
+      const rendus: number[] = [];
+      for (const y of [0, 9000, 8950, 8800, 4000, 3990, 0, 1e6, 0]) {
+        const fin = assentir(vraies, n, marge, { ...etat, y });
+        rendus.push(fin.rendus);
+        // Settled with the rows the window meets drawn.
+        const { bande, y: vu } = fin.etat;
+        const besoin = rangeesEntre(fin.hauts, vu - haut, vu - haut + fenetre);
+        expect(
+          bande.debut <= besoin.debut && bande.fin >= besoin.fin,
+          `${n} rangées, marge ${marge}, ${y}`,
+        ).toBe(true);
+        etat = fin.etat;
+      }
+      expect(Math.max(...rendus), `${n} rangées, marge ${marge} : ${rendus.join(' ')}`).toBeLessThanOrEqual(
+        4,
+      );
+    }
   });
 });
