@@ -19,8 +19,21 @@ import {
   type Plage,
 } from './fenetreListe';
 
-/** How far above and below the window rows are drawn, so that scrolling meets no gap. */
-const MARGE = 600;
+/**
+ * How far above and below the window rows are drawn, so that scrolling meets no gap. The
+ * rows are drawn again once the window comes within a third of it of their ends: 133 px,
+ * more than the keyboard's smooth scroll moves the page in a frame (about 85 px in the
+ * real window), so that a scroll the engine draws ahead of the page finds rows there.
+ */
+const MARGE = 400;
+
+/**
+ * Renders the list may ask for in a row without the window being scrolled or resized:
+ * a first screen or a jump settles in four at most; past this many the rows' heights do
+ * not hold still (content that changes size as it is measured), and the list keeps what
+ * it has drawn until the next scroll rather than drawing again and again.
+ */
+const RENDUS_SANS_DEFILEMENT = 12;
 
 /** The attribute that gives an item's place in the list, on each item's element (`place`). */
 const ATTRIBUT_PLACE = 'data-place';
@@ -63,6 +76,13 @@ export function useFenetreListe(total: number, premiers: number) {
   const courant = useRef({ etat, total });
   /** The first item in the window and its distance from the list's top when last laid out. */
   const ancre = useRef<{ place: number; decalage: number } | null>(null);
+  /**
+   * The renders the list asked for itself since the window was last scrolled or resized,
+   * or the list drawn for another reason (a search, the focus), and where it left the window.
+   */
+  const suite = useRef({ rendus: 0, haut: 0, largeur: 0, hauteur: 0 });
+  /** The state the list last set itself. */
+  const sien = useRef<Etat | null>(null);
 
   /** Measures the rows drawn, keeps the item in sight in its place, and draws the rows the window needs. */
   const verifier = useCallback((apresRendu: boolean) => {
@@ -72,6 +92,10 @@ export function useFenetreListe(total: number, premiers: number) {
     // Not laid out (in a part of the page not shown): nothing to learn.
     if (!(boite.width > 0)) return;
     const { etat: e, total: t } = courant.current;
+    // Scrolled or resized by someone else since the list last left it: a new run of renders.
+    const s = suite.current;
+    if (boite.top !== s.haut || window.innerWidth !== s.largeur || window.innerHeight !== s.hauteur)
+      s.rendus = 0;
     const items = Array.from(el.querySelectorAll(`:scope > [${ATTRIBUT_PLACE}]`));
     const style = getComputedStyle(el);
     const colonnes = colonnesDe(style.gridTemplateColumns);
@@ -123,7 +147,11 @@ export function useFenetreListe(total: number, premiers: number) {
         }
       }
     }
-    if (mesures !== e.mesures || bande !== e.bande) setEtat((p) => ({ ...p, mesures, bande }));
+    // Where the list leaves the window, its own correction included.
+    Object.assign(s, { haut: boite.top, largeur: window.innerWidth, hauteur: window.innerHeight });
+    if ((mesures === e.mesures && bande === e.bande) || s.rendus >= RENDUS_SANS_DEFILEMENT) return;
+    s.rendus++;
+    setEtat((p) => (sien.current = { ...p, mesures, bande }));
   }, []);
 
   const liste = useCallback((el: HTMLElement | null) => {
@@ -134,6 +162,7 @@ export function useFenetreListe(total: number, premiers: number) {
 
   // After each render: the rows just drawn are measured, and those still missing drawn at once.
   useLayoutEffect(() => {
+    if (etat !== sien.current || total !== courant.current.total) suite.current.rendus = 0;
     courant.current = { etat, total };
     if (mesurable) verifier(true);
   });

@@ -200,20 +200,20 @@ describe('StationDossiers: a long list', () => {
     expect(cartes()).toHaveLength(60);
   });
 
-  it('draws the rows in sight and 600 px around them, the first and last rows; the others hold their places', () => {
+  it('draws the rows in sight and 400 px around them, the first and last rows; the others hold their places', () => {
     const g = disposer();
     station({ dossiers: liste(200) });
-    // Rows meeting −700 to 1,268 px from the list's top: 0 to 8; and the last one.
-    expect(places()).toEqual([...de(0, 36), ...de(196, 200)]);
+    // Rows meeting −500 to 1,068 px from the list's top: 0 to 7; and the last one.
+    expect(places()).toEqual([...de(0, 32), ...de(196, 200)]);
     expect(g.hautDe(196)).toBe(100 + 49 * 150);
     expect(document.querySelector('.st-espace')?.getAttribute('aria-hidden')).toBe('true');
     const items = screen.getAllByRole('listitem');
     expect(
       items.map((i) => [i.getAttribute('aria-posinset'), i.getAttribute('aria-setsize')]).at(-1),
     ).toEqual(['200', '200']);
-    expect(noms().slice(34)).toEqual([
-      'Prénom034 TEST',
-      'Prénom035 TEST',
+    expect(noms().slice(30)).toEqual([
+      'Prénom030 TEST',
+      'Prénom031 TEST',
       ...de(196, 200).map((i) => `Prénom${i} TEST`),
     ]);
   });
@@ -223,16 +223,16 @@ describe('StationDossiers: a long list', () => {
     station({ dossiers: liste(200) });
     g.defiler(4000);
     await imageSuivante();
-    // Rows meeting 3,300 to 5,268 px: 22 to 35.
-    expect(places()).toEqual([...de(0, 4), ...de(88, 144), ...de(196, 200)]);
-    expect(g.hautDe(88)).toBe(100 + 22 * 150);
+    // Rows meeting 3,500 to 5,068 px: 23 to 33.
+    expect(places()).toEqual([...de(0, 4), ...de(92, 136), ...de(196, 200)]);
+    expect(g.hautDe(92)).toBe(100 + 23 * 150);
     // A little further, within what is drawn ahead: nothing changes.
     g.defiler(4150);
     await imageSuivante();
-    expect(places()).toEqual([...de(0, 4), ...de(88, 144), ...de(196, 200)]);
+    expect(places()).toEqual([...de(0, 4), ...de(92, 136), ...de(196, 200)]);
     g.defiler(0);
     await imageSuivante();
-    expect(places()).toEqual([...de(0, 36), ...de(196, 200)]);
+    expect(places()).toEqual([...de(0, 32), ...de(196, 200)]);
   });
 
   it('keeps the focused card, and the rows on either side of it, when the window goes far from it', async () => {
@@ -242,11 +242,11 @@ describe('StationDossiers: a long list', () => {
     g.defiler(4000);
     await imageSuivante();
     // Row 3 and its neighbours, 2 and 4.
-    expect(places()).toEqual([...de(0, 4), ...de(8, 20), ...de(88, 144), ...de(196, 200)]);
+    expect(places()).toEqual([...de(0, 4), ...de(8, 20), ...de(92, 136), ...de(196, 200)]);
     expect(document.activeElement?.getAttribute('aria-label')).toBe('Ouvrir le dossier de Prénom013 TEST');
     expect(g.hautDe(8)).toBe(100 + 2 * 150);
     act(() => screen.getByLabelText('Rechercher un dossier par nom').focus());
-    expect(places()).toEqual([...de(0, 4), ...de(88, 144), ...de(196, 200)]);
+    expect(places()).toEqual([...de(0, 4), ...de(92, 136), ...de(196, 200)]);
   });
 
   it('keeps the card in sight where it was on the screen when the rows drawn above it are not as high as estimated', async () => {
@@ -259,11 +259,29 @@ describe('StationDossiers: a long list', () => {
     await imageSuivante();
     const place = places().find((p) => p > 4 && aLEcran(p) >= 0)!;
     const avant = { ecran: aLEcran(place), page: g.hautDe(place)! };
-    // Up by 1,200 px: rows never drawn come in above, taller or shorter than their spacer said.
-    g.defiler(g.defilement() - 1200);
+    // Up by 900 px: rows never drawn come in above, taller or shorter than their spacer said.
+    g.defiler(g.defilement() - 900);
     await imageSuivante();
     expect(g.hautDe(place)).not.toBe(avant.page);
-    expect(aLEcran(place)).toBe(avant.ecran + 1200);
+    expect(aLEcran(place)).toBe(avant.ecran + 900);
+  });
+
+  it('draws what it has and waits for the next scroll when the rows never measure the same twice', async () => {
+    // Content that grows a little each time it is measured.
+    let mesures = 0;
+    const g = disposer(() => 136 + mesures++ / 100);
+    station({ dossiers: liste(200) });
+    expect(places().slice(0, 4)).toEqual(de(0, 4));
+    // A scroll far down still draws the rows it comes to, then stops again.
+    g.defiler(6000);
+    await imageSuivante();
+    const haut = places().find((p) => p > 4)!;
+    expect(haut).toBeGreaterThan(100);
+    expect(g.hautDe(haut)! - g.defilement()).toBeLessThan(768);
+    const avant = mesures;
+    await imageSuivante();
+    await imageSuivante();
+    expect(mesures).toBe(avant);
   });
 
   it('draws at once the cards a search finds in the window, and fills the places drawn with them', () => {
@@ -271,7 +289,7 @@ describe('StationDossiers: a long list', () => {
     const { appels } = station({ dossiers: liste(200) });
     const premiere = cartes()[0]!;
     chercher('prénom1');
-    expect(places()).toEqual([...de(0, 36), ...de(96, 100)]);
+    expect(places()).toEqual([...de(0, 32), ...de(96, 100)]);
     expect(noms().slice(0, 2)).toEqual(['Prénom100 TEST', 'Prénom101 TEST']);
     // The same element, now the card of the first record found: a search builds no new card.
     expect(cartes()[0]).toBe(premiere);

@@ -294,9 +294,10 @@ describe('a caseload in Chromium', () => {
       await page.mouse.move(640, 500);
       const aSaPlace = (r, quand) => {
         assert.ok(r.couverte, `la fenêtre est couverte de cartes (${quand}, à ${r.y} px)`);
-        // The last row, always drawn, comes after rows never drawn yet on the way down.
+        // The last row, always drawn, comes after rows never drawn yet at first and on the
+        // way down: it is where their estimates put it.
         for (const [place, y] of Object.entries(r.hauts))
-          if (place < 296 || quand !== 'en descendant')
+          if (place < 296 || (quand !== 'au début' && quand !== 'en descendant'))
             assert.ok(
               Math.abs(entiere.hauts[place] - y) <= 1,
               `carte ${place} à ${y}, pas ${entiere.hauts[place]} (${quand})`,
