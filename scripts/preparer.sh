@@ -53,7 +53,7 @@ if [ -n "$installation" ]; then
   # generator of the embedded files; for the tests, their native units and the
   # benchmarks' programs too.
   avant_interface=(orv_plateforme_gtk orv_programme orv_generateur_table)
-  [ -n "$programme_seul" ] || avant_interface+=(tests_natifs bench_coffre bench_stockage bench_fenetre_vide bench_images_x)
+  [ -n "$programme_seul" ] || avant_interface+=(tests_natifs orv_programmes_bancs)
   cmake --build build --target "${avant_interface[@]}"
   wait "$installation"
   trap - EXIT
