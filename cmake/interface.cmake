@@ -44,10 +44,16 @@ add_custom_command(
 configure_file(config/icone.S.in ${ORV_GEN}/icone.S @ONLY)
 set_source_files_properties(${ORV_GEN}/icone.S PROPERTIES OBJECT_DEPENDS ${ORV_ICONE_RGBA})
 
-add_library(orv_config STATIC
-  config/app_context.cpp ${ORV_GEN}/table_fichiers.cpp ${ORV_GEN}/table_fichiers.S ${ORV_GEN}/icone.S)
+# The built interface and the window icon go into the executables alone: were they
+# in a library the window's code links to, every file of it would wait for the
+# interface's build before compiling.
+add_library(orv_fichiers_generes OBJECT ${ORV_GEN}/table_fichiers.cpp ${ORV_GEN}/table_fichiers.S ${ORV_GEN}/icone.S)
+target_link_libraries(orv_fichiers_generes PRIVATE orv_noyau)
+target_compile_options(orv_fichiers_generes PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${ORV_AVERTISSEMENTS}>)
+
+add_library(orv_config STATIC config/app_context.cpp)
 target_link_libraries(orv_config PUBLIC orv_noyau)
 target_compile_definitions(orv_config PUBLIC ORV_VERSION="${PROJECT_VERSION}"
   ORV_VERSION_MAJEURE=${PROJECT_VERSION_MAJOR} ORV_VERSION_MINEURE=${PROJECT_VERSION_MINOR}
   ORV_VERSION_CORRECTIVE=${PROJECT_VERSION_PATCH})
-target_compile_options(orv_config PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${ORV_AVERTISSEMENTS}>)
+target_compile_options(orv_config PRIVATE ${ORV_AVERTISSEMENTS})

@@ -49,11 +49,12 @@ elif [ -z "$programme_seul" ] && [ "$tests_configures" = OFF ]; then
   cmake -S . -B build -DORV_TESTS=ON
 fi
 if [ -n "$installation" ]; then
-  if [ -n "$programme_seul" ]; then
-    cmake --build build --target orv_noyau
-  else
-    cmake --build build --target orv_noyau tests_natifs
-  fi
+  # What compiles without them: the native library, the window's code, the
+  # generator of the embedded files; for the tests, their native units and the
+  # benchmarks' programs too.
+  avant_interface=(orv_plateforme_gtk orv_programme orv_generateur_table)
+  [ -n "$programme_seul" ] || avant_interface+=(tests_natifs orv_programmes_bancs)
+  cmake --build build --target "${avant_interface[@]}"
   wait "$installation"
   trap - EXIT
 fi
