@@ -41,23 +41,27 @@ after(() => fermerProgramme({ personnel, pilote }));
  * (the durable mirror emptied too, so that it brings back nothing of an earlier step),
  * loads the page again and waits for the frame's station.
  */
-async function semer(fabriquer, espace = null, cles = {}) {
+async function semer(fabriquer, espace = null) {
   await pilote.executer(`${paquet}\n;return true;`);
   await pilote.executerAsync(
     `const s = globalThis.__station;
      const dossiers = (${fabriquer})(s);
-     const [espace, cles] = arguments;
+     const espace = arguments[0];
      await window.__ORV_NATIF__.invoquer('ecrire_espace_durable', { contenu: '{}' });
      localStorage.clear();
      localStorage.setItem('vl_avertissement_v1', '1');
-     for (const [cle, valeur] of Object.entries(cles)) localStorage.setItem(cle, valeur);
      for (const d of dossiers) localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
      if (espace) localStorage.setItem('velaune:dossier-pro', JSON.stringify(espace));
      localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: dossiers.map((d) => d.id), actifId: null }));
      window.__pageSemee = true;
      setTimeout(() => location.reload(), 0);`,
-    [espace, cles],
+    [espace],
   );
+  await stationRechargee();
+}
+
+/** Waits for the page loaded again by a script that set `__pageSemee` to show its station. */
+async function stationRechargee() {
   const fin = Date.now() + 20000;
   for (;;) {
     const prete = await pilote
@@ -368,53 +372,61 @@ test('the portfolio and every complete record exported through the native dialog
 });
 
 test('thirty records at 100 and 150 %, left to right and right to left: the list settles at each step of a scroll, every card in its place and no gap in sight', async () => {
-  const vus = [];
-  for (const { langue, zoom } of [
-    { langue: 'fr', zoom: 1 },
-    { langue: 'fr', zoom: 1.5 },
-    { langue: 'ar', zoom: 1.5 },
-  ]) {
-    await semer('(s) => s.exemples(30)', null, { vl_langue: langue });
-    vus.push(
-      await dans(
-        `
-        await window.__ORV_NATIF__.invoquer('plugin:webview|set_webview_zoom', { value: arguments[0] });
-        await venu(() => Math.abs(devicePixelRatio - arguments[0]) < 0.02);
-        const grille = $('.st-grille:not(.st-grille-archives)');
-        const places = new Set();
-        const fautes = [];
-        const pas = Math.round(innerHeight / 3);
-        const bas = () => document.documentElement.scrollHeight - innerHeight;
-        const positions = [];
-        for (let y = 0; y <= bas() + pas; y += pas) positions.push(Math.min(y, bas()));
-        positions.push(0, bas(), Math.round(bas() / 2), 0);
-        for (const y of positions) {
-          scrollTo(0, y);
-          await image();
-          // Spacers stand for rows left out: none may be in sight once the frame is drawn.
-          for (const e of grille.querySelectorAll('.st-espace')) {
-            const b = e.getBoundingClientRect();
-            if (Math.min(b.bottom, innerHeight) - Math.max(b.top, 0) > 1) fautes.push('vide à ' + y);
-          }
-          if (!(await posee(30))) fautes.push('pas posée à ' + y);
-          for (const c of grille.querySelectorAll('[aria-posinset]')) {
-            const b = c.firstElementChild.getBoundingClientRect();
-            if (b.bottom > 0 && b.top < innerHeight) places.add(Number(c.getAttribute('aria-posinset')));
-          }
+  // The view's zoom shows in the page's width, not in its pixel ratio: the zoom is in
+  // force once the window's width at 100 % over the zoom is the page's.
+  const parcourir = (zoom, largeur) =>
+    dans(
+      `
+      const [zoom, largeur] = arguments;
+      const fautes = [];
+      await window.__ORV_NATIF__.invoquer('plugin:webview|set_webview_zoom', { value: zoom });
+      if (!(await venu(() => Math.abs(innerWidth * zoom - (largeur ?? innerWidth)) < 2))) fautes.push('zoom ' + zoom + ' à ' + innerWidth + ' px');
+      const grille = $('.st-grille:not(.st-grille-archives)');
+      const places = new Set();
+      const pas = Math.round(innerHeight / 3);
+      const bas = () => document.documentElement.scrollHeight - innerHeight;
+      const positions = [];
+      for (let y = 0; y <= bas() + pas; y += pas) positions.push(Math.min(y, bas()));
+      positions.push(0, bas(), Math.round(bas() / 2), 0);
+      for (const y of positions) {
+        scrollTo(0, y);
+        await image();
+        // Spacers stand for rows left out: none may be in sight once the frame is drawn.
+        for (const e of grille.querySelectorAll('.st-espace')) {
+          const b = e.getBoundingClientRect();
+          if (Math.min(b.bottom, innerHeight) - Math.max(b.top, 0) > 1) fautes.push('vide à ' + y);
         }
-        return { sens: document.documentElement.dir, fautes, places: [...places].sort((a, b) => a - b) };
-      `,
-        [zoom],
-      ),
+        if (!(await posee(30))) fautes.push('pas posée à ' + y);
+        for (const c of grille.querySelectorAll('[aria-posinset]')) {
+          const b = c.firstElementChild.getBoundingClientRect();
+          if (b.bottom > 0 && b.top < innerHeight) places.add(Number(c.getAttribute('aria-posinset')));
+        }
+      }
+      return { sens: document.documentElement.dir, fautes, places: [...places].sort((a, b) => a - b), largeur: innerWidth };
+    `,
+      [zoom, largeur],
     );
-  }
+  await semer('(s) => s.exemples(30)');
+  const vus = [await parcourir(1)];
+  const { largeur } = vus[0];
+  // Zoomed in on the list as it stands, then loaded again at that zoom in Arabic.
+  vus.push(await parcourir(1.5, largeur));
+  await pilote.executer(
+    `localStorage.setItem('vl_langue', 'ar');
+     window.__pageSemee = true;
+     setTimeout(() => location.reload(), 0);
+     return true;`,
+  );
+  await stationRechargee();
+  vus.push(await parcourir(1.5, largeur));
   await dans(
     `await window.__ORV_NATIF__.invoquer('plugin:webview|set_webview_zoom', { value: 1 }); return true;`,
   );
   const tous = Array.from({ length: 30 }, (_, i) => i + 1);
+  const zoome = Math.round(largeur / 1.5);
   assert.deepEqual(vus, [
-    { sens: 'ltr', fautes: [], places: tous },
-    { sens: 'ltr', fautes: [], places: tous },
-    { sens: 'rtl', fautes: [], places: tous },
+    { sens: 'ltr', fautes: [], places: tous, largeur },
+    { sens: 'ltr', fautes: [], places: tous, largeur: zoome },
+    { sens: 'rtl', fautes: [], places: tous, largeur: zoome },
   ]);
 });
