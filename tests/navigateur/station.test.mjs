@@ -252,9 +252,24 @@ describe('a caseload in Chromium', () => {
         .map((p) => p.firstElementChild.getBoundingClientRect())
         .filter((b) => b.bottom > 0 && b.top < innerHeight);
       const grille = document.querySelector('#banc-station .st-grille').getBoundingClientRect();
+      // Each row drawn: its top in the page and its height (its tallest card).
+      const colonnes = getComputedStyle(
+        document.querySelector('#banc-station .st-grille'),
+      ).gridTemplateColumns.split(' ').length;
+      const rangees = {};
+      for (const p of places) {
+        const b = p.firstElementChild.getBoundingClientRect();
+        const r = (rangees[Math.floor(Number(p.dataset.place) / colonnes)] ??= {
+          haut: Infinity,
+          hauteur: 0,
+        });
+        r.haut = Math.min(r.haut, b.top + scrollY);
+        r.hauteur = Math.max(r.hauteur, b.height);
+      }
       return {
         places: places.map((p) => Number(p.dataset.place)),
         hauts: Object.fromEntries(places.map((p) => [p.dataset.place, haut(p)])),
+        rangees,
         // From the window's top (or the list's) to its bottom (or the list's), no gap without
         // cards but the 14 px between two rows.
         couverte:
@@ -295,7 +310,7 @@ describe('a caseload in Chromium', () => {
       const aSaPlace = (r, quand) => {
         assert.ok(r.couverte, `la fenêtre est couverte de cartes (${quand}, à ${r.y} px)`);
         // The last row, always drawn, comes after rows never drawn yet at first and on the
-        // way down: it is where their estimates put it.
+        // way down: it is where their estimates put it (checked at first below).
         for (const [place, y] of Object.entries(r.hauts))
           if (place < 296 || (quand !== 'au début' && quand !== 'en descendant'))
             assert.ok(
@@ -310,6 +325,18 @@ describe('a caseload in Chromium', () => {
       };
       const debut = await releve(page);
       aSaPlace(debut, 'au début');
+      // At first only the rows in sight and the last have been drawn: the rows between
+      // them stand at the mean height of those, the gap between two rows added.
+      const dessinees = Object.entries(debut.rangees).map(([r, v]) => ({ r: Number(r), ...v }));
+      const derniere = dessinees.at(-1);
+      const avant = dessinees.at(-2);
+      const moyenne = dessinees.reduce((t, v) => t + v.hauteur, 0) / dessinees.length;
+      const ecart = debut.rangees[1].haut - debut.rangees[0].haut - debut.rangees[0].hauteur;
+      const estimee = avant.haut + avant.hauteur + ecart + (derniere.r - avant.r - 1) * (moyenne + ecart);
+      assert.ok(
+        derniere.r === 74 && avant.r < 20 && Math.abs(derniere.haut - estimee) <= 1,
+        `dernière rangée ${derniere.r} à ${derniere.haut}, estimée à ${estimee}`,
+      );
       const comptes = [debut.places.length];
       // Down to the end of the list, a window at a time.
       for (let i = 0, r = debut; i < 60 && !r.places.includes(280); i++) {
