@@ -3,15 +3,20 @@
 # packages, Node.js checked, the npm packages of the lock file, a configured
 # build folder. Idempotent. With "programme", only what the program itself
 # needs: its own Debian packages, and the program alone built (no tests, no
-# benchmarks); otherwise the tests' tools too, and everything built.
-#   scripts/preparer.sh [programme]
+# benchmarks); otherwise the tests' tools too, and everything built. With
+# "suite", as for everything, but the build stops once the npm packages are in:
+# the test suite's first entry builds the rest, beside the checks that need none of it.
+#   scripts/preparer.sh [programme|suite]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+programme_seul=
+construire_tout=1
 case "${1:-tout}" in
   programme) programme_seul=1 ;;
-  tout) programme_seul= ;;
+  tout) ;;
+  suite) construire_tout= ;;
   *)
-    echo "usage : $0 [programme]" >&2
+    echo "usage : $0 [programme|suite]" >&2
     exit 2
     ;;
 esac
@@ -53,13 +58,15 @@ if [ -n "$installation" ]; then
   # generator of the embedded files; for the tests, their native units and the
   # benchmarks' programs too.
   avant_interface=(orv_plateforme_gtk orv_programme orv_generateur_table)
-  [ -n "$programme_seul" ] || avant_interface+=(tests_natifs orv_programmes_bancs)
+  if [ -z "$programme_seul" ] && [ -n "$construire_tout" ]; then
+    avant_interface+=(tests_natifs orv_programmes_bancs)
+  fi
   cmake --build build --target "${avant_interface[@]}"
   wait "$installation"
   trap - EXIT
 fi
 if [ -n "$programme_seul" ]; then
   cmake --build build --target orv-lumesse
-else
+elif [ -n "$construire_tout" ]; then
   cmake --build build
 fi
