@@ -3,14 +3,7 @@ import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { Dossier } from '../modele/types';
 import { archiveEchue, dateFrancaise, jusquaArchive } from './archives';
-import {
-  avatarDossier,
-  contexteCarte,
-  lignePaiements,
-  nomAffichageDossier,
-  valeurCarte,
-  type ResumeCarte,
-} from './carte';
+import type { ResumeCarte, TextesCarte } from './carte';
 import { couleursNiveaux, grisDrapeau, textesNiveau, type DrapeauPerso, type Pose } from './drapeaux';
 import { GlypheDrapeau } from './GlypheDrapeau';
 import type { Trouvaille } from './recherche';
@@ -21,6 +14,8 @@ export interface CarteDossierProps {
   index: number;
   /** The card summary, computed once per revision by the station. */
   resume: ResumeCarte | null;
+  /** Its texts, composed once per revision and summary by the station. */
+  textes: TextesCarte;
   onOuvrir: (index: number) => void;
   onRenommer: (index: number) => void;
   onSupprimer: (index: number, demo: boolean) => void;
@@ -57,10 +52,8 @@ function sansOuvrir(action: () => void) {
 /** One record of the station: a card that opens it, with its small actions and its flags. */
 export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps) {
   const { t } = useLangue();
-  const { dossier, index, resume, demo, archive, pose, perso, cle, marquable, trouve } = props;
-  const nom = nomAffichageDossier(dossier, t);
-  const avatar = avatarDossier(dossier);
-  const contexte = contexteCarte(dossier, t);
+  const { dossier, index, resume, textes, demo, archive, pose, perso, cle, marquable, trouve } = props;
+  const { nom, avatar, contexte } = textes;
   const niveau = pose?.n ?? 0;
   const echue = archive && archiveEchue(dossier, props.jour);
   const jusqua = archive ? jusquaArchive(dossier) : null;
@@ -103,7 +96,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             <button
               type="button"
               className="st-carte-nom"
-              aria-label={t('station.ariaOuvrir', { nom })}
+              aria-label={textes.ariaOuvrir}
               onClick={() => props.onOuvrir(index)}
             >
               {nom}
@@ -124,7 +117,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               type="button"
               className="st-action"
               title={t('station.tipModifier')}
-              aria-label={t('station.ariaModifier', { nom })}
+              aria-label={textes.ariaModifier}
               onClick={sansOuvrir(() => props.onRenommer(index))}
             >
               <Icone nom="crayon" taille={14} style={alignement} />
@@ -134,8 +127,8 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             <button
               type="button"
               className="st-action"
-              title={t('archLume.tipArchiver', { nom })}
-              aria-label={t('archLume.ariaArchiver', { nom })}
+              title={textes.tipArchiver}
+              aria-label={textes.ariaArchiver}
               onClick={sansOuvrir(() => props.onArchiver?.(index))}
             >
               <Icone nom="dossier" taille={14} style={alignement} />
@@ -145,8 +138,8 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             <button
               type="button"
               className="st-action"
-              title={t('archLume.tipRemettre', { nom })}
-              aria-label={t('archLume.ariaRemettre', { nom })}
+              title={textes.tipRemettre}
+              aria-label={textes.ariaRemettre}
               onClick={sansOuvrir(() => props.onRessortir?.(index))}
             >
               <Icone nom="desarchiver" taille={14} style={alignement} />
@@ -155,8 +148,8 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
           <button
             type="button"
             className="st-action"
-            title={t('station.tipSupprimer', { nom })}
-            aria-label={t('station.ariaSupprimer', { nom })}
+            title={textes.tipSupprimer}
+            aria-label={textes.ariaSupprimer}
             onClick={sansOuvrir(() => props.onSupprimer(index, demo))}
           >
             <Icone nom="corbeille" taille={14} style={alignement} />
@@ -201,10 +194,10 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
           </div>
         ) : null}
         <div className="st-statut">
-          <span>{lignePaiements(dossier, resume, t)}</span>
+          <span>{textes.paiements}</span>
           {resume ? (
             <span className="st-mot" style={{ color: resume.encre }} title={resume.explication}>
-              {valeurCarte(resume, t)}
+              {textes.valeur}
             </span>
           ) : null}
         </div>

@@ -393,6 +393,24 @@ describe('StationDossiers: cards and flags', () => {
     expect(screen.getByText('Drapeaux perso')).toBeTruthy();
   });
 
+  it('writes a record’s new revision on its card: name, action labels and payments', () => {
+    const { rerender, props } = station({ dossiers: [reel('a', 'Nadia')] });
+    expect(screen.getByText('Aucun paiement saisi')).toBeTruthy();
+    const journal = [
+      { id: 'l', annee: 2025, mois: 5, montantNet: 900, sourceKey: 'salaire', personne: 'adulte1' },
+    ];
+    rerender(
+      <div className="tlume">
+        <StationDossiers {...props} dossiers={[reel('a', 'Nadine', { journal })]} />
+      </div>,
+    );
+    expect(noms()).toEqual(['Nadine TEST']);
+    expect(screen.getByLabelText('Supprimer le dossier Nadine TEST')).toBeTruthy();
+    expect(screen.getByTitle('Mettre « Nadine TEST » aux archives')).toBeTruthy();
+    expect(screen.queryAllByLabelText(/Nadia/)).toHaveLength(0);
+    expect(screen.getByText('1 paiement')).toBeTruthy();
+  });
+
   it('shows record names as text, never as markup', () => {
     station({ dossiers: [reel('a', 'Z<img src=x onerror=alert(1)>')] });
     expect(document.querySelector('.st-carte img')).toBeNull();

@@ -29,7 +29,7 @@ export function StationDossiers(props: StationDossiersProps) {
   const { t } = useLangue();
   const etat = useStation(props.ouvrirTiroirArchives === true);
   const vue = useVueStation(props, etat);
-  const { modele, resumeDe, jour, maintenant } = vue;
+  const { modele, resumeDe, textesDe, jour, maintenant } = vue;
   const actions = useActionsStation(props, vue.reels, modele, etat.setMessage, etat.setDrapeauxOuverts);
   const fichierPortefeuille = useRef<HTMLInputElement>(null);
   const fichierCharge = useRef<HTMLInputElement>(null);
@@ -49,11 +49,13 @@ export function StationDossiers(props: StationDossiersProps) {
   const carte = (r: Resultat, archive: boolean) => {
     const cle = cleDossierStation(r.dossier);
     const demo = estDemo(r.dossier);
+    const resume = resumeDe(r.dossier);
     return (
       <CarteDossier
         dossier={r.dossier}
         index={r.index}
-        resume={resumeDe(r.dossier)}
+        resume={resume}
+        textes={textesDe(r.dossier, resume)}
         onOuvrir={props.onOuvrir}
         onRenommer={props.onRenommer}
         onSupprimer={props.onSupprimer}

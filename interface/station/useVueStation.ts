@@ -16,6 +16,7 @@ import type { StationDossiersProps } from './proprietesStation';
 import { estDemo, listesStation, rechercher } from './recherche';
 import { useAffichageProgressif } from '../design/useAffichageProgressif';
 import { useResumes } from './useResumes';
+import { useTextesCartes } from './useTextesCartes';
 import type { useStation } from './useStation';
 import { comptesStation, filtrerParDrapeaux, placesDesCartes } from './vueStation';
 
@@ -37,6 +38,7 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
   const [maintenant] = useState(() => instant(env));
   const jour = aujourdhui({ maintenant: () => maintenant });
   const resumeDe = useResumes(langue, jour, env);
+  const textesDe = useTextesCartes(langue, jour);
 
   const listes = useMemo(() => listesStation(dossiers), [dossiers]);
   const { recherche, filtreNiveau, filtrePerso, ordreArchives } = etat;
@@ -86,7 +88,10 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
 
   const comptes = useMemo(() => comptesStation(listes.comptes, resumeDe), [listes, resumeDe]);
   const clesListe = useMemo(() => dossiers.map((d) => cleDossierStation(d)), [dossiers]);
-  const echues = listes.archives.filter((e) => archiveEchue(e.dossier, jour)).length;
+  const echues = useMemo(
+    () => listes.archives.filter((e) => archiveEchue(e.dossier, jour)).length,
+    [listes, jour],
+  );
   const reels = useMemo(() => dossiers.filter((d) => d && !estDemo(d)), [dossiers]);
 
   return {
@@ -95,6 +100,7 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
     maintenant,
     jour,
     resumeDe,
+    textesDe,
     listes,
     montres,
     places,
