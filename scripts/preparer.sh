@@ -4,8 +4,9 @@
 # build folder. Idempotent. With "programme", only what the program itself
 # needs: its own Debian packages, and the program alone built (no tests, no
 # benchmarks); otherwise the tests' tools too, and everything built. With
-# "suite", as for everything, but the build stops once the npm packages are in:
-# the test suite's first entry builds the rest, beside the checks that need none of it.
+# "suite", as for everything, but only what compiles while the npm packages
+# install is built: the test suite's first entry builds the rest, beside the
+# checks that need none of it.
 #   scripts/preparer.sh [programme|suite]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,9 +59,7 @@ if [ -n "$installation" ]; then
   # generator of the embedded files; for the tests, their native units and the
   # benchmarks' programs too.
   avant_interface=(orv_plateforme_gtk orv_programme orv_generateur_table)
-  if [ -z "$programme_seul" ] && [ -n "$construire_tout" ]; then
-    avant_interface+=(tests_natifs orv_programmes_bancs)
-  fi
+  [ -n "$programme_seul" ] || avant_interface+=(tests_natifs orv_programmes_bancs)
   cmake --build build --target "${avant_interface[@]}"
   wait "$installation"
   trap - EXIT
