@@ -21,15 +21,22 @@
 //  - with records: the program started again on a station of 1,000 records
 //    (about 13 K characters of JSON each, saved through the program beforehand),
 //    its memory at rest measured the same way (target: PSS ≤ 1.5× the empty
-//    view), at the first screen size with compositing on; then every record
-//    deleted as a person does it, through the station's two-step delete dialog,
-//    the bin emptied through its own button every fifty records and at the end,
-//    and the memory measured again the same way after the page has been idle
-//    (what the records held should come back).
+//    view), at the first screen size with compositing on, in four states reached
+//    in turn by the page's script as a person would: the first screen; a search
+//    typed and cleared, then the list scrolled down to its 168th card; the list
+//    scrolled to its end; every record deleted through the station's two-step
+//    delete dialog, the bin emptied through its own button every fifty records and
+//    at the end (what the records held should come back). The memory of each state
+//    is read once the page has been idle, in ORV_BANC_DOSSIERS_TOURS rounds (3 by
+//    default), each round the empty view then the program, the ratio taken to the
+//    empty view of the same round.
 //
 //   bench/repos.sh        (builds, then runs this)
 // (ORV_BANC_RAPIDE=1: one short pass whose figures are not judged, 6 records, the
 // bin emptied every 3, a half-second sweep, as the test suite runs it.)
+// ORV_BANC_DOSSIERS_SEULS=1: the records' memory alone (no sweep, no other screen
+// size). Measurement only, ORV_BANC_DOSSIERS_COMPARER=<executable>: another build of the
+// program (an earlier commit's) measured with the records too, in the same rounds.
 // Measurement only, to find what the sweep costs: ORV_BANC_SURVOL=name,name,… (subjects
 // of bench/survol/variantes.mjs: a page script, a shell environment, or several joined
 // by "+") measures the sweep alone where it is judged, in ORV_BANC_SURVOL_TOURS rounds
@@ -60,7 +67,8 @@ const [fenetreVide, compteurImages] = process.argv.slice(2);
 const attendre = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Full measure, or one short pass whose figures are not judged.
-// `apresRetrait`: the idle time between the last record removed and the memory read again.
+// `apresEtat`: the idle time between the page's script reaching a state of the records
+// (the last record removed, for instance) and the memory read again.
 const temps = rapide
   ? {
       avantRepos: 8000,
@@ -70,7 +78,7 @@ const temps = rapide
       avantReduite: 500,
       reduite: 1000,
       actif: 500,
-      apresRetrait: 1000,
+      apresEtat: 1000,
     }
   : {
       avantRepos: 15000,
@@ -79,7 +87,7 @@ const temps = rapide
       avantReduite: 2000,
       reduite: 10000,
       actif: 10000,
-      apresRetrait: 20000,
+      apresEtat: 20000,
     };
 // The records' memory is measured in the first configuration only: it depends on
 // neither the screen's size nor the compositing.
@@ -91,6 +99,10 @@ const executableAvant = process.env.ORV_BANC_SURVOL_AVANT ?? null;
 for (const v of survol ?? [])
   if (sujetSurvol(v).sujet === 'avant' && !executableAvant)
     throw new Error(`${v} : ORV_BANC_SURVOL_AVANT ne nomme aucun programme`);
+const dossiersSeuls = process.env.ORV_BANC_DOSSIERS_SEULS === '1';
+const comparer = process.env.ORV_BANC_DOSSIERS_COMPARER || null;
+const toursDossiers = rapide ? 1 : Number(process.env.ORV_BANC_DOSSIERS_TOURS ?? 3);
+if (dossiersSeuls) temps.actif = 0;
 const configurations = survol
   ? [
       {
@@ -100,7 +112,7 @@ const configurations = survol
         variantes: survol,
       },
     ]
-  : rapide
+  : rapide || dossiersSeuls
     ? [{ ecran: '1280x860', composition: true, dossiers: true, tours: 1 }]
     : ['1280x860', '1600x1000'].flatMap((ecran) => [
         { ecran, composition: true, dossiers: ecran === '1280x860', tours: 1 },
@@ -327,10 +339,12 @@ async function memoireAuRepos(pid) {
 
 /**
  * Starts one subject and measures it at rest, under the pointer and minimised;
- * `balayageSeul`: under the pointer only (a later round of the sweep);
- * `retrait` ({ signal, sortie }): the records are then removed by the page's
- * script (it starts when the folder `signal` is created, and writes its outcome
- * to `sortie`), and the memory measured again once the page has been idle.
+ * `balayageSeul`: under the pointer only (a later round of the sweep); `reposSeul`:
+ * its memory at rest only (a later round of the records' memory);
+ * `etats` ([{ nom, signal, sortie }]): the page's script then takes the records
+ * through these states in turn (each starts when its folder `signal` is created, and
+ * writes its outcome to `sortie`), the memory measured again once the page has been
+ * idle after each.
  */
 async function mesurer(
   nom,
@@ -338,7 +352,7 @@ async function mesurer(
   argsCommande,
   env,
   ecran,
-  { balayageSeul = false, retrait = null, captures = null } = {},
+  { balayageSeul = false, reposSeul = false, etats = null, captures = null } = {},
 ) {
   const debut = performance.now();
   const p = spawn(commande, argsCommande, { env, stdio: ['ignore', 'pipe', 'ignore'] });
@@ -396,26 +410,29 @@ async function mesurer(
       memoireRepos = await memoireAuRepos(p.pid);
     });
     const { pss, uss, ecrite, processus } = memoireRepos;
+    if (reposSeul) return { nom, debutRepos, repos, pss, uss, ecrite, processus };
 
     const actif = temps.actif ? await balayer() : null;
 
-    let apresRetrait = null;
-    if (retrait) {
-      mkdirSync(retrait.signal);
+    const parEtat = {};
+    for (const etat of etats ?? []) {
+      mkdirSync(etat.signal);
       const fin = performance.now() + (rapide ? 300000 : 3600000);
-      while (!existsSync(retrait.sortie) && performance.now() < fin) await attendre(500);
+      while (!existsSync(etat.sortie) && performance.now() < fin) await attendre(500);
       // The file may be found before its writer is done with it.
       await attendre(500);
       let issue = null;
+      let lu = null;
       try {
-        issue = JSON.parse(readFileSync(retrait.sortie, 'utf8'));
+        lu = readFileSync(etat.sortie, 'utf8');
+        issue = JSON.parse(lu);
       } catch {
         // no outcome: said below
       }
-      if (!issue || issue.erreur || issue.restants !== 0)
-        throw new Error(`dossiers non retirés : ${JSON.stringify(issue)}`);
-      await attendre(temps.apresRetrait);
-      apresRetrait = { ...issue, ...(await memoireAuRepos(p.pid)) };
+      if (!issue || issue.erreur || !issue.atteint)
+        throw new Error(`état « ${etat.nom} » non atteint : ${lu ?? 'aucune issue'}`);
+      await attendre(temps.apresEtat);
+      parEtat[etat.nom] = { ...issue, ...(await memoireAuRepos(p.pid)) };
     }
 
     for (const f of fenetres) {
@@ -427,7 +444,7 @@ async function mesurer(
     }
     await attendre(temps.avantReduite);
     const reduite = await span(temps.reduite);
-    return { nom, debutRepos, repos, pss, uss, ecrite, processus, actif, apresRetrait, reduite };
+    return { nom, debutRepos, repos, pss, uss, ecrite, processus, actif, parEtat, reduite };
   } finally {
     for (const q of arbre(p.pid).reverse()) {
       try {
@@ -483,22 +500,69 @@ async function enregistrerDossiers(personnel, env) {
   if (!resultat?.ecrit) throw new Error(`dossiers non écrits : ${resultat?.erreur ?? r.sortie}`);
 }
 
+/** The states the records are taken through, in this order, and what the report calls them. */
+const ETATS_DOSSIERS = [
+  { nom: 'partiel', titre: 'recherche, 168 cartes défilées' },
+  { nom: 'fin', titre: 'liste défilée jusqu’au bout' },
+  { nom: 'supprimes', titre: 'dossiers supprimés' },
+];
+/** The card the partial scroll goes down to: the 168th, records listed newest first. */
+const CARTE_PARTIELLE = Math.min(168, DOSSIERS);
+
 /**
- * The page's script that removes every record the way a person does: from the
- * station, each card's delete button, the dialog's two steps (the name retyped,
- * the tick), then the bin emptied through its own dialog and confirmation. It
- * waits for the folder `signal`, and writes to `sortie` how many went, how long
- * it took and how many records the index still lists.
+ * The page's script that takes the records through ETATS_DOSSIERS as a person does: a
+ * name typed in the search field and cleared, then the list scrolled down until its
+ * 168th card is in sight; the list scrolled to its end; every record removed from the
+ * station, each card's delete button, the dialog's two steps (the name retyped, the
+ * tick), then the bin emptied through its own dialog and confirmation. Each state waits
+ * for its folder `signal`, and writes to its `sortie` that it was reached (with the
+ * cards drawn and how far the page was scrolled, or how many records went, how long it
+ * took and how many the index still lists).
  */
-function scriptRetrait({ signal, sortie }) {
+function scriptEtats(etats) {
+  const [partiel, fin, supprimes] = etats;
   return scriptResultat({
-    sortie,
+    sortie: supprimes.sortie,
     detruire: false,
     corps: `
       ${OUTILS_PAGE}
-      while (!(await window.__ORV_NATIF__.invoquer('dossier_existe', { chemin: ${JSON.stringify(signal)} })))
-        await pause(500);
+      const attendreSignal = async (signal) => {
+        while (!(await window.__ORV_NATIF__.invoquer('dossier_existe', { chemin: signal }))) await pause(500);
+      };
+      const ecrire = (chemin, resultat) => window.__ORV_NATIF__.invoquerBrut('ecrire_fichier',
+        new TextEncoder().encode(JSON.stringify(resultat)), { 'x-orv-chemin': encodeURIComponent(chemin) });
+      const image = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      const cartes = () => document.querySelectorAll('.st-grille:not(.st-grille-archives) .st-carte-bloc').length;
+      const enVue = (nom) => {
+        const b = [...document.querySelectorAll('button[aria-label^="Ouvrir le dossier de "]')].find((x) => x.textContent === nom);
+        const r = b?.getBoundingClientRect();
+        return !!r && r.bottom > 0 && r.top < innerHeight;
+      };
+      // Down a step at a time, each step drawn, until \`fini\` holds (and, to the end, the page goes no further).
+      const descendre = async (fini, pas, jusquAuBout) => {
+        for (let i = 0, immobile = 0; i < 5000 && !(fini() && (!jusquAuBout || immobile > 2)); i++) {
+          const y = scrollY;
+          window.scrollBy(0, pas);
+          await image();
+          immobile = scrollY === y ? immobile + 1 : 0;
+        }
+        return { atteint: fini(), cartes: cartes(), defilement: Math.round(scrollY) };
+      };
       await sansIntro();
+
+      await attendreSignal(${JSON.stringify(partiel.signal)});
+      const recherche = await attendreQue(() => document.querySelector('input[type="search"]'));
+      poser(recherche, 'Nom1');
+      await image();
+      poser(recherche, '');
+      await image();
+      await ecrire(${JSON.stringify(partiel.sortie)},
+        await descendre(() => enVue(${JSON.stringify(`Prénom${DOSSIERS - CARTE_PARTIELLE} Nom${DOSSIERS - CARTE_PARTIELLE}`)}), 300, false));
+
+      await attendreSignal(${JSON.stringify(fin.signal)});
+      await ecrire(${JSON.stringify(fin.sortie)}, await descendre(() => enVue('Prénom0 Nom0'), 600, true));
+
+      await attendreSignal(${JSON.stringify(supprimes.signal)});
       const t0 = performance.now();
       const premiereCarte = () => document.querySelector('button[aria-label^="Supprimer le dossier "]');
       const boutonCorbeille = () =>
@@ -511,25 +575,26 @@ function scriptRetrait({ signal, sortie }) {
         await cliquer('Fermer', document.querySelector('.modale-pied'));
         await attendreQue(() => !boutonCorbeille() && !document.querySelector('.modale-carte'));
       };
-      let supprimes = 0;
+      let retires = 0;
       for (let carte = premiereCarte(); carte; carte = premiereCarte()) {
         const nomCarte = carte.getAttribute('aria-label');
         carte.click();
         await cliquer('Continuer');
-        const champ = await attendreQue(() => document.querySelector('input[aria-label="Retapez le nom du dossier"]'));
-        poser(champ, champ.placeholder);
+        const retape = await attendreQue(() => document.querySelector('input[aria-label="Retapez le nom du dossier"]'));
+        poser(retape, retape.placeholder);
         document.querySelector('.st-alerte input[type="checkbox"]').click();
         (await attendreQue(() => {
           const b = bouton('Mettre à la corbeille');
           return b && !b.disabled && b;
         })).click();
         await attendreQue(() => !document.querySelector('.st-alerte') && !bouton(nomCarte), 120000);
-        supprimes++;
-        if (supprimes % ${PAR_CORBEILLE} === 0) await viderCorbeille();
+        retires++;
+        if (retires % ${PAR_CORBEILLE} === 0) await viderCorbeille();
       }
       if (boutonCorbeille()) await viderCorbeille();
       const index = JSON.parse(localStorage.getItem('velaune:bac') ?? '{"ids":[]}');
-      return { supprimes, secondes: (performance.now() - t0) / 1000, restants: index.ids.length };`,
+      return { atteint: index.ids.length === 0, supprimes: retires, secondes: (performance.now() - t0) / 1000,
+        restants: index.ids.length };`,
   });
 }
 
@@ -570,15 +635,22 @@ async function mesurerDansAffichage(configuration) {
         r.actif.mesurePage = existsSync(mesurePage) ? JSON.parse(readFileSync(mesurePage, 'utf8')) : null;
         return r;
       }
-      if (nom !== 'dossiers') return await mesurer(nom, executable, [], env, ecran, options);
+      if (nom !== 'dossiers' && nom !== 'compare')
+        return await mesurer(nom, executable, [], env, ecran, options);
+      // Saved by this build (both builds store records alike), taken through their states by the build measured.
+      const programme = nom === 'compare' ? comparer : executable;
       await enregistrerDossiers(personnel, env);
-      const retrait = {
-        signal: join(personnel.home, 'retirer'),
-        sortie: join(personnel.home, 'dossiers-retires.json'),
-      };
-      const script = join(personnel.home, 'retrait.js');
-      writeFileSync(script, scriptRetrait(retrait));
-      return await mesurer(nom, executable, [], { ...env, ORV_TEST_SCRIPT: script }, ecran, { retrait });
+      const etats = ETATS_DOSSIERS.map(({ nom: etat }) => ({
+        nom: etat,
+        signal: join(personnel.home, `etat-${etat}`),
+        sortie: join(personnel.home, `etat-${etat}.json`),
+      }));
+      const script = join(personnel.home, 'etats.js');
+      writeFileSync(script, scriptEtats(etats));
+      return await mesurer(nom, programme, [], { ...env, ORV_TEST_SCRIPT: script }, ecran, {
+        ...options,
+        etats,
+      });
     } finally {
       personnel.supprimer();
     }
@@ -606,16 +678,27 @@ async function mesurerDansAffichage(configuration) {
       return { tours };
     }
     const resultats = [];
+    const avecDossiers = configuration.dossiers ? ['dossiers', ...(comparer ? ['compare'] : [])] : [];
     // Alternated, the baseline first: the machine's state drifts alike for both.
-    for (const nom of ['vide', 'programme', ...(configuration.dossiers ? ['dossiers'] : [])])
-      resultats.push(await sujet(nom));
+    for (const nom of ['vide', 'programme', ...avecDossiers]) resultats.push(await sujet(nom));
+    // The records' later rounds, each again the baseline (its memory at rest) then the program.
+    const parTour = [];
+    if (configuration.dossiers) {
+      const [vide, , dossiers, compare] = resultats;
+      parTour.push({ vide, dossiers, compare });
+      for (let i = 1; i < toursDossiers; i++) {
+        const tour = { vide: await sujet('vide', { reposSeul: true }) };
+        for (const nom of avecDossiers) tour[nom] = await sujet(nom);
+        parTour.push(tour);
+      }
+    }
     // The later rounds of the sweep, each again the baseline then the program.
     const tours = [{ vide: resultats[0].actif, programme: resultats[1].actif }];
     for (let i = 1; i < configuration.tours; i++) {
       const vide = (await sujet('vide', { balayageSeul: true })).actif;
       tours.push({ vide, programme: (await sujet('programme', { balayageSeul: true })).actif });
     }
-    return { resultats, tours };
+    return { resultats, tours, dossiers: parTour };
   } finally {
     ecran.arreter();
   }
@@ -649,12 +732,18 @@ function sortieAffichage(configuration) {
 }
 
 function dansAffichage(configuration) {
-  const { resultats, tours } = sortieAffichage(configuration);
-  const [vide, programme, dossiers = null] = resultats;
+  const { resultats, tours, dossiers } = sortieAffichage(configuration);
+  const [vide, programme] = resultats;
   if (vide?.nom !== 'vide' || programme?.nom !== 'programme') throw new Error('mesure incomplète');
-  if (configuration.dossiers && !dossiers?.apresRetrait) throw new Error('mesure incomplète');
+  const complet = (d) => d && ETATS_DOSSIERS.every(({ nom }) => d.parEtat?.[nom]);
+  if (
+    configuration.dossiers &&
+    (dossiers.length !== toursDossiers ||
+      !dossiers.every((t) => complet(t.dossiers) && (!comparer || complet(t.compare))))
+  )
+    throw new Error('mesure incomplète');
   if (tours.length !== configuration.tours) throw new Error('mesure incomplète');
-  return { vide, programme, dossiers, tours };
+  return { vide, programme, dossiers: configuration.dossiers ? dossiers : null, tours };
 }
 
 const pc = (x) => `${(x * 100).toFixed(1)} %`;
@@ -695,6 +784,91 @@ function rapportSurvol(configuration) {
     const page = tours.map((t) => t[nom].mesurePage).filter(Boolean);
     if (page.length) console.log(`  écouteurs de la page : ${JSON.stringify(page)}`);
   }
+}
+
+/**
+ * The records' memory: for each state, the median over the rounds of each process's
+ * memory and of its total, and the median ratio to the empty view of the same round
+ * (then each round's ratio); the other build's beside it when one is compared.
+ */
+function rapportDossiers(parTour, programme) {
+  const nombre = DOSSIERS.toLocaleString('fr-FR');
+  const sujets = [['programme', 'dossiers'], ...(comparer ? [['comparé', 'compare']] : [])];
+  const etats = [{ nom: 'premier', titre: 'premier écran' }, ...ETATS_DOSSIERS];
+  const lire = (d, etat) => (etat === 'premier' ? d : d.parEtat[etat]);
+  console.log(
+    `\n${nombre} dossiers, mémoire au repos, ${parTour.length} tour(s), chacun la vue vide puis le programme` +
+      (comparer ? ` puis le programme comparé (${comparer})` : '') +
+      (rapide ? ' (passe rapide, chiffres non jugés)' : ''),
+  );
+  for (const [champ, nomChamp, cible] of [
+    ['pss', 'PSS', 'objectif ≤ 1,5×'],
+    ['uss', 'USS', ''],
+    ['ecrite', 'écrite', ''],
+  ]) {
+    console.log(
+      `\n  mémoire ${nomChamp} (Mo, médianes)`.padEnd(48) +
+        ['total', 'coquille', 'vue web', 'réseau', 'rapport'].map((t) => t.padStart(10)).join('') +
+        '   par tour',
+    );
+    const rangee = (titre, mesures, rapports, note = '') =>
+      console.log(
+        `  ${titre}`.padEnd(48) +
+          [
+            mediane(mesures.map((m) => m[champ])).toFixed(0),
+            ...PROCESSUS.map((g) => mediane(mesures.map((m) => m.processus[g][champ])).toFixed(0)),
+            rapports ? `${mediane(rapports).toFixed(2)}×` : '',
+          ]
+            .map((t) => t.padStart(10))
+            .join('') +
+          (rapports ? `   ${rapports.map((r) => r.toFixed(2)).join(' ')}` : '') +
+          note,
+      );
+    rangee(
+      'vue vide',
+      parTour.map((t) => t.vide),
+    );
+    for (const [titreSujet, cle] of sujets)
+      for (const { nom, titre } of etats)
+        rangee(
+          `${titreSujet}, ${titre}`,
+          parTour.map((t) => lire(t[cle], nom)),
+          parTour.map((t) => lire(t[cle], nom)[champ] / t.vide[champ]),
+          cle === 'dossiers' && nom === 'premier' && cible ? `   ${cible}` : '',
+        );
+  }
+  console.log('');
+  for (const [titreSujet, cle] of sujets) {
+    const cartes = (etat) => mediane(parTour.map((t) => t[cle].parEtat[etat].cartes));
+    const retrait = parTour.map((t) => t[cle].parEtat.supprimes);
+    console.log(
+      `${titreSujet} : ${cartes('partiel')} cartes dessinées après 168 défilées, ${cartes('fin')} au bout de la liste ; ` +
+        `${mediane(retrait.map((r) => r.supprimes))} dossiers supprimés un à un par la station en ` +
+        `${mediane(retrait.map((r) => r.secondes)).toFixed(0)} s (corbeille vidée tous les ${PAR_CORBEILLE}), ` +
+        `mémoire relue ${temps.apresEtat / 1000} s après chaque état`,
+    );
+  }
+  const premier = parTour[0];
+  ligne(
+    `${nombre} dossiers / aucun : mémoire (PSS)`,
+    `${premier.dossiers.pss.toFixed(0)} Mo`,
+    `${programme.pss.toFixed(0)} Mo`,
+    `${(premier.dossiers.pss / programme.pss).toFixed(2)}×`,
+  );
+  ligne(
+    'dossiers supprimés / aucun dossier (PSS)',
+    `${premier.dossiers.parEtat.supprimes.pss.toFixed(0)} Mo`,
+    `${programme.pss.toFixed(0)} Mo`,
+    `${(premier.dossiers.parEtat.supprimes.pss / programme.pss).toFixed(2)}×`,
+  );
+  if (premier.dossiers.actif)
+    ligne(
+      `${nombre} dossiers, pointeur en mouvement : processeur`,
+      pc(premier.dossiers.actif.coeurs),
+      pc(premier.vide.actif.coeurs),
+      `${(premier.dossiers.actif.coeurs / premier.vide.actif.coeurs).toFixed(2)}×`,
+      'objectif ≤ 1,5×',
+    );
 }
 
 for (const configuration of configurations) {
@@ -786,89 +960,5 @@ for (const configuration of configurations) {
       '',
     );
   }
-  if (dossiers) {
-    const nombre = DOSSIERS.toLocaleString('fr-FR');
-    ligne(
-      `${nombre} dossiers, au repos : mémoire (PSS)`,
-      `${dossiers.pss.toFixed(0)} Mo`,
-      `${vide.pss.toFixed(0)} Mo`,
-      `${(dossiers.pss / vide.pss).toFixed(2)}×`,
-      'objectif ≤ 1,5×',
-    );
-    ligne(
-      `${nombre} dossiers, au repos : mémoire propre (USS)`,
-      `${dossiers.uss.toFixed(0)} Mo`,
-      `${vide.uss.toFixed(0)} Mo`,
-      `${(dossiers.uss / vide.uss).toFixed(2)}×`,
-    );
-    ligne(
-      `${nombre} dossiers, au repos : mémoire écrite`,
-      `${dossiers.ecrite.toFixed(0)} Mo`,
-      `${vide.ecrite.toFixed(0)} Mo`,
-      `${(dossiers.ecrite / vide.ecrite).toFixed(2)}×`,
-    );
-    ligne(
-      `${nombre} dossiers / aucun : mémoire (PSS)`,
-      `${dossiers.pss.toFixed(0)} Mo`,
-      `${programme.pss.toFixed(0)} Mo`,
-      `${(dossiers.pss / programme.pss).toFixed(2)}×`,
-    );
-    if (dossiers.actif)
-      ligne(
-        `${nombre} dossiers, pointeur en mouvement : processeur`,
-        pc(dossiers.actif.coeurs),
-        pc(vide.actif.coeurs),
-        `${(dossiers.actif.coeurs / vide.actif.coeurs).toFixed(2)}×`,
-        'objectif ≤ 1,5×',
-      );
-    const retrait = dossiers.apresRetrait;
-    console.log(
-      `${retrait.supprimes} dossiers supprimés un à un par la station en ${retrait.secondes.toFixed(0)} s ` +
-        `(corbeille vidée tous les ${PAR_CORBEILLE}), mémoire relue après ${temps.apresRetrait / 1000} s sans rien faire`,
-    );
-    for (const [nom, champ] of [
-      ['PSS', 'pss'],
-      ['USS', 'uss'],
-      ['écrite', 'ecrite'],
-    ]) {
-      ligne(
-        `dossiers supprimés : mémoire (${nom})`,
-        `${retrait[champ].toFixed(0)} Mo`,
-        `${vide[champ].toFixed(0)} Mo`,
-        `${(retrait[champ] / vide[champ]).toFixed(2)}×`,
-      );
-      ligne(
-        `dossiers supprimés / ${nombre} dossiers (${nom})`,
-        `${retrait[champ].toFixed(0)} Mo`,
-        `${dossiers[champ].toFixed(0)} Mo`,
-        `${(retrait[champ] / dossiers[champ]).toFixed(2)}×`,
-      );
-      ligne(
-        `dossiers supprimés / aucun dossier (${nom})`,
-        `${retrait[champ].toFixed(0)} Mo`,
-        `${programme[champ].toFixed(0)} Mo`,
-        `${(retrait[champ] / programme[champ]).toFixed(2)}×`,
-      );
-    }
-    // Which process keeps what: each kind's memory in each state.
-    const etats = [
-      ['vue vide', vide],
-      ['aucun dossier', programme],
-      [`${nombre} dossiers`, dossiers],
-      ['supprimés', retrait],
-    ];
-    console.log(
-      '\npar processus (PSS / USS / écrite, Mo)'.padEnd(41) + etats.map(([n]) => n.padStart(20)).join(''),
-    );
-    for (const g of PROCESSUS)
-      console.log(
-        `  ${{ coquille: 'coquille (ou fenêtre vide)', web: 'vue web', reseau: 'réseau' }[g]}`.padEnd(40) +
-          etats
-            .map(([, m]) => {
-              const q = m.processus[g];
-              return `${q.pss.toFixed(0)} / ${q.uss.toFixed(0)} / ${q.ecrite.toFixed(0)}`.padStart(20);
-            })
-            .join(''),
-      );
-  }
+  if (dossiers) rapportDossiers(dossiers, programme);
 }
