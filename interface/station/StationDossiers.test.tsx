@@ -287,6 +287,34 @@ describe('StationDossiers: a search in a long list laid out', () => {
       vi.unstubAllGlobals();
     }
   });
+
+  it('keeps every other card’s element when a record goes, and the cards after it say their new index', () => {
+    const { Observateur } = observateurFactice();
+    vi.stubGlobal('IntersectionObserver', Observateur);
+    try {
+      const dossiers = liste(60);
+      const { rerender, props, appels } = station({ dossiers });
+      const avant = new Map(cartes().map((c) => [c.getAttribute('aria-label'), c]));
+      const restants = dossiers.filter((_, i) => i !== 2);
+      rerender(
+        <div className="tlume">
+          <StationDossiers {...props} dossiers={restants} />
+        </div>,
+      );
+      expect(noms()).toEqual(
+        Array.from({ length: 24 }, (_, i) => `Prénom${String(i < 2 ? i : i + 1).padStart(3, '0')} TEST`),
+      );
+      // Each card still drawn is the element that showed its record: nothing moved its text.
+      for (const carte of cartes()) {
+        const nom = carte.getAttribute('aria-label');
+        if (avant.has(nom)) expect(carte).toBe(avant.get(nom));
+      }
+      fireEvent.click(screen.getByLabelText('Ouvrir le dossier de Prénom010 TEST'));
+      expect(appels.onOuvrir).toHaveBeenCalledWith(9);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
 });
 
 describe('StationDossiers: search', () => {

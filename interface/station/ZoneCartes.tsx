@@ -2,13 +2,14 @@
 // stands in their place (the welcome card, a list without active records, a search
 // that finds nothing or only archives), under the names veil when it is on.
 
-import type { ReactNode, RefObject } from 'react';
+import { useMemo, type ReactNode, type RefObject } from 'react';
 import { useLangue } from '../services/useLangue';
+import { useClesStables } from '../design/clesStables';
 import { cheminIcone } from '../design/constantes';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
 import type { StationDossiersProps } from './proprietesStation';
-import type { Resultat } from './recherche';
+import { estDemo, type Resultat } from './recherche';
 import type { useStation } from './useStation';
 import type { useVueStation } from './useVueStation';
 
@@ -20,21 +21,35 @@ export interface ZoneCartesProps {
   fichierCharge: RefObject<HTMLInputElement | null>;
 }
 
+/** What a card stands for from one render to the next: its record's id, or the record itself without one. */
+function identiteCarte(r: Resultat): unknown {
+  const id = r.dossier.id;
+  return typeof id === 'string' && id !== '' ? `${estDemo(r.dossier) ? 'demo' : 'dossier'}:${id}` : r.dossier;
+}
+
 export function ZoneCartes({ station, etat, vue, carte, fichierCharge }: ZoneCartesProps) {
   const { t, tn } = useLangue();
-  const { montres, places, affichage, dossiers, listes, archivesCorrespondent, archivesTrouvees } = vue;
+  const { montres, places, cleVue, affichage, dossiers, listes, archivesCorrespondent, archivesTrouvees } =
+    vue;
   const demosPossibles = station.onOuvrirDemo !== undefined;
   const voile = etat.voile;
+  const dessinees = useMemo(() => places.slice(0, affichage.n), [places, affichage.n]);
+  const cles = useClesStables(
+    useMemo(() => dessinees.map(({ r }) => identiteCarte(r)), [dessinees]),
+    cleVue,
+  );
   let contenu: ReactNode;
   if (montres.length > 0) {
     contenu = (
       <>
         <div ref={affichage.liste} className="st-grille">
-          {/* Keyed by place, not by record: a search that finds other records fills the
-              places drawn with them, changing the texts and colours of a card instead of
-              building a new one; a place whose record and props stay is not drawn again. */}
-          {places.slice(0, affichage.n).map(({ r }, position) => (
-            <div key={position} className="st-carte-place" onFocus={affichage.surFocus(position)}>
+          {/* In one view each drawn card keeps its element while its record stays drawn
+              (a deletion removes one card and moves no text); a new search fills the
+              places drawn with the records it finds, changing a card's texts and colours
+              instead of building a new one. A card whose record and props stay is not
+              drawn again. */}
+          {dessinees.map(({ r }, position) => (
+            <div key={cles[position]} className="st-carte-place" onFocus={affichage.surFocus(position)}>
               {carte(r, false)}
             </div>
           ))}

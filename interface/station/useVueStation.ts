@@ -53,11 +53,9 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
   }, [listes, recherche, modele, filtreNiveau, filtrePerso, ordreArchives]);
   const places = useMemo(() => placesDesCartes(montres), [montres]);
   // A long list draws the cards in sight and the next ones as the reader gets near them.
-  const affichage = useAffichageProgressif(
-    places.length,
-    premiersAffiches,
-    `${recherche}|${filtreNiveau}|${filtrePerso ?? ''}`,
-  );
+  // The view of the list: a new search or filter is a new view.
+  const cleVue = `${recherche}|${filtreNiveau}|${filtrePerso ?? ''}`;
+  const affichage = useAffichageProgressif(places.length, premiersAffiches, cleVue);
   const rechercheActive = recherche.trim() !== '';
   const archivesCorrespondent = rechercheActive && archivesTrouvees.length > 0;
 
@@ -104,6 +102,7 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
     listes,
     montres,
     places,
+    cleVue,
     affichage,
     archivesTrouvees,
     archivesCorrespondent,
