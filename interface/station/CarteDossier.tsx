@@ -10,15 +10,14 @@ import type { Trouvaille } from './recherche';
 
 export interface CarteDossierProps {
   dossier: Dossier;
-  /** Position in the frame's list. */
-  index: number;
   /** The card summary, computed once per revision by the station. */
   resume: ResumeCarte | null;
   /** Its texts, composed once per revision and summary by the station. */
   textes: TextesCarte;
-  onOuvrir: (index: number) => void;
-  onRenommer: (index: number) => void;
-  onSupprimer: (index: number, demo: boolean) => void;
+  // Given the record, not its place: a card stays as it is when records before it go.
+  onOuvrir: (dossier: Dossier) => void;
+  onRenommer: (dossier: Dossier) => void;
+  onSupprimer: (dossier: Dossier, demo: boolean) => void;
   demo: boolean;
   /** The record's key among the flags; null when it cannot be flagged. */
   cle: string | null;
@@ -27,13 +26,13 @@ export interface CarteDossierProps {
   onCyclerNiveau?: (cle: string) => void;
   /** Whether the record can be flagged: it has a key and a flags model exists. */
   marquable: boolean;
-  onArchiver?: (index: number) => void;
+  onArchiver?: (dossier: Dossier) => void;
   archive: boolean;
   /** How the search found it. */
   trouve: Trouvaille | null;
   perso: DrapeauPerso | null;
   onClicPerso?: (cle: string) => void;
-  onRessortir?: (index: number) => void;
+  onRessortir?: (dossier: Dossier) => void;
   /** Today, YYYY-MM-DD, and now (for the marks' age). */
   jour: string;
   maintenant: Date;
@@ -52,7 +51,7 @@ function sansOuvrir(action: () => void) {
 /** One record of the station: a card that opens it, with its small actions and its flags. */
 export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps) {
   const { t } = useLangue();
-  const { dossier, index, resume, textes, demo, archive, pose, perso, cle, marquable, trouve } = props;
+  const { dossier, resume, textes, demo, archive, pose, perso, cle, marquable, trouve } = props;
   const { nom, avatar, contexte } = textes;
   const niveau = pose?.n ?? 0;
   const echue = archive && archiveEchue(dossier, props.jour);
@@ -97,7 +96,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               type="button"
               className="st-carte-nom"
               aria-label={textes.ariaOuvrir}
-              onClick={() => props.onOuvrir(index)}
+              onClick={() => props.onOuvrir(dossier)}
             >
               {nom}
             </button>
@@ -118,7 +117,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               className="st-action"
               title={t('station.tipModifier')}
               aria-label={textes.ariaModifier}
-              onClick={sansOuvrir(() => props.onRenommer(index))}
+              onClick={sansOuvrir(() => props.onRenommer(dossier))}
             >
               <Icone nom="crayon" taille={14} style={alignement} />
             </button>
@@ -129,7 +128,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               className="st-action"
               title={textes.tipArchiver}
               aria-label={textes.ariaArchiver}
-              onClick={sansOuvrir(() => props.onArchiver?.(index))}
+              onClick={sansOuvrir(() => props.onArchiver?.(dossier))}
             >
               <Icone nom="dossier" taille={14} style={alignement} />
             </button>
@@ -140,7 +139,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               className="st-action"
               title={textes.tipRemettre}
               aria-label={textes.ariaRemettre}
-              onClick={sansOuvrir(() => props.onRessortir?.(index))}
+              onClick={sansOuvrir(() => props.onRessortir?.(dossier))}
             >
               <Icone nom="desarchiver" taille={14} style={alignement} />
             </button>
@@ -150,7 +149,7 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             className="st-action"
             title={textes.tipSupprimer}
             aria-label={textes.ariaSupprimer}
-            onClick={sansOuvrir(() => props.onSupprimer(index, demo))}
+            onClick={sansOuvrir(() => props.onSupprimer(dossier, demo))}
           >
             <Icone nom="corbeille" taille={14} style={alignement} />
           </button>

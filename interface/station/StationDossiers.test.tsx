@@ -288,7 +288,7 @@ describe('StationDossiers: a search in a long list laid out', () => {
     }
   });
 
-  it('keeps every other card’s element when a record goes, and the cards after it say their new index', () => {
+  it('keeps every other card’s element when a record goes, and its actions reach the frame’s latest callbacks with the new indexes', () => {
     const { Observateur } = observateurFactice();
     vi.stubGlobal('IntersectionObserver', Observateur);
     try {
@@ -296,9 +296,11 @@ describe('StationDossiers: a search in a long list laid out', () => {
       const { rerender, props, appels } = station({ dossiers });
       const avant = new Map(cartes().map((c) => [c.getAttribute('aria-label'), c]));
       const restants = dossiers.filter((_, i) => i !== 2);
+      // As the frame does: its callbacks made anew at each of its renders.
+      const nouveaux = { onOuvrir: vi.fn(), onSupprimer: vi.fn(), onArchiver: vi.fn() };
       rerender(
         <div className="tlume">
-          <StationDossiers {...props} dossiers={restants} />
+          <StationDossiers {...props} {...nouveaux} dossiers={restants} />
         </div>,
       );
       expect(noms()).toEqual(
@@ -310,7 +312,12 @@ describe('StationDossiers: a search in a long list laid out', () => {
         if (avant.has(nom)) expect(carte).toBe(avant.get(nom));
       }
       fireEvent.click(screen.getByLabelText('Ouvrir le dossier de Prénom010 TEST'));
-      expect(appels.onOuvrir).toHaveBeenCalledWith(9);
+      fireEvent.click(screen.getByLabelText('Supprimer le dossier Prénom003 TEST'));
+      fireEvent.click(screen.getByLabelText('Mettre le dossier Prénom020 TEST aux archives'));
+      expect(nouveaux.onOuvrir).toHaveBeenCalledWith(9);
+      expect(nouveaux.onSupprimer).toHaveBeenCalledWith(2, false);
+      expect(nouveaux.onArchiver).toHaveBeenCalledWith(19);
+      expect(appels.onOuvrir).not.toHaveBeenCalled();
     } finally {
       vi.unstubAllGlobals();
     }
