@@ -61,25 +61,25 @@ describe('prochainPas', () => {
     return total;
   };
 
-  it('moves no halo farther than its step, and the one that sets the pace by its whole step', () => {
-    // Two rounds of both halos, from rest and from a time between steps.
-    for (const depart of [0, 777]) {
-      let pas = 0;
-      // 168 s: the two rounds' least common multiple.
-      for (let t = depart; t < 2 * 168000; t = prochainPas(t), pas++) {
-        const suivant = prochainPas(t);
-        expect(suivant).toBeGreaterThan(t);
-        const parcourus = DERIVES.map((d) => parcours(d, t, suivant) / d.pas);
-        expect(Math.max(...parcourus)).toBeCloseTo(1, 6);
-        for (const p of parcourus) expect(p).toBeLessThanOrEqual(1 + 1e-9);
+  it.each(DERIVES.map((d) => [d.animation, d] as const))(
+    'moves %s by its whole step at each step, never farther',
+    (_nom, d) => {
+      // Two rounds, from rest and from a time between steps.
+      for (const depart of [0, 777]) {
+        let pas = 0;
+        for (let t = depart; t < 2 * d.tourMs; t = prochainPas(d, t), pas++) {
+          const suivant = prochainPas(d, t);
+          expect(suivant).toBeGreaterThan(t);
+          expect(parcours(d, t, suivant) / d.pas).toBeCloseTo(1, 6);
+        }
+        expect(pas).toBeGreaterThan(0);
       }
-      expect(pas).toBeGreaterThan(0);
-    }
-  });
+    },
+  );
 
   it('takes a step past the turn at the halo’s farthest point', () => {
     const avant = 12000 - 100;
-    const apres = prochainPas(avant);
+    const apres = prochainPas(halo1, avant);
     expect(apres).toBeGreaterThan(12000);
     expect(parcours(halo1, avant, apres)).toBeLessThanOrEqual(halo1.pas + 1e-9);
   });
