@@ -98,7 +98,9 @@ describe('the halos of the stylesheet', () => {
   interface Halo {
     derive: DeriveHalo;
     couleur: string;
+    /** The box's side, and the gradient's radius, which reaches beyond the box. */
     cote: number;
+    rayon: number;
     /** The box's centre in a window of the given size. */
     centre: (largeur: number, hauteur: number) => [number, number];
     /** The colour's cover at 0 %, 1/12, 2/12… 100 % of the radius. */
@@ -110,6 +112,7 @@ describe('the halos of the stylesheet', () => {
   const halo = (pseudo: string, derive: DeriveHalo): Halo => {
     const texte = bloc(`body::${pseudo}`);
     const cote = px(texte, 'width');
+    const rayon = Number(/radial-gradient\(\s*circle (\d+)px,/.exec(texte)?.[1]);
     const couleur = /var\((--halo\d)\)/.exec(texte)![1];
     const arrets = [...texte.matchAll(/var\(--halo\d\) ([\d.]+)%, transparent\) ([\d.]+)%/g)].map(
       ([, part, position], i) => {
@@ -127,6 +130,7 @@ describe('the halos of the stylesheet', () => {
       derive,
       couleur,
       cote,
+      rayon,
       centre:
         pseudo === 'before'
           ? () => [bord('left'), bord('top')]
@@ -144,10 +148,12 @@ describe('the halos of the stylesheet', () => {
     expect(halos.map((h) => h.arrets.length)).toEqual([13, 13]);
   });
 
-  // The colour's cover at a pixel, the halo moved out by `e`.
+  // The colour's cover at a pixel, the halo moved out by `e`: nothing outside its box.
   const couverture = (h: Halo, e: number, [cx, cy]: [number, number], x: number, y: number) => {
-    const rayon = (h.cote / 2) * (1 + (h.echelle - 1) * e);
-    const r = Math.hypot(x - cx - h.decalage[0] * e, y - cy - h.decalage[1] * e) / rayon;
+    const echelle = 1 + (h.echelle - 1) * e;
+    const [dx, dy] = [x - cx - h.decalage[0] * e, y - cy - h.decalage[1] * e];
+    if (Math.max(Math.abs(dx), Math.abs(dy)) > (h.cote / 2) * echelle) return 0;
+    const r = Math.hypot(dx, dy) / (h.rayon * echelle);
     if (r >= 1) return 0;
     const i = Math.floor(r * 12);
     const f = r * 12 - i;
@@ -168,6 +174,10 @@ describe('the halos of the stylesheet', () => {
         for (const h of halos) {
           const ecart = Math.max(...canaux(theme[h.couleur]).map((c, i) => Math.abs(c - fond[i]))) * opacite;
           const centre = h.centre(largeur, hauteur);
+          // Where its box cuts it off, a halo adds less than half a level.
+          const bord = couverture(h, 0, centre, centre[0] + h.cote / 2 - 1e-6, centre[1]);
+          expect(bord).toBeGreaterThan(0);
+          expect(bord * ecart).toBeLessThan(0.5);
           let pire = 0;
           for (let e = 0; e + h.derive.pas <= 1 + 1e-9; e += 0.025)
             for (let x = 0; x < largeur; x += 8)
