@@ -11,4 +11,10 @@ mkdir -p "$construction"
 exec 9>"$construction/.verrou-construction"
 flock 9
 [ -f "$construction/build.ninja" ] || cmake -S "$racine" -B "$construction" -G Ninja >/dev/null
-cmake --build "$construction" --target "$@" | grep -v '^\[' || true
+# Ninja's progress lines are left out; a failed build fails this script, with
+# everything it said.
+if ! sortie=$(cmake --build "$construction" --target "$@" 2>&1); then
+  printf '%s\n' "$sortie" >&2
+  exit 1
+fi
+printf '%s\n' "$sortie" | grep -v '^\[' || true

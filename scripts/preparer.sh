@@ -3,15 +3,21 @@
 # packages, Node.js checked, the npm packages of the lock file, a configured
 # build folder. Idempotent. With "programme", only what the program itself
 # needs: its own Debian packages, and the program alone built (no tests, no
-# benchmarks); otherwise the tests' tools too, and everything built.
-#   scripts/preparer.sh [programme]
+# benchmarks); otherwise the tests' tools too, and everything built. With
+# "suite", as for everything, but only what compiles while the npm packages
+# install is built: the test suite's first entry builds the rest, beside the
+# checks that need none of it.
+#   scripts/preparer.sh [programme|suite]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+programme_seul=
+construire_tout=1
 case "${1:-tout}" in
   programme) programme_seul=1 ;;
-  tout) programme_seul= ;;
+  tout) ;;
+  suite) construire_tout= ;;
   *)
-    echo "usage : $0 [programme]" >&2
+    echo "usage : $0 [programme|suite]" >&2
     exit 2
     ;;
 esac
@@ -60,6 +66,6 @@ if [ -n "$installation" ]; then
 fi
 if [ -n "$programme_seul" ]; then
   cmake --build build --target orv-lumesse
-else
+elif [ -n "$construire_tout" ]; then
   cmake --build build
 fi

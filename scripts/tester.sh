@@ -6,7 +6,8 @@
 # unless the caller sets it (-j N, --parallel N or CTEST_PARALLEL_LEVEL).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/preparer.sh
+# The suite's first entry builds the rest.
+scripts/preparer.sh suite
 parallele=(-j "$(nproc)")
 [ -z "${CTEST_PARALLEL_LEVEL:-}" ] || parallele=()
 for a in "$@"; do

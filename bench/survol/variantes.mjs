@@ -124,6 +124,18 @@ const deriveRapide = `
   let t = 0;
   setInterval(() => { t += 200; for (const a of derive()) a.currentTime = t; }, 200);`;
 
+// The same, one halo at a time: each step moves one of them in turn, what a step
+// costs when it repaints one corner of the window rather than both.
+const deriveRapideAlternee = `
+  const derive = () => document.getAnimations().filter((a) => /^vlDerive/.test(a.animationName));
+  let t = 0;
+  setInterval(() => {
+    t += 200;
+    const halos = derive();
+    const a = halos[(t / 200) % halos.length];
+    if (a) a.currentTime = t;
+  }, 200);`;
+
 // The halos drawn at full opacity with their colours' cover scaled by the page's
 // halo opacity instead: the same pixels without a transparency layer.
 const halosPremultiplies = `${REGLES}
@@ -216,6 +228,7 @@ const VARIANTES_SEULES = {
   'sans-halos': sansHalos,
   'sans-derive': sansDerive,
   'derive-rapide': deriveRapide,
+  'derive-rapide-alternee': deriveRapideAlternee,
   'halos-premultiplies': halosPremultiplies,
   'seuls-halos': seulsHalos,
   'halos-serres': halosSerres,

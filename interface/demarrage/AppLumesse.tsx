@@ -139,7 +139,7 @@ export function AppLumesse({ services: donnes }: AppLumesseProps = {}) {
   }, [cadre.conditionsAcceptees]);
 
   return (
-    <div className="tlume cadre-racine">
+    <div className={'tlume cadre-racine' + (voile ? ' voile-pose' : '')}>
       {vueDossier ? (
         <VueDossier
           cadre={cadre}

@@ -61,25 +61,25 @@ describe('prochainPas', () => {
     return total;
   };
 
-  it('moves no halo farther than its step, and the one that sets the pace by its whole step', () => {
-    // Two rounds of both halos, from rest and from a time between steps.
-    for (const depart of [0, 777]) {
-      let pas = 0;
-      // 168 s: the two rounds' least common multiple.
-      for (let t = depart; t < 2 * 168000; t = prochainPas(t), pas++) {
-        const suivant = prochainPas(t);
-        expect(suivant).toBeGreaterThan(t);
-        const parcourus = DERIVES.map((d) => parcours(d, t, suivant) / d.pas);
-        expect(Math.max(...parcourus)).toBeCloseTo(1, 6);
-        for (const p of parcourus) expect(p).toBeLessThanOrEqual(1 + 1e-9);
+  it.each(DERIVES.map((d) => [d.animation, d] as const))(
+    'moves %s by its whole step at each step, never farther',
+    (_nom, d) => {
+      // Two rounds, from rest and from a time between steps.
+      for (const depart of [0, 777]) {
+        let pas = 0;
+        for (let t = depart; t < 2 * d.tourMs; t = prochainPas(d, t), pas++) {
+          const suivant = prochainPas(d, t);
+          expect(suivant).toBeGreaterThan(t);
+          expect(parcours(d, t, suivant) / d.pas).toBeCloseTo(1, 6);
+        }
+        expect(pas).toBeGreaterThan(0);
       }
-      expect(pas).toBeGreaterThan(0);
-    }
-  });
+    },
+  );
 
   it('takes a step past the turn at the halo’s farthest point', () => {
     const avant = 12000 - 100;
-    const apres = prochainPas(avant);
+    const apres = prochainPas(halo1, avant);
     expect(apres).toBeGreaterThan(12000);
     expect(parcours(halo1, avant, apres)).toBeLessThanOrEqual(halo1.pas + 1e-9);
   });
@@ -98,7 +98,9 @@ describe('the halos of the stylesheet', () => {
   interface Halo {
     derive: DeriveHalo;
     couleur: string;
+    /** The box's side, and the gradient's radius, which reaches beyond the box. */
     cote: number;
+    rayon: number;
     /** The box's centre in a window of the given size. */
     centre: (largeur: number, hauteur: number) => [number, number];
     /** The colour's cover at 0 %, 1/12, 2/12… 100 % of the radius. */
@@ -110,6 +112,7 @@ describe('the halos of the stylesheet', () => {
   const halo = (pseudo: string, derive: DeriveHalo): Halo => {
     const texte = bloc(`body::${pseudo}`);
     const cote = px(texte, 'width');
+    const rayon = Number(/radial-gradient\(\s*circle (\d+)px,/.exec(texte)?.[1]);
     const couleur = /var\((--halo\d)\)/.exec(texte)![1];
     const arrets = [...texte.matchAll(/var\(--halo\d\) ([\d.]+)%, transparent\) ([\d.]+)%/g)].map(
       ([, part, position], i) => {
@@ -127,6 +130,7 @@ describe('the halos of the stylesheet', () => {
       derive,
       couleur,
       cote,
+      rayon,
       centre:
         pseudo === 'before'
           ? () => [bord('left'), bord('top')]
@@ -144,10 +148,12 @@ describe('the halos of the stylesheet', () => {
     expect(halos.map((h) => h.arrets.length)).toEqual([13, 13]);
   });
 
-  // The colour's cover at a pixel, the halo moved out by `e`.
+  // The colour's cover at a pixel, the halo moved out by `e`: nothing outside its box.
   const couverture = (h: Halo, e: number, [cx, cy]: [number, number], x: number, y: number) => {
-    const rayon = (h.cote / 2) * (1 + (h.echelle - 1) * e);
-    const r = Math.hypot(x - cx - h.decalage[0] * e, y - cy - h.decalage[1] * e) / rayon;
+    const echelle = 1 + (h.echelle - 1) * e;
+    const [dx, dy] = [x - cx - h.decalage[0] * e, y - cy - h.decalage[1] * e];
+    if (Math.max(Math.abs(dx), Math.abs(dy)) > (h.cote / 2) * echelle) return 0;
+    const r = Math.hypot(dx, dy) / (h.rayon * echelle);
     if (r >= 1) return 0;
     const i = Math.floor(r * 12);
     const f = r * 12 - i;
@@ -168,6 +174,10 @@ describe('the halos of the stylesheet', () => {
         for (const h of halos) {
           const ecart = Math.max(...canaux(theme[h.couleur]).map((c, i) => Math.abs(c - fond[i]))) * opacite;
           const centre = h.centre(largeur, hauteur);
+          // Where its box cuts it off, a halo adds less than half a level.
+          const bord = couverture(h, 0, centre, centre[0] + h.cote / 2 - 1e-6, centre[1]);
+          expect(bord).toBeGreaterThan(0);
+          expect(bord * ecart).toBeLessThan(0.5);
           let pire = 0;
           for (let e = 0; e + h.derive.pas <= 1 + 1e-9; e += 0.025)
             for (let x = 0; x < largeur; x += 8)

@@ -1,8 +1,10 @@
 // When and how far the page's two halos drift. Their drift is the stylesheet's own
 // paused animations ("vlDerive1", "vlDerive2"), moved on a step at a time: each image
-// drawn costs a redraw of the whole window, which a software-rendered display pays
-// dearly, so the drift moves only while someone is at the window, and by steps as
-// large as the eye lets pass unseen.
+// drawn costs a repaint of the halo's part of the window, which a software-rendered
+// display pays dearly, so the drift moves only while someone is at the window, and by
+// steps as large as the eye lets pass unseen. Each halo takes its own steps: the two
+// stand in opposite corners, and moved in one image they have the whole window
+// between them repainted.
 
 /** One halo's drift, as the stylesheet animates it. */
 export interface DeriveHalo {
@@ -59,7 +61,7 @@ export function eloignement(derive: DeriveHalo, t: number): number {
 }
 
 /** The first drift time after `t` at which the halo has moved its step's worth. */
-function pasDuHalo(derive: DeriveHalo, t: number): number {
+export function prochainPas(derive: DeriveHalo, t: number): number {
   const demi = derive.tourMs / 2;
   // Within each half of the round the eased progress runs from 0 to 1, outward or
   // back; a step that outruns the turn takes the rest of its way past it.
@@ -72,14 +74,6 @@ function pasDuHalo(derive: DeriveHalo, t: number): number {
     parcouru = 0;
   }
   return debut + instantDe(parcouru + reste) * demi;
-}
-
-/**
- * The drift time (ms) of the step after `t`: the first at which one of the halos
- * has moved its step's worth, so that neither moves farther in one image.
- */
-export function prochainPas(t: number): number {
-  return Math.min(...DERIVES.map((d) => pasDuHalo(d, t)));
 }
 
 /** What the drift depends on, as the page last saw it. */

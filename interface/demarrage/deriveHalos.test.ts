@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { REPOS_DERIVE_MS, prochainPas } from './derive';
+import { DERIVES, REPOS_DERIVE_MS, prochainPas } from './derive';
 import { demarrerDeriveHalos, type AnimationDerive } from './deriveHalos';
 
 describe('demarrerDeriveHalos', () => {
@@ -19,13 +19,21 @@ describe('demarrerDeriveHalos', () => {
     m.matches = matches;
     for (const e of m.ecouteurs) e();
   };
+  const neufs = () => DERIVES.map((d): AnimationDerive => ({ animationName: d.animation, currentTime: 0 }));
   const temps = () => halos.map((a) => a.currentTime);
-  // The drift times of the steps from `depuis`, up to `jusqua` (ms).
-  const pas = (depuis: number, jusqua: number) => {
-    const liste = [];
-    for (let t = prochainPas(depuis); t <= jusqua; t = prochainPas(t)) liste.push(t);
-    return liste;
-  };
+  // Each halo's steps, from rest up to the drift time `jusqua` (ms).
+  const pasDuHalo = (jusqua: number) =>
+    DERIVES.map((d) => {
+      const liste = [];
+      for (let t = prochainPas(d, 0); t <= jusqua; t = prochainPas(d, t)) liste.push(t);
+      return liste;
+    });
+  // Where the halos stand at the drift time `t`: each at its own last step.
+  const poses = (t: number) => pasDuHalo(t).map((l) => l.at(-1) ?? 0);
+  // The drift times at which either halo steps, after `depuis`, up to `jusqua`.
+  const pas = (depuis: number, jusqua: number) =>
+    [...new Set(pasDuHalo(jusqua).flat())].filter((t) => t > depuis).sort((a, b) => a - b);
+  const suivant = (t: number) => pas(t, t + 60000)[0];
   const geste = () => document.dispatchEvent(new Event('pointermove'));
   const demarrer = () => demarrerDeriveHalos({ horloge: () => Date.now(), animations: () => halos });
 
@@ -33,7 +41,7 @@ describe('demarrerDeriveHalos', () => {
     vi.useFakeTimers();
     cache = false;
     focus = true;
-    halos = [{ currentTime: 0 }, { currentTime: 0 }];
+    halos = neufs();
     media.clear();
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => cache });
     vi.spyOn(document, 'hasFocus').mockImplementation(() => focus);
@@ -57,14 +65,20 @@ describe('demarrerDeriveHalos', () => {
     vi.restoreAllMocks();
   });
 
-  it('moves both halos on a step at a time, as the drift spaces its steps', () => {
-    const [premier, deuxieme] = pas(0, 60000);
-    vi.advanceTimersByTime(premier - 1);
+  it('moves each halo on its own steps, one halo at a time, as the drift spaces them', () => {
+    const etapes = pas(0, REPOS_DERIVE_MS - 1);
+    // Both halos take several steps meanwhile.
+    expect(pasDuHalo(REPOS_DERIVE_MS - 1).map((l) => l.length >= 2)).toEqual([true, true]);
+    // The timers count whole milliseconds: the first step is looked at just before
+    // its time, the later ones as each timer comes.
+    vi.advanceTimersByTime(etapes[0] - 2);
     expect(temps()).toEqual([0, 0]);
-    vi.advanceTimersByTime(1);
-    expect(temps()).toEqual([premier, premier]);
-    vi.advanceTimersByTime(deuxieme - premier);
-    expect(temps()).toEqual([deuxieme, deuxieme]);
+    for (const t of etapes) {
+      const avant = temps();
+      vi.advanceTimersToNextTimer();
+      expect(temps()).toEqual(poses(t));
+      expect(temps().filter((p, i) => p !== avant[i])).toHaveLength(1);
+    }
   });
 
   it('makes a late step no larger', () => {
@@ -74,20 +88,20 @@ describe('demarrerDeriveHalos', () => {
     vi.setSystemTime(Date.now() + 5000);
     geste();
     vi.advanceTimersByTime(deuxieme - premier);
-    expect(temps()).toEqual([deuxieme, deuxieme]);
+    expect(temps()).toEqual(poses(deuxieme));
   });
 
   it('comes to rest when nobody uses the window, with no timer left, and resumes where it was', () => {
     const faits = pas(0, REPOS_DERIVE_MS - 1);
     const dernier = faits.at(-1)!;
     vi.advanceTimersByTime(REPOS_DERIVE_MS + 20000);
-    expect(temps()).toEqual([dernier, dernier]);
+    expect(temps()).toEqual(poses(dernier));
     expect(vi.getTimerCount()).toBe(0);
     vi.advanceTimersByTime(60000);
     geste();
-    expect(temps()[0]).toBe(dernier);
-    vi.advanceTimersByTime(prochainPas(dernier) - dernier);
-    expect(temps()[0]).toBe(prochainPas(dernier));
+    expect(temps()).toEqual(poses(dernier));
+    vi.advanceTimersByTime(suivant(dernier) - dernier);
+    expect(temps()).toEqual(poses(suivant(dernier)));
   });
 
   it('keeps moving while the window is used, and places halos whose style was remade', () => {
@@ -95,11 +109,10 @@ describe('demarrerDeriveHalos', () => {
       vi.advanceTimersByTime(1000);
       geste();
     }
-    const fait = pas(0, 30000).at(-1)!;
-    expect(temps()).toEqual([fait, fait]);
-    halos = [{ currentTime: 0 }, { currentTime: 0 }];
-    vi.advanceTimersByTime(prochainPas(fait) - 30000);
-    expect(temps()).toEqual([prochainPas(fait), prochainPas(fait)]);
+    expect(temps()).toEqual(poses(30000));
+    halos = neufs();
+    vi.advanceTimersByTime(suivant(30000) - 30000);
+    expect(temps()).toEqual(poses(suivant(30000)));
   });
 
   it.each<[string, () => void, () => void]>([
@@ -149,16 +162,16 @@ describe('demarrerDeriveHalos', () => {
     // Using a window whose halos stand still wakes nothing.
     geste();
     vi.advanceTimersByTime(20000);
-    expect(temps()).toEqual([premier, premier]);
+    expect(temps()).toEqual(poses(premier));
     expect(vi.getTimerCount()).toBe(0);
     reprise();
-    vi.advanceTimersByTime(prochainPas(premier) - premier);
-    expect(temps()).toEqual([prochainPas(premier), prochainPas(premier)]);
+    vi.advanceTimersByTime(suivant(premier) - premier);
+    expect(temps()).toEqual(poses(suivant(premier)));
   });
 
   it('does not start under reduced motion, and stops for good when asked', () => {
     arreter();
-    halos = [{ currentTime: 0 }];
+    halos = neufs().slice(0, 1);
     basculer('(prefers-reduced-motion: reduce)', true);
     arreter = demarrer();
     vi.advanceTimersByTime(2000);

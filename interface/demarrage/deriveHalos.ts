@@ -1,11 +1,13 @@
 // Moves the page's two halos on, a step at a time, while the drift's rules allow
 // it, and not at all otherwise: no timer runs while the window is hidden,
-// minimised or left for another, nor under reduced motion. Each step seeks the
-// stylesheet's paused drift animations to the drift's own time, so the halos
-// stand exactly where the running animations would have them; the steps come as
-// the drift's rules space them (derive.ts). Started once by the start-up module.
+// minimised or left for another, nor under reduced motion. Each step seeks a
+// halo's paused drift animation in the stylesheet to the drift's own time, so the
+// halo stands exactly where the running animation would have it; the steps come
+// as the drift's rules space them (derive.ts), each halo's on its own, so that an
+// image repaints one corner of the window, not both and all between. Started once
+// by the start-up module.
 
-import { ANIMATIONS_DERIVE, deriveEnCours, prochainPas, type EtatFenetre } from './derive';
+import { ANIMATIONS_DERIVE, DERIVES, deriveEnCours, prochainPas, type EtatFenetre } from './derive';
 
 const MOUVEMENT_REDUIT = '(prefers-reduced-motion: reduce)';
 const HALOS_MASQUES = '(prefers-contrast: more), (forced-colors: active)';
@@ -16,6 +18,8 @@ type Ecoute = readonly [EventTarget | null, string, () => void, AddEventListener
 
 /** What a step moves: an animation whose time the drift sets. */
 export interface AnimationDerive {
+  /** The keyframes' name, which tells the halo. */
+  readonly animationName: string;
   currentTime: CSSNumberish | null;
 }
 
@@ -30,7 +34,7 @@ export interface OptionsDerive {
 function animationsDuDocument(doc: Document): readonly AnimationDerive[] {
   // Looked up at every step: a change of style (the contrast preference, say)
   // replaces them.
-  return (doc.getAnimations?.() ?? []).filter((a) =>
+  return (doc.getAnimations?.() ?? []).filter((a): a is CSSAnimation =>
     ANIMATIONS_DERIVE.includes((a as CSSAnimation).animationName),
   );
 }
@@ -54,7 +58,10 @@ export function demarrerDeriveHalos(options: OptionsDerive = {}): () => void {
   const masques = correspond(fenetre, HALOS_MASQUES);
 
   let derniereActivite = horloge();
+  // The drift's own time, that of the last step taken, and each halo's: the drift
+  // time of its own last step.
   let tempsDerive = 0;
+  const poses = DERIVES.map(() => 0);
   // The drift time of the step the timer waits for.
   let prochain: number | null = null;
   let minuteur: number | null = null;
@@ -67,9 +74,12 @@ export function demarrerDeriveHalos(options: OptionsDerive = {}): () => void {
     derniereActivite,
   });
 
+  const suivants = () => DERIVES.map((d, i) => prochainPas(d, poses[i]));
   const placer = () => {
-    for (const animation of animations())
-      if (animation.currentTime !== tempsDerive) animation.currentTime = tempsDerive;
+    for (const animation of animations()) {
+      const pose = poses[ANIMATIONS_DERIVE.indexOf(animation.animationName)];
+      if (pose !== undefined && animation.currentTime !== pose) animation.currentTime = pose;
+    }
   };
 
   const arreterPas = () => {
@@ -86,9 +96,13 @@ export function demarrerDeriveHalos(options: OptionsDerive = {}): () => void {
     }
     // The drift's own time advances a step at a time, and only while it moves: it
     // resumes where it rested, and a late timer delays the step without enlarging it.
-    if (prochain !== null) tempsDerive = prochain;
+    // Only the halo whose step it is moves; the other keeps its pose.
+    if (prochain !== null) {
+      tempsDerive = prochain;
+      for (const [i, t] of suivants().entries()) if (t === tempsDerive) poses[i] = t;
+    }
     placer();
-    prochain = prochainPas(tempsDerive);
+    prochain = Math.min(...suivants());
     minuteur = fenetre.setTimeout(pas, prochain - tempsDerive);
   }
 

@@ -192,7 +192,7 @@ export function Galerie() {
   const [corbeilleVide, setCorbeilleVide] = useState(false);
   const [interrupteur, setInterrupteur] = useState(true);
   return (
-    <div className="tlume">
+    <div className={'tlume' + (voile ? ' voile-pose' : '')}>
       <BarreHaut nom={nomCourtProduit} onAccueil={() => undefined} />
       <div className="wrap">
         <EnteteDossier

@@ -3,27 +3,21 @@ import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import type { Dossier } from '../modele/types';
 import { archiveEchue, dateFrancaise, jusquaArchive } from './archives';
-import {
-  avatarDossier,
-  contexteCarte,
-  lignePaiements,
-  nomAffichageDossier,
-  valeurCarte,
-  type ResumeCarte,
-} from './carte';
+import type { ResumeCarte, TextesCarte } from './carte';
 import { couleursNiveaux, grisDrapeau, textesNiveau, type DrapeauPerso, type Pose } from './drapeaux';
 import { GlypheDrapeau } from './GlypheDrapeau';
 import type { Trouvaille } from './recherche';
 
 export interface CarteDossierProps {
   dossier: Dossier;
-  /** Position in the frame's list. */
-  index: number;
   /** The card summary, computed once per revision by the station. */
   resume: ResumeCarte | null;
-  onOuvrir: (index: number) => void;
-  onRenommer: (index: number) => void;
-  onSupprimer: (index: number, demo: boolean) => void;
+  /** Its texts, composed once per revision and summary by the station. */
+  textes: TextesCarte;
+  // Given the record, not its place: a card stays as it is when records before it go.
+  onOuvrir: (dossier: Dossier) => void;
+  onRenommer: (dossier: Dossier) => void;
+  onSupprimer: (dossier: Dossier, demo: boolean) => void;
   demo: boolean;
   /** The record's key among the flags; null when it cannot be flagged. */
   cle: string | null;
@@ -32,13 +26,13 @@ export interface CarteDossierProps {
   onCyclerNiveau?: (cle: string) => void;
   /** Whether the record can be flagged: it has a key and a flags model exists. */
   marquable: boolean;
-  onArchiver?: (index: number) => void;
+  onArchiver?: (dossier: Dossier) => void;
   archive: boolean;
   /** How the search found it. */
   trouve: Trouvaille | null;
   perso: DrapeauPerso | null;
   onClicPerso?: (cle: string) => void;
-  onRessortir?: (index: number) => void;
+  onRessortir?: (dossier: Dossier) => void;
   /** Today, YYYY-MM-DD, and now (for the marks' age). */
   jour: string;
   maintenant: Date;
@@ -57,10 +51,8 @@ function sansOuvrir(action: () => void) {
 /** One record of the station: a card that opens it, with its small actions and its flags. */
 export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps) {
   const { t } = useLangue();
-  const { dossier, index, resume, demo, archive, pose, perso, cle, marquable, trouve } = props;
-  const nom = nomAffichageDossier(dossier, t);
-  const avatar = avatarDossier(dossier);
-  const contexte = contexteCarte(dossier, t);
+  const { dossier, resume, textes, demo, archive, pose, perso, cle, marquable, trouve } = props;
+  const { nom, avatar, contexte } = textes;
   const niveau = pose?.n ?? 0;
   const echue = archive && archiveEchue(dossier, props.jour);
   const jusqua = archive ? jusquaArchive(dossier) : null;
@@ -103,8 +95,8 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             <button
               type="button"
               className="st-carte-nom"
-              aria-label={t('station.ariaOuvrir', { nom })}
-              onClick={() => props.onOuvrir(index)}
+              aria-label={textes.ariaOuvrir}
+              onClick={() => props.onOuvrir(dossier)}
             >
               {nom}
             </button>
@@ -124,8 +116,8 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
               type="button"
               className="st-action"
               title={t('station.tipModifier')}
-              aria-label={t('station.ariaModifier', { nom })}
-              onClick={sansOuvrir(() => props.onRenommer(index))}
+              aria-label={textes.ariaModifier}
+              onClick={sansOuvrir(() => props.onRenommer(dossier))}
             >
               <Icone nom="crayon" taille={14} style={alignement} />
             </button>
@@ -134,9 +126,9 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             <button
               type="button"
               className="st-action"
-              title={t('archLume.tipArchiver', { nom })}
-              aria-label={t('archLume.ariaArchiver', { nom })}
-              onClick={sansOuvrir(() => props.onArchiver?.(index))}
+              title={textes.tipArchiver}
+              aria-label={textes.ariaArchiver}
+              onClick={sansOuvrir(() => props.onArchiver?.(dossier))}
             >
               <Icone nom="dossier" taille={14} style={alignement} />
             </button>
@@ -145,9 +137,9 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
             <button
               type="button"
               className="st-action"
-              title={t('archLume.tipRemettre', { nom })}
-              aria-label={t('archLume.ariaRemettre', { nom })}
-              onClick={sansOuvrir(() => props.onRessortir?.(index))}
+              title={textes.tipRemettre}
+              aria-label={textes.ariaRemettre}
+              onClick={sansOuvrir(() => props.onRessortir?.(dossier))}
             >
               <Icone nom="desarchiver" taille={14} style={alignement} />
             </button>
@@ -155,9 +147,9 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
           <button
             type="button"
             className="st-action"
-            title={t('station.tipSupprimer', { nom })}
-            aria-label={t('station.ariaSupprimer', { nom })}
-            onClick={sansOuvrir(() => props.onSupprimer(index, demo))}
+            title={textes.tipSupprimer}
+            aria-label={textes.ariaSupprimer}
+            onClick={sansOuvrir(() => props.onSupprimer(dossier, demo))}
           >
             <Icone nom="corbeille" taille={14} style={alignement} />
           </button>
@@ -201,10 +193,10 @@ export const CarteDossier = memo(function CarteDossier(props: CarteDossierProps)
           </div>
         ) : null}
         <div className="st-statut">
-          <span>{lignePaiements(dossier, resume, t)}</span>
+          <span>{textes.paiements}</span>
           {resume ? (
             <span className="st-mot" style={{ color: resume.encre }} title={resume.explication}>
-              {valeurCarte(resume, t)}
+              {textes.valeur}
             </span>
           ) : null}
         </div>

@@ -1,6 +1,7 @@
 // The station's filters: the search field, the level and personal flag filters
 // with their counts, the flags dialog's entry, and the button that clears them all.
 
+import { useMemo } from 'react';
 import { useLangue } from '../services/useLangue';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
@@ -27,6 +28,19 @@ export function FiltresStation({ etat, modele, clesListe }: FiltresStationProps)
   const { t } = useLangue();
   const persoChoisi = modele ? filtrePersoValide(modele, etat.filtrePerso) : null;
   const filtreActif = etat.recherche.trim() !== '' || etat.filtreNiveau !== 0 || persoChoisi !== null;
+  // Counted over the whole list once per change of the list or the flags, not at each keystroke.
+  const { filtreNiveau } = etat;
+  const nNiveau = useMemo(
+    () => (modele ? compteNiveau(modele, clesListe, filtreNiveau) : 0),
+    [modele, clesListe, filtreNiveau],
+  );
+  const nPerso = useMemo(
+    () =>
+      modele && persoChoisi
+        ? clesListe.filter((c) => persoDuDossier(modele, c)?.id === persoChoisi.id).length
+        : 0,
+    [modele, clesListe, persoChoisi],
+  );
   return (
     <div className="st-filtres">
       <input
@@ -54,10 +68,7 @@ export function FiltresStation({ etat, modele, clesListe }: FiltresStationProps)
             onClick={() => etat.setFiltreNiveau(niveauSuivant(etat.filtreNiveau))}
           >
             {libelleFiltreNiveau(etat.filtreNiveau, t)}
-            {(() => {
-              const n = compteNiveau(modele, clesListe, etat.filtreNiveau);
-              return n > 0 ? <strong> {n}</strong> : null;
-            })()}
+            {nNiveau > 0 ? <strong> {nNiveau}</strong> : null}
           </button>
           {modele.perso.length > 0 ? (
             <button
@@ -70,12 +81,7 @@ export function FiltresStation({ etat, modele, clesListe }: FiltresStationProps)
               onClick={() => etat.setFiltrePerso(filtrePersoSuivant(modele, etat.filtrePerso))}
             >
               {persoChoisi ? persoChoisi.nom || '?' : t('drapeau.filtrePersoTous')}
-              {(() => {
-                const n = persoChoisi
-                  ? clesListe.filter((c) => persoDuDossier(modele, c)?.id === persoChoisi.id).length
-                  : 0;
-                return n > 0 ? <strong> {n}</strong> : null;
-              })()}
+              {nPerso > 0 ? <strong> {nPerso}</strong> : null}
             </button>
           ) : null}
           <button type="button" className="chip" onClick={() => etat.setDrapeauxOuverts(true)}>

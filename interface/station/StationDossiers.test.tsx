@@ -302,6 +302,35 @@ describe('StationDossiers: a long list', () => {
     chercher('');
     expect(noms().slice(0, 3)).toEqual(['Prénom000 TEST', 'Prénom001 TEST', 'Prénom002 TEST']);
   });
+
+  it('keeps every other card’s element when a record goes, and its actions reach the frame’s latest callbacks with the new indexes', () => {
+    const dossiers = liste(60);
+    const { rerender, props, appels } = station({ dossiers });
+    const avant = new Map(cartes().map((c) => [c.getAttribute('aria-label'), c]));
+    const restants = dossiers.filter((_, i) => i !== 2);
+    // As the frame does: its callbacks made anew at each of its renders.
+    const nouveaux = { onOuvrir: vi.fn(), onSupprimer: vi.fn(), onArchiver: vi.fn() };
+    rerender(
+      <div className="tlume">
+        <StationDossiers {...props} {...nouveaux} dossiers={restants} />
+      </div>,
+    );
+    expect(noms()).toEqual(
+      Array.from({ length: 59 }, (_, i) => `Prénom${String(i < 2 ? i : i + 1).padStart(3, '0')} TEST`),
+    );
+    // Each card still drawn is the element that showed its record: nothing moved its text.
+    for (const carte of cartes()) {
+      const nom = carte.getAttribute('aria-label');
+      if (avant.has(nom)) expect(carte).toBe(avant.get(nom));
+    }
+    fireEvent.click(screen.getByLabelText('Ouvrir le dossier de Prénom010 TEST'));
+    fireEvent.click(screen.getByLabelText('Supprimer le dossier Prénom003 TEST'));
+    fireEvent.click(screen.getByLabelText('Mettre le dossier Prénom020 TEST aux archives'));
+    expect(nouveaux.onOuvrir).toHaveBeenCalledWith(9);
+    expect(nouveaux.onSupprimer).toHaveBeenCalledWith(2, false);
+    expect(nouveaux.onArchiver).toHaveBeenCalledWith(19);
+    expect(appels.onOuvrir).not.toHaveBeenCalled();
+  });
 });
 
 describe('StationDossiers: search', () => {
@@ -406,6 +435,24 @@ describe('StationDossiers: cards and flags', () => {
     fireEvent.click(screen.getByLabelText('Ajouter un drapeau perso'));
     expect(appels.onCyclerDrapeauPerso).toHaveBeenCalledWith('a');
     expect(screen.getByText('Drapeaux perso')).toBeTruthy();
+  });
+
+  it('writes a record’s new revision on its card: name, action labels and payments', () => {
+    const { rerender, props } = station({ dossiers: [reel('a', 'Nadia')] });
+    expect(screen.getByText('Aucun paiement saisi')).toBeTruthy();
+    const journal = [
+      { id: 'l', annee: 2025, mois: 5, montantNet: 900, sourceKey: 'salaire', personne: 'adulte1' },
+    ];
+    rerender(
+      <div className="tlume">
+        <StationDossiers {...props} dossiers={[reel('a', 'Nadine', { journal })]} />
+      </div>,
+    );
+    expect(noms()).toEqual(['Nadine TEST']);
+    expect(screen.getByLabelText('Supprimer le dossier Nadine TEST')).toBeTruthy();
+    expect(screen.getByTitle('Mettre « Nadine TEST » aux archives')).toBeTruthy();
+    expect(screen.queryAllByLabelText(/Nadia/)).toHaveLength(0);
+    expect(screen.getByText('1 paiement')).toBeTruthy();
   });
 
   it('shows record names as text, never as markup', () => {

@@ -13,6 +13,7 @@ import { FiltresStation } from './FiltresStation';
 import { MessageImport } from './MessageImport';
 import { estDemo, type Resultat } from './recherche';
 import { TiroirArchives } from './TiroirArchives';
+import { useActionsCartes } from './useActionsCartes';
 import { useActionsStation } from './useActionsStation';
 import { useLangue } from '../services/useLangue';
 import { useStation } from './useStation';
@@ -29,8 +30,9 @@ export function StationDossiers(props: StationDossiersProps) {
   const { t } = useLangue();
   const etat = useStation(props.ouvrirTiroirArchives === true);
   const vue = useVueStation(props, etat);
-  const { modele, resumeDe, jour, maintenant } = vue;
+  const { modele, resumeDe, textesDe, jour, maintenant } = vue;
   const actions = useActionsStation(props, vue.reels, modele, etat.setMessage, etat.setDrapeauxOuverts);
+  const actionsCartes = useActionsCartes(vue.dossiers, { ...props, clicPerso: actions.clicPerso });
   const fichierPortefeuille = useRef<HTMLInputElement>(null);
   const fichierCharge = useRef<HTMLInputElement>(null);
 
@@ -49,25 +51,26 @@ export function StationDossiers(props: StationDossiersProps) {
   const carte = (r: Resultat, archive: boolean) => {
     const cle = cleDossierStation(r.dossier);
     const demo = estDemo(r.dossier);
+    const resume = resumeDe(r.dossier);
     return (
       <CarteDossier
         dossier={r.dossier}
-        index={r.index}
-        resume={resumeDe(r.dossier)}
-        onOuvrir={props.onOuvrir}
-        onRenommer={props.onRenommer}
-        onSupprimer={props.onSupprimer}
+        resume={resume}
+        textes={textesDe(r.dossier, resume)}
+        onOuvrir={actionsCartes.ouvrir}
+        onRenommer={actionsCartes.renommer}
+        onSupprimer={actionsCartes.supprimer}
         demo={demo}
         cle={cle}
         pose={cle && modele ? modele.poses[cle] : undefined}
-        onCyclerNiveau={props.onCyclerDrapeau}
+        onCyclerNiveau={props.onCyclerDrapeau ? actionsCartes.cyclerNiveau : undefined}
         marquable={cle !== null && modele !== null}
-        onArchiver={demo ? undefined : props.onArchiver}
+        onArchiver={demo || !props.onArchiver ? undefined : actionsCartes.archiver}
         archive={archive}
         trouve={r.trouve?.par === 'ref' ? r.trouve : null}
         perso={modele ? persoDuDossier(modele, cle) : null}
-        onClicPerso={actions.clicPerso}
-        onRessortir={archive ? props.onRessortir : undefined}
+        onClicPerso={actionsCartes.clicPerso}
+        onRessortir={archive && props.onRessortir ? actionsCartes.ressortir : undefined}
         jour={jour}
         maintenant={maintenant}
       />

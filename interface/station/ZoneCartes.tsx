@@ -2,13 +2,14 @@
 // stands in their place (the welcome card, a list without active records, a search
 // that finds nothing or only archives), under the names veil when it is on.
 
-import type { ReactNode, RefObject } from 'react';
+import { useMemo, type ReactNode, type RefObject } from 'react';
 import { useLangue } from '../services/useLangue';
+import { useClesStables } from '../design/clesStables';
 import { cheminIcone } from '../design/constantes';
 import { Icone } from '../design/Icone';
 import { alignement } from './alignementIcone';
 import type { StationDossiersProps } from './proprietesStation';
-import type { Resultat } from './recherche';
+import { estDemo, type Resultat } from './recherche';
 import type { useStation } from './useStation';
 import type { useVueStation } from './useVueStation';
 
@@ -20,11 +21,21 @@ export interface ZoneCartesProps {
   fichierCharge: RefObject<HTMLInputElement | null>;
 }
 
+/** What a card stands for from one render to the next: its record's id, or the record itself without one. */
+function identiteCarte(r: Resultat): unknown {
+  const id = r.dossier.id;
+  return typeof id === 'string' && id !== '' ? `${estDemo(r.dossier) ? 'demo' : 'dossier'}:${id}` : r.dossier;
+}
+
 export function ZoneCartes({ station, etat, vue, carte, fichierCharge }: ZoneCartesProps) {
   const { t, tn } = useLangue();
-  const { montres, places, fenetre, dossiers, listes, archivesCorrespondent, archivesTrouvees } = vue;
+  const { montres, places, fenetre, cleVue, dossiers, listes, archivesCorrespondent, archivesTrouvees } = vue;
   const demosPossibles = station.onOuvrirDemo !== undefined;
   const voile = etat.voile;
+  const cles = useClesStables(
+    useMemo(() => places.map(({ r }) => identiteCarte(r)), [places]),
+    cleVue,
+  );
   let contenu: ReactNode;
   if (montres.length > 0) {
     contenu = (
@@ -36,17 +47,18 @@ export function ZoneCartes({ station, etat, vue, carte, fichierCharge }: ZoneCar
         onFocus={fenetre.surFocus}
         onBlur={fenetre.surSortie}
       >
-        {/* Keyed by place, not by record: a search that finds other records fills the
-            places drawn with them, changing the texts and colours of a card instead of
-            building a new one; a place whose record and props stay is not drawn again.
-            The places far from the window are left out, their spacers holding their
-            height; each place says where it stands in the whole list. */}
+        {/* In one view each drawn card keeps its element while its record stays drawn
+            (a deletion removes one card and moves no text); a new search fills the
+            places drawn with the records it finds, changing a card's texts and colours
+            instead of building a new one. A card whose record and props stay is not
+            drawn again. The places far from the window are left out, their spacers
+            holding their height; each place says where it stands in the whole list. */}
         {fenetre.morceaux.flatMap((m) =>
           'espace' in m
             ? [<div key={m.cle} className="st-espace" style={{ height: m.espace }} aria-hidden="true" />]
             : places.slice(m.debut, m.fin).map(({ r }, k) => (
                 <div
-                  key={m.debut + k}
+                  key={cles[m.debut + k]}
                   className="st-carte-place"
                   role="listitem"
                   aria-setsize={places.length}

@@ -1,6 +1,6 @@
 // What a record's card says at a glance: its display name, its avatar, the
-// household line and the status of its latest journal month. Pure: the clock
-// and the translation come from the caller.
+// household line, the status of its latest journal month, and all of its texts at
+// once. Pure: the clock and the translation come from the caller.
 
 import { calculerMois, dernierMoisSaisi, estMoisCourant, moisSaisis, moisPrecedent } from '../modele/bilan';
 import { estObjet } from '../modele/commun';
@@ -173,4 +173,46 @@ export function lignePaiements(dossier: unknown, resume: ResumeCarte | null, t: 
 /** The status word on the right of a card: the word alone for a month in progress, else with its percentage. */
 export function valeurCarte(resume: ResumeCarte, t: FonctionTraduction): string {
   return resume.enCours ? resume.mot : tr(t, 'station.cadranValeur', { mot: resume.mot, n: resume.pourcent });
+}
+
+/** What a card writes that follows from its record, its summary and the language alone. */
+export interface TextesCarte {
+  nom: string;
+  avatar: ReturnType<typeof avatarDossier>;
+  contexte: string;
+  paiements: string;
+  /** The status word beside the payments; empty without a summary. */
+  valeur: string;
+  /** The names of the card's button and small actions, which all name the record. */
+  ariaOuvrir: string;
+  ariaModifier: string;
+  tipArchiver: string;
+  ariaArchiver: string;
+  tipRemettre: string;
+  ariaRemettre: string;
+  tipSupprimer: string;
+  ariaSupprimer: string;
+}
+
+export function textesCarte(
+  dossier: unknown,
+  resume: ResumeCarte | null,
+  t: FonctionTraduction,
+): TextesCarte {
+  const nom = nomAffichageDossier(dossier, t);
+  return {
+    nom,
+    avatar: avatarDossier(dossier),
+    contexte: contexteCarte(dossier, t),
+    paiements: lignePaiements(dossier, resume, t),
+    valeur: resume ? valeurCarte(resume, t) : '',
+    ariaOuvrir: tr(t, 'station.ariaOuvrir', { nom }),
+    ariaModifier: tr(t, 'station.ariaModifier', { nom }),
+    tipArchiver: tr(t, 'archLume.tipArchiver', { nom }),
+    ariaArchiver: tr(t, 'archLume.ariaArchiver', { nom }),
+    tipRemettre: tr(t, 'archLume.tipRemettre', { nom }),
+    ariaRemettre: tr(t, 'archLume.ariaRemettre', { nom }),
+    tipSupprimer: tr(t, 'station.tipSupprimer', { nom }),
+    ariaSupprimer: tr(t, 'station.ariaSupprimer', { nom }),
+  };
 }

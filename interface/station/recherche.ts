@@ -88,9 +88,14 @@ export function texteRecherche(dossier: unknown): TexteRecherche {
   return texte;
 }
 
-/** A search text ready to compare: its folded words and the whole text compacted as a reference. */
+/**
+ * A search text ready to compare: its folded words, each also compacted as a
+ * reference is, and the whole text compacted.
+ */
 export interface Requete {
   mots: string[];
+  /** The words as a reference compares them, in the order of `mots`. */
+  motsCompactes: string[];
   compacte: string;
 }
 
@@ -98,14 +103,13 @@ export interface Requete {
 let derniere: { recherche: string; requete: Requete } | null = null;
 
 export function preparerRequete(recherche: string): Requete {
-  if (derniere?.recherche !== recherche)
+  if (derniere?.recherche !== recherche) {
+    const mots = plierRecherche(recherche).split(/\s+/).filter(Boolean);
     derniere = {
       recherche,
-      requete: {
-        mots: plierRecherche(recherche).split(/\s+/).filter(Boolean),
-        compacte: compacterRecherche(recherche),
-      },
+      requete: { mots, motsCompactes: mots.map(compacterRecherche), compacte: compacterRecherche(recherche) },
     };
+  }
   return derniere.requete;
 }
 
@@ -127,9 +131,9 @@ export function trouverDans(texte: TexteRecherche, requete: Requete): Trouvaille
   }
   if (retenue) return retenue;
   let parMot: (typeof texte.references)[number] | null = null;
-  for (const mot of requete.mots) {
-    if (texte.nom.includes(mot)) continue;
-    const c = compacterRecherche(mot);
+  for (let i = 0; i < requete.mots.length; i++) {
+    if (texte.nom.includes(requete.mots[i]!)) continue;
+    const c = requete.motsCompactes[i]!;
     const r = c ? texte.references.find((x) => x.compacte.includes(c)) : undefined;
     if (!r) return null;
     parMot ??= r;

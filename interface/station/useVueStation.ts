@@ -16,6 +16,7 @@ import type { StationDossiersProps } from './proprietesStation';
 import { estDemo, listesStation, rechercher } from './recherche';
 import { useFenetreListe } from '../design/useFenetreListe';
 import { useResumes } from './useResumes';
+import { useTextesCartes } from './useTextesCartes';
 import type { useStation } from './useStation';
 import { comptesStation, filtrerParDrapeaux, placesDesCartes } from './vueStation';
 
@@ -37,6 +38,7 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
   const [maintenant] = useState(() => instant(env));
   const jour = aujourdhui({ maintenant: () => maintenant });
   const resumeDe = useResumes(langue, jour, env);
+  const textesDe = useTextesCartes(langue, jour);
 
   const listes = useMemo(() => listesStation(dossiers), [dossiers]);
   const { recherche, filtreNiveau, filtrePerso, ordreArchives } = etat;
@@ -52,6 +54,8 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
   const places = useMemo(() => placesDesCartes(montres), [montres]);
   // A long list draws the cards in sight and those near them; the others hold their places.
   const fenetre = useFenetreListe(places.length, premiersAffiches);
+  // The view of the list: a new search or filter is a new view.
+  const cleVue = `${recherche}|${filtreNiveau}|${filtrePerso ?? ''}`;
   const rechercheActive = recherche.trim() !== '';
   const archivesCorrespondent = rechercheActive && archivesTrouvees.length > 0;
 
@@ -82,7 +86,10 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
 
   const comptes = useMemo(() => comptesStation(listes.comptes, resumeDe), [listes, resumeDe]);
   const clesListe = useMemo(() => dossiers.map((d) => cleDossierStation(d)), [dossiers]);
-  const echues = listes.archives.filter((e) => archiveEchue(e.dossier, jour)).length;
+  const echues = useMemo(
+    () => listes.archives.filter((e) => archiveEchue(e.dossier, jour)).length,
+    [listes, jour],
+  );
   const reels = useMemo(() => dossiers.filter((d) => d && !estDemo(d)), [dossiers]);
 
   return {
@@ -91,10 +98,12 @@ export function useVueStation(props: StationDossiersProps, etat: ReturnType<type
     maintenant,
     jour,
     resumeDe,
+    textesDe,
     listes,
     montres,
     places,
     fenetre,
+    cleVue,
     archivesTrouvees,
     archivesCorrespondent,
     agenda,

@@ -68,21 +68,17 @@ before(async () => {
   ({ personnel, env, pilote } = await ouvrirProgramme({
     plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-courriers' },
   }));
-  await pilote.executer(
-    `localStorage.setItem('vl_avertissement_v1', '1');
-     localStorage.setItem('velaune:dossier:d_e2e', arguments[0]);
-     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: ['d_e2e'], actifId: null }));
-     window.__pageSemee = true;
-     setTimeout(() => location.reload(), 0);
-     return true;`,
-    [JSON.stringify(record())],
-  );
+  await pilote.semerEtRecharger({
+    vl_avertissement_v1: '1',
+    'velaune:dossier:d_e2e': JSON.stringify(record()),
+    'velaune:bac': JSON.stringify({ schemaBac: 1, ids: ['d_e2e'], actifId: null }),
+  });
   await attendreQue(
     () =>
       pilote
         .executer(
           `const b = document.querySelector('[aria-label="Ouvrir le dossier de Nadia MARTIN"]');
-           if (window.__pageSemee || !b || document.getElementById('lume-ouverture')) return false;
+           if (!b || document.getElementById('lume-ouverture')) return false;
            b.click(); return true;`,
         )
         .catch(() => false),

@@ -91,24 +91,18 @@ before(async () => {
 
 /** Stores the record, loads the page again, then opens the record from the station and its documents tab. */
 async function ouvrirDossier(dossier) {
-  // The mark tells the old page from the new one; the reload waits for this script's reply.
-  await pilote.executer(
-    `const d = arguments[0];
-     localStorage.setItem('vl_avertissement_v1', '1');
-     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: [d.id], actifId: null }));
-     localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
-     window.__pageSemee = true;
-     setTimeout(() => location.reload(), 0);
-     return true;`,
-    [dossier],
-  );
+  await pilote.semerEtRecharger({
+    vl_avertissement_v1: '1',
+    'velaune:bac': JSON.stringify({ schemaBac: 1, ids: [dossier.id], actifId: null }),
+    [`velaune:dossier:${dossier.id}`]: JSON.stringify(dossier),
+  });
   const carte = `[aria-label^="Ouvrir le dossier de ${dossier.profil.prenom} "]`;
   await attendreQue(
     () =>
       pilote
         .executer(
           `const b = document.querySelector(arguments[0]);
-           if (window.__pageSemee || !b || document.getElementById('lume-ouverture')) return false;
+           if (!b || document.getElementById('lume-ouverture')) return false;
            b.click(); return true;`,
           [carte],
         )

@@ -13,7 +13,10 @@ if [ "${ORV_DANS_AFFICHAGE:-}" != 1 ]; then
   # started, under a lock of ours, given back once the command runs inside it.
   exec 9>>"${TMPDIR:-/tmp}/orv-lumesse-affichage.lock"
   flock 9
-  exec xvfb-run -a -s "-screen 0 ${ORV_ECRAN:-1920x1080}x24 -nolisten tcp" dbus-run-session -- "$0" "$@" 1>&2
+  # A key the test presses is held until its release reaches the server; on a loaded
+  # machine that can be later than the server's autorepeat delay, and "1 623,40"
+  # arrives as "1 6233,40". The display's autorepeat starts only after a minute.
+  exec xvfb-run -a -s "-screen 0 ${ORV_ECRAN:-1920x1080}x24 -nolisten tcp -ardelay 60000" dbus-run-session -- "$0" "$@" 1>&2
 fi
 flock -u 9 2>/dev/null || true
 exec 9>&-

@@ -103,8 +103,8 @@ describe('avec les animations du bureau', () => {
 
   test('le fond dérive tant qu’on se sert de la fenêtre, et reste immobile réduite ou laissée pour une autre', async () => {
     const fenetre = xdotool('search', '--onlyvisible', '--name', '^ORV Lumesse$').split('\n')[0];
-    // The drift's steps come as much as 4.7 s apart, where a halo turns back
-    // (interface/demarrage/derive.ts): it is watched at least that long each time.
+    // The drift's steps, either halo's, come as much as 3.4 s apart, where a halo
+    // turns back (interface/demarrage/derive.ts): it is watched longer each time.
     const UN_PAS = 5000;
     // The pointer wanders over the window, as a hand on the mouse does; with
     // `depuis`, only until the halos have left that pose (a drift seen needs no more).

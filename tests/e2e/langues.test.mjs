@@ -105,21 +105,17 @@ before(async () => {
     plus: { ORV_TEST_ID_APPLICATION: 'fr.orv-lumesse.essai-langues' },
   }));
   const r = dossierRealiste(new Date());
-  await pilote.executer(
-    `localStorage.setItem('vl_avertissement_v1', '1');
-     localStorage.setItem('velaune:dossier:d_e2e', arguments[0]);
-     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: ['d_e2e'], actifId: null }));
-     window.__pageSemee = true;
-     setTimeout(() => location.reload(), 0);
-     return true;`,
-    [JSON.stringify({ ...r, id: 'd_e2e', libelle: 'Nadia Martin' })],
-  );
+  await pilote.semerEtRecharger({
+    vl_avertissement_v1: '1',
+    'velaune:dossier:d_e2e': JSON.stringify({ ...r, id: 'd_e2e', libelle: 'Nadia Martin' }),
+    'velaune:bac': JSON.stringify({ schemaBac: 1, ids: ['d_e2e'], actifId: null }),
+  });
   await pilote.requete('POST', `/session/${pilote.session}/window/rect`, { width: 1024, height: 640 });
   await attendreQue(
     () =>
       pilote
         .executer(
-          `return !window.__pageSemee && !document.getElementById('lume-ouverture') && !!document.querySelector('.bl-replie');`,
+          `return !document.getElementById('lume-ouverture') && !!document.querySelector('.bl-replie');`,
         )
         .catch(() => false),
     "la barre des langues n'apparaît pas",

@@ -53,10 +53,17 @@ async function semer(pilote, dossiers) {
   await pilote.executerAsync(
     `const dossiers = arguments[0];
      await window.__ORV_NATIF__.invoquer('ecrire_espace_durable', { contenu: '{}' });
-     localStorage.clear();
-     localStorage.setItem('vl_avertissement_v1', '1');
-     for (const d of dossiers) localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
-     localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: dossiers.map((d) => d.id), actifId: null }));
+     // Written again as the page goes, after the frame's own last save, and on disk
+     // before it goes.
+     const ecrire = () => {
+       localStorage.clear();
+       localStorage.setItem('vl_avertissement_v1', '1');
+       for (const d of dossiers) localStorage.setItem('velaune:dossier:' + d.id, JSON.stringify(d));
+       localStorage.setItem('velaune:bac', JSON.stringify({ schemaBac: 1, ids: dossiers.map((d) => d.id), actifId: null }));
+     };
+     ecrire();
+     for (const e of ['pagehide', 'visibilitychange', 'unload']) window.addEventListener(e, ecrire);
+     await window.__ORV_STOCKAGE__?.vider();
      window.__pageSemee = true;
      setTimeout(() => location.reload(), 0);`,
     [dossiers],

@@ -116,7 +116,16 @@ test('un salaire saisi au clavier seul paraît au journal, dans le dossier enreg
   xdotool(env, 'type', '--delay', '30', '1 623,40');
   await gardeCapture('programme-saisie-dialogue');
   touches('Return');
-  await attendreQue(async () => !(await dialogueOuvert()), "Entrée n'enregistre pas");
+  try {
+    await attendreQue(async () => !(await dialogueOuvert()), "Entrée n'enregistre pas");
+  } catch (e) {
+    // What the dialog holds says why: a figure typed wrong, or the message it shows.
+    const contenu = await pilote.executer(
+      `const d = document.querySelector('[role=dialog]');
+       return [...d.querySelectorAll('input')].map((i) => i.value).join(' | ') + ' — ' + d.textContent;`,
+    );
+    throw new Error(`${e.message} : ${contenu}`);
+  }
 
   const ligne = await attendreQue(
     async () => (await enregistre()).journal.find((l) => l.montantNet === 1623.4),

@@ -18,6 +18,7 @@
 #include "plateforme/gtk/schema_gtk.hpp"
 #include "plateforme/gtk/systeme_gtk.hpp"
 #include "plateforme/gtk/telechargements_gtk.hpp"
+#include "shell/allocateur.hpp"
 #include "shell/pression_memoire.hpp"
 
 namespace orv::plateforme {
@@ -270,6 +271,7 @@ Resultat<std::unique_ptr<Coquille>> creer_coquille(const config::AppContext& con
                                                                          : essai.identifiant_application;
   if (!g_application_id_is_valid(identifiant.c_str()))
     return echec("identifiant d'application invalide : " + identifiant);
+  shell::fixer_seuils_allocateur();
   return std::make_unique<gtk::CoquilleGtk>(contexte, std::move(enregistrements), std::move(essai));
 }
 
