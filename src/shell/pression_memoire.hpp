@@ -14,16 +14,13 @@ struct SeuilsMemoire {
   double intervalle_s;
 };
 
-// Without records the page's process writes about 180 MB, with a caseload of a
-// thousand records at rest about 260 MB; working through them (searching,
-// scrolling, deleting) takes it to 450–900 MB, of which it kept 470 MB once
-// every record was deleted. Releasing from 330 MB brings that down to about
-// 330–350 MB within twenty seconds of the work stopping. A caseload still open
-// after a search and a scroll through part of the list settles there too (about
-// 400 MB without the release); one scrolled to its end keeps every card drawn,
-// 480–550 MB that no release can give back, and the release then comes again
-// every ten seconds. A higher line does not spare that: every card drawn stays
-// above 450 MB as well. Compiled scripts go only above 900 MB.
+// Without records the page's process writes about 160 MB. With a caseload of a
+// thousand records it writes about 250 MB at the first screen, 290 MB after a search
+// and a scroll through part of the list, 340 MB scrolled to its end and 290 MB once
+// every record is deleted: the list draws only the cards near the window, and the
+// allocator hands back what is freed (see allocateur.hpp). Releasing from 330 MB
+// takes back what heavy work leaves above that line and leaves a caseload at rest
+// below it alone. Compiled scripts go only above 900 MB.
 inline constexpr SeuilsMemoire seuils_vue_web{1000, 0.33, 0.9, 10};
 
 // Whether the engine takes these thresholds: it keeps its own defaults for any
