@@ -272,6 +272,9 @@ const ENVIRONNEMENTS = {
   // GTK's OpenGL renderer (in software) instead of the cairo one the program picks
   // on a display without a graphics card.
   'peinture-gl': { GSK_RENDERER: 'gl', WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+  // The C allocator mapping apart every block from 128 KiB, its own default, in the
+  // shell and the web view's processes (the program keeps a setting it is given).
+  'allocation-128k': { GLIBC_TUNABLES: 'glibc.malloc.mmap_threshold=131072' },
 };
 
 /**

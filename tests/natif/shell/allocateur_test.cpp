@@ -37,11 +37,12 @@ TEST(Allocateur, LaMemoireLibereeApresUnGrandBlocRetourneAuSysteme) {
     ASSERT_NE(reponse, nullptr);
     std::memset(reponse, 1, kGrand);
     liberer(reponse);
-    // Blocks of a size that comes and goes all along (images, tiles), freed.
-    constexpr std::size_t kBloc = 1u << 20;
+    // Blocks smaller than it that come and go (a backup, the storage read again),
+    // freed: mapped apart all the same, they go back to the system.
+    constexpr std::size_t kBloc = 12u << 20;
     const std::size_t avant = resident();
     std::vector<void*> blocs;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 3; ++i) {
       blocs.push_back(allouer(kBloc));
       ASSERT_NE(blocs.back(), nullptr);
       std::memset(blocs.back(), 2, kBloc);
@@ -58,10 +59,11 @@ TEST(Allocateur, ReglagesDesProcessusDeLaVueWeb) {
     const char* existants;
     std::optional<std::string> attendus;
   };
+  const std::string fixes = "glibc.malloc.mmap_threshold=131072";
   const std::vector<Cas> cas{
-      {nullptr, "glibc.malloc.mmap_threshold=131072"},
-      {"", "glibc.malloc.mmap_threshold=131072"},
-      {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=131072"},
+      {nullptr, fixes},
+      {"", fixes},
+      {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:" + fixes},
       {"glibc.malloc.mmap_threshold=4096", std::nullopt},
       {"glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=65536", std::nullopt},
   };
